@@ -27,3 +27,18 @@ function(quindo_add_gtest name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
 endfunction()
+
+# GMP and MPFR: independent oracles for the tests and the benchmarks only,
+# never linked into the program's libraries.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
+pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+
+# quindo_add_bench(NAME SOURCES file... LIBS lib...)
+# Benchmarks come in pairs named "COMPARISON/quindo" and "COMPARISON/reference";
+# scripts/bench prints the ratio of each pair.
+function(quindo_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE quindo_options ${B_LIBS} benchmark::benchmark)
+endfunction()

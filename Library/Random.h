@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+// The one pseudo-random source of the process: xoshiro256** (period 2^256 - 1),
+// seeded through splitmix64, with Lemire's unbiased bounded integers. The same
+// seed gives the same sequence on every compiler and platform.
+namespace quindo {
+
+class RandomSource {
+ public:
+  explicit RandomSource(std::uint64_t seed = 0) { Seed(seed); }
+
+  void Seed(std::uint64_t seed);
+
+  std::uint64_t Next() {
+    const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
+
+  // Uniform in 0 .. k - 1 for 1 <= k <= 2^32 - 1, without modulo bias.
+  std::uint32_t Below(std::uint32_t k) {
+    std::uint64_t m = (Next() >> 32) * k;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < k) {
+      const std::uint32_t threshold = static_cast<std::uint32_t>(-k) % k;
+      while (low < threshold) {
+        m = (Next() >> 32) * k;
+        low = static_cast<std::uint32_t>(m);
+      }
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+  }
+
+  // Advances the state by 2^128 steps: successive jumps give non-overlapping
+  // streams for parallel runs.
+  void Jump();
+
+ private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t s_[4];
+};
+
+// The process-wide generator behind Random(k).
+RandomSource& ProcessRandom();
+
+void SeedRandom(std::uint64_t seed);
+// Seeds from the system clock; returns the seed used, so a run can be replayed.
+std::uint64_t SeedRandomFromClock();
+
+// Uniform pseudo-random integer in 0 .. k - 1, for k >= 1.
+inline std::int32_t Random(std::int32_t k) {
+  return static_cast<std::int32_t>(ProcessRandom().Below(static_cast<std::uint32_t>(k)));
+}
+
+}  // namespace quindo
