@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Library/Extended.h"
+
+// The one record of the simulator's state, owned by the engine for the whole
+// life of the program. Plain data: every handler of the engine reads and
+// writes its fields directly.
+//
+// Index bases: arrays indexed by a number of the pool (Selected, Drawn) or by
+// a position (Numbers, SpotList) run from 1 and keep an unused element 0;
+// arrays indexed by a count (CatchCounts, both indexes of PayTable) run from 0.
+
+// Ranges of the setup; the arrays below are sized by them.
+inline constexpr std::int32_t kMinPoolSize = 20;
+inline constexpr std::int32_t kMaxPoolSize = 100;
+inline constexpr std::int32_t kMinDrawSize = 1;
+inline constexpr std::int32_t kMaxDrawSize = 50;
+inline constexpr std::int32_t kMinSpotCount = 0;
+inline constexpr std::int32_t kMaxSpotCount = 20;
+
+// One outcome of the pay table: k of s spots caught.
+struct PayEntry {
+  // Money paid on a bet of 1; 0 pays nothing.
+  extended Payout = 0;
+  // Probability of exactly this catch under the current setup, in 0 .. 1.
+  extended Probability = 0;
+};
+
+struct GameState {
+  // --- Setup: written by FormActivate and the setup step (PDSClick) only ---
+  // The pool is 1 .. PoolSize (20 .. 100; 0 before the first setup).
+  std::int32_t PoolSize = 0;
+  // Distinct numbers drawn per game, 1 .. 50, never above PoolSize.
+  std::int32_t DrawSize = 0;
+  // Spots played per game, 0 .. 20. May exceed DrawSize when raised after
+  // the draw: catches above DrawSize then never occur.
+  std::int32_t SpotCount = 0;
+
+  // --- Pay table ---
+  // PayTable[spots][catches]; only entries with catches <= spots mean
+  // anything. Probabilities of spots 0 .. SpotCount belong to the current
+  // setup; rows above SpotCount keep whatever they last held.
+  PayEntry PayTable[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
+  // Full path of the pay table file last loaded or saved; empty until then.
+  std::string PayoutFileName;
+  // The pay table text changed since the pay table page was last entered.
+  bool PayTableChanged = false;
+
+  // --- Player's spots ---
+  // Selected[n] (n = 1 .. 100): n is one of the player's spots. Exactly
+  // SelectedCount entries are true, all within 1 .. PoolSize.
+  bool Selected[kMaxPoolSize + 1] = {};
+  // SpotList[1 .. SelectedCount]: the selected numbers in order of choice,
+  // each once. Entries beyond SelectedCount are stale.
+  std::int32_t SpotList[kMaxSpotCount + 1] = {};
+  // 0 .. SpotCount.
+  std::int32_t SelectedCount = 0;
+
+  // --- Latest game ---
+  // Numbers[1 .. PoolSize] is a permutation of 1 .. PoolSize after the setup
+  // step (which writes the identity); games only swap entries. The draw of a
+  // game is Numbers[1 .. DrawSize].
+  std::int32_t Numbers[kMaxPoolSize + 1] = {};
+  // Drawn[n] (n = 1 .. 100): n was drawn in the latest game.
+  bool Drawn[kMaxPoolSize + 1] = {};
+  // Catches of the latest game, 0 .. min(SpotCount, DrawSize).
+  std::int32_t HitCount = 0;
+
+  // --- Statistics since the last clear, always cleared together ---
+  // GamesPlayed is the sum of CatchCounts[0 .. 20]; TotalPayout the sum of
+  // the payouts of the same games. 64-bit so that no run overflows them.
+  std::int64_t GamesPlayed = 0;
+  std::int64_t CatchCounts[kMaxSpotCount + 1] = {};
+  extended TotalPayout = 0;
+
+  // --- Run control ---
+  // Set to 1 by the Stop button, to 0 when a run starts; a run ends early
+  // when it is above 0.
+  std::int32_t StopRequested = 0;
+};
+
+// Checks the invariants above that a state after the first setup step keeps
+// (setup ranges, draw within the pool, the selection, Numbers a permutation
+// of the pool, HitCount's bound, GamesPlayed the sum of CatchCounts).
+// Returns a description of the first broken one, or an empty string.
+std::string CheckInvariants(const GameState& state);

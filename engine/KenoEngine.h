@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Library/Extended.h"
+#include "Library/Random.h"
+#include "engine/Format.h"
+#include "engine/GameState.h"
+#include "engine/View.h"
+
+// The keno engine: the one GameState and every handler of the window that
+// acts on it, written against the abstract KenoView. The window connects
+// each control's event to the handler of the same name and does nothing
+// else in the slot.
+//
+// The arithmetic units let pending events run through quindo's
+// ProcessPendingEvents hook during long factorials; whoever owns the window
+// points that hook at the view's ProcessPendingEvents.
+class KenoEngine {
+ public:
+  explicit KenoEngine(KenoView& view, FormatSettings format = FormatSettings::UsEnglish(),
+                      quindo::RandomSource& random = quindo::ProcessRandom());
+  KenoEngine(const KenoEngine&) = delete;
+  KenoEngine& operator=(const KenoEngine&) = delete;
+
+  GameState& State() { return state_; }
+  const GameState& State() const { return state_; }
+  KenoView& View() { return view_; }
+  const FormatSettings& Format() const { return format_; }
+  void SetFormat(const FormatSettings& format) { format_ = format; }
+  quindo::RandomSource& Random() { return *random_; }
+  void SetRandomSource(quindo::RandomSource& random) { random_ = &random; }
+
+  // FormActivate seeds the random source from the clock unless this is
+  // switched off (tests and reproducible runs seed it themselves).
+  void SetClockSeeding(bool enabled) { clockSeeding_ = enabled; }
+  // The seed FormActivate last took from the clock, to replay a session.
+  std::optional<std::uint64_t> ClockSeed() const { return clockSeed_; }
+
+  // Start folder of the open-file dialog for pay tables.
+  const std::string& OpenDialogFolder() const { return openDialogFolder_; }
+  void SetOpenDialogFolder(std::string folder) { openDialogFolder_ = std::move(folder); }
+
+  // True from the start of a run of games to its end, also while a progress
+  // point lets other handlers run.
+  bool RunInProgress() const { return runDepth_ > 0; }
+
+  // --- Start-up ---
+  // The start-up step at the window's first activation: pool 80, draw 20,
+  // clock seeding, open-dialog folder := program folder, the Introduction
+  // page, the payout grid's header row, cleared statistics, Stop to the
+  // front, spots 0, then PDSClick. Later activations do nothing.
+  void FormActivate();
+
+  // --- Setup step, presets, pay table page ---
+  // Handler of the pool, draw and spot boxes' change event.
+  void PDSClick();
+  void KenoSetupBtnClick();
+  void LotomaniaSetupBtnClick();
+  void PayoutfileChange();
+  void PayTableSheetEnter();
+  void PayTableSheetExit();
+
+  // --- Odds ---
+  // C(n, k) for 0 < k < n; exactly 1 otherwise (k <= 0, k == n, k > n).
+  // Exact TInteger factorials and quotients, converted through TBigFloat;
+  // coefficients with 0 <= k <= 20 and n <= 100 are cached.
+  extended Combinations(std::int32_t k, std::int32_t n);
+  // Probability of k catches with s spots under the current PoolSize and
+  // DrawSize into probability; returns the break-even default payout
+  // (0 for s = 0).
+  extended CatchProbability(std::int32_t k, std::int32_t s, extended& probability);
+  // Empties the coefficient cache (for measuring a cold rebuild).
+  void ClearOddsCache();
+
+  // --- Games ---
+  // Fisher-Yates from the top down over numbers[1 .. n]; nothing for n <= 0.
+  void ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]);
+  // One game at position gameIndex (>= 1) of the current run.
+  void PlayOneGame(std::int64_t gameIndex);
+  // Plays a run of n games with the status block, progress points, Stop and
+  // the observed odds; PlayBtnClick runs it with N from "Games to play".
+  void PlayGames(std::int64_t n);
+  // Games per run of "Games to play" item index (0 .. 7).
+  static std::int64_t GamesForItem(std::int32_t index);
+
+  // --- Batch play buttons ---
+  void PlayBtnClick();
+  void ClearBtnClick();
+  void StopBtnClick();
+
+  // --- Spot board ---
+  void StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect);
+  // Toggles the cell's number; returns CanSelect (always true).
+  bool StringGrid1SelectCell(std::int32_t col, std::int32_t row);
+  void ClearSelection();
+
+ private:
+  GameState state_;
+  KenoView& view_;
+  FormatSettings format_;
+  quindo::RandomSource* random_;
+  bool clockSeeding_ = true;
+  std::optional<std::uint64_t> clockSeed_;
+  std::string openDialogFolder_;
+  bool activated_ = false;
+  std::int32_t runDepth_ = 0;
+};

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The engine's view of the window: one plain request per user-interface
+// operation the engine needs. No game logic lives behind these; the Qt
+// window implements them with widgets, the tests with a recording fake, the
+// command line on the console.
+
+// The four integer spin boxes of the "Play" page.
+enum class SpinBox { PoolEdit, DrawEdit, SpotEdit, GamesPerSpots };
+
+struct SpinBoxRange {
+  std::int32_t Min;
+  std::int32_t Max;
+  // GamesPerSpots has Min == Max == 0: no range, any integer is accepted.
+  bool Clamps() const { return Min != Max; }
+  std::int32_t Clamp(std::int32_t v) const;
+};
+
+// Range of each box: pool 20 .. 100, draw 1 .. 50, spots 0 .. 20,
+// GamesPerSpots without range.
+SpinBoxRange RangeOf(SpinBox box);
+// Value of each box when the window is created: 80, 20, 10, 10.
+std::int32_t InitialValueOf(SpinBox box);
+
+enum class ViewLabel { PayoutTableLbl, FileLbl };
+
+// The pages of the window, in tab order.
+enum class Page { Introduction, Play, Results, PayTable };
+
+struct Rgb {
+  std::uint8_t Red;
+  std::uint8_t Green;
+  std::uint8_t Blue;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A cell of the spot grid in the grid's pixel coordinates; Right and Bottom
+// are exclusive.
+struct CellRect {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Right;
+  std::int32_t Bottom;
+  friend bool operator==(const CellRect&, const CellRect&) = default;
+};
+
+struct FileDialogOptions {
+  // "Description|pattern|Description|pattern...", empty for no filter.
+  std::string Filter;
+  // Added to a typed name that has no extension ("pay" or ".pay").
+  std::string DefaultExtension;
+  // Folder the dialog opens in; empty for the dialog's own choice.
+  std::string StartFolder;
+  // Name proposed in the dialog; may be empty.
+  std::string ProposedName;
+};
+
+class KenoView {
+ public:
+  virtual ~KenoView() = default;
+
+  // --- Spin boxes ---
+  // The box's text as the user sees it (may be empty while typing).
+  virtual std::string SpinBoxText(SpinBox box) = 0;
+  // The integer the text holds; a text that is not a number gives the box's
+  // minimum. While the user types the value may lie outside the range.
+  virtual std::int32_t SpinBoxValue(SpinBox box) = 0;
+  // Clamps value to the box's range (when it has one) and shows it. When the
+  // text changes, the box's change event runs at once, before this returns:
+  // for the pool, draw and spot boxes that is the engine's PDSClick.
+  virtual void SetSpinBoxValue(SpinBox box, std::int32_t value) = 0;
+
+  // --- Check box and radio group ---
+  // The "Fill missing selected spots randomly" check box.
+  virtual bool RandomFillChecked() = 0;
+  // Chosen item of "Games to play", 0 .. 7.
+  virtual std::int32_t GamesToPlayIndex() = 0;
+
+  // --- Payout grid (6 columns, row 0 the header) ---
+  virtual void SetPayoutGridRowCount(std::int32_t rows) = 0;
+  // Empty text allowed. Writing a row the grid does not have does nothing.
+  virtual void SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) = 0;
+
+  // --- Spot grid drawing, on request of the grid's draw-cell event ---
+  // Fills rect with fill and outlines it with a 1-pixel line inside rect.
+  virtual void FillSpotCell(const CellRect& rect, Rgb fill, Rgb outline) = 0;
+  // Writes text in black with its top-left corner at (rect.Left + dx,
+  // rect.Top + dy), bold or plain, in the grid's own font.
+  virtual void WriteSpotCellText(const CellRect& rect, std::int32_t dx, std::int32_t dy,
+                                 const std::string& text, bool bold) = 0;
+  // Marks the whole spot grid for redrawing at the next paint.
+  virtual void RedrawSpotGrid() = 0;
+
+  virtual void SetLabelText(ViewLabel label, const std::string& text) = 0;
+
+  // --- Results log ---
+  virtual void ClearResults() = 0;
+  virtual void AppendResultLine(const std::string& line) = 0;
+  // Replaces line 0, 1 or 2 (the status block); the lines exist.
+  virtual void SetResultLine(std::int32_t index, const std::string& line) = 0;
+
+  // --- Pay table editor ---
+  // Clearing and appending change the editor's text and so run its
+  // text-change event, the engine's PayoutfileChange.
+  virtual void ClearPayTableEditor() = 0;
+  virtual void AppendPayTableLine(const std::string& line) = 0;
+  virtual std::vector<std::string> PayTableLines() = 0;
+
+  virtual void ShowPage(Page page) = 0;
+
+  // --- Stop button ---
+  virtual void SetStopButtonVisible(bool visible) = 0;
+  // Raises it above the controls it covers.
+  virtual void BringStopButtonToFront() = 0;
+
+  virtual void SetBusyCursor(bool busy) = 0;
+  // Modal message with an OK button; returns when it is closed.
+  virtual void ShowMessage(const std::string& text) = 0;
+  // The standard system beep.
+  virtual void Beep() = 0;
+
+  // --- Files ---
+  // The chosen full path, or nothing when the user cancels.
+  virtual std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) = 0;
+
+  // Lets the window system process pending user events, then returns.
+  virtual void ProcessPendingEvents() = 0;
+
+  // --- High-resolution counter ---
+  virtual std::int64_t PerformanceCounter() = 0;
+  // Ticks per second, above 0.
+  virtual std::int64_t PerformanceFrequency() = 0;
+
+  // Folder of the program's own executable.
+  virtual std::string ProgramFolder() = 0;
+  // Opens address with the desktop's default handler; failures are silent.
+  virtual void OpenWebAddress(const std::string& address) = 0;
+
+  // A run of games started (true) or the outermost run ended (false): the
+  // window keeps the controls that change the setup, the selection or the
+  // statistics, or start a run, disabled in between; Stop stays usable.
+  virtual void RunStateChanged(bool running) = 0;
+};
+
+class KenoEngine;
+
+// A view without a window, for benchmarks, headless runs and as a base for
+// console views. It keeps the state of its controls: the boxes start at
+// their initial values (80, 20, 10, 10), RandomFill checked, "Games to play"
+// item 2; SetSpinBoxValue clamps and, when the value changes, runs the
+// attached engine's PDSClick (for the pool, draw and spot boxes). The
+// editor keeps no lines (PayTableLines is empty); both file dialogs cancel;
+// the counter is std::chrono::steady_clock in nanoseconds; the program folder
+// is the current folder. Everything else does nothing.
+class NullView : public KenoView {
+ public:
+  // The engine whose PDSClick the box changes run; may be null.
+  void AttachEngine(KenoEngine* engine) { engine_ = engine; }
+  void SetRandomFill(bool checked) { randomFill_ = checked; }
+  void SetGamesToPlayIndex(std::int32_t index) { gamesIndex_ = index; }
+  // Sets a box's text as if typed: no clamping, no change event.
+  void TypeSpinBoxText(SpinBox box, std::string text);
+
+  std::string SpinBoxText(SpinBox box) override;
+  std::int32_t SpinBoxValue(SpinBox box) override;
+  void SetSpinBoxValue(SpinBox box, std::int32_t value) override;
+  bool RandomFillChecked() override { return randomFill_; }
+  std::int32_t GamesToPlayIndex() override { return gamesIndex_; }
+  void SetPayoutGridRowCount(std::int32_t) override {}
+  void SetPayoutGridCell(std::int32_t, std::int32_t, const std::string&) override {}
+  void FillSpotCell(const CellRect&, Rgb, Rgb) override {}
+  void WriteSpotCellText(const CellRect&, std::int32_t, std::int32_t, const std::string&,
+                         bool) override {}
+  void RedrawSpotGrid() override {}
+  void SetLabelText(ViewLabel, const std::string&) override {}
+  void ClearResults() override {}
+  void AppendResultLine(const std::string&) override {}
+  void SetResultLine(std::int32_t, const std::string&) override {}
+  void ClearPayTableEditor() override {}
+  void AppendPayTableLine(const std::string&) override {}
+  std::vector<std::string> PayTableLines() override { return {}; }
+  void ShowPage(Page) override {}
+  void SetStopButtonVisible(bool) override {}
+  void BringStopButtonToFront() override {}
+  void SetBusyCursor(bool) override {}
+  void ShowMessage(const std::string&) override {}
+  void Beep() override {}
+  std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return {}; }
+  std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return {}; }
+  void ProcessPendingEvents() override {}
+  std::int64_t PerformanceCounter() override;
+  std::int64_t PerformanceFrequency() override { return 1'000'000'000; }
+  std::string ProgramFolder() override;
+  void OpenWebAddress(const std::string&) override {}
+  void RunStateChanged(bool) override {}
+
+ private:
+  static std::size_t Index(SpinBox box) { return static_cast<std::size_t>(box); }
+
+  KenoEngine* engine_ = nullptr;
+  std::string boxText_[4] = {"80", "20", "10", "10"};
+  bool randomFill_ = true;
+  std::int32_t gamesIndex_ = 2;
+};
