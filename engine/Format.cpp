@@ -1,5 +1,77 @@
 #include "engine/Format.h"
 
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// More digits before the point than this switch to the general form.
+constexpr std::size_t kMaxFixedIntegerDigits = 18;
+
+// |value| in fixed point with the given decimals, '.' as the point, exactly
+// rounded by the C library.
+std::string PlainFixed(extended magnitude, std::int32_t decimals) {
+  char buffer[5000];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", static_cast<int>(decimals), magnitude);
+  return buffer;
+}
+
+std::size_t IntegerDigits(const std::string& plain) {
+  const std::size_t point = plain.find('.');
+  return point == std::string::npos ? plain.size() : point;
+}
+
+bool IsAllZero(const std::string& plain) {
+  return plain.find_first_not_of("0.") == std::string::npos;
+}
+
+// Scientific with up to 18 significant digits and no trailing zeros:
+// "1.5E20".
+std::string General(extended magnitude, const FormatSettings& settings) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+  const std::string_view text(buffer);
+  const std::size_t e = text.find('e');
+  std::string mantissa(text.substr(0, e));
+  if (mantissa.find('.') != std::string::npos) {
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  const std::size_t point = mantissa.find('.');
+  if (point != std::string::npos) mantissa.replace(point, 1, settings.DecimalSeparator);
+  const int exponent = std::stoi(std::string(text.substr(e + 1)));
+  return mantissa + "E" + std::to_string(exponent);
+}
+
+// Replaces the '.' of plain with the decimal separator and, when grouping,
+// puts the thousands separator between groups of three integer digits.
+std::string Localise(const std::string& plain, bool group, const FormatSettings& settings) {
+  const std::size_t digits = IntegerDigits(plain);
+  std::string out;
+  for (std::size_t i = 0; i < digits; ++i) {
+    if (group && i > 0 && (digits - i) % 3 == 0) out += settings.ThousandsSeparator;
+    out += plain[i];
+  }
+  if (digits < plain.size()) out += settings.DecimalSeparator + plain.substr(digits + 1);
+  return out;
+}
+
+// The digits of |value| (no sign), in fixed point or, beyond 18 integer
+// digits, in the general form; negative is set when a minus belongs in front.
+std::string MagnitudeText(extended value, std::int32_t decimals, bool group,
+                          const FormatSettings& settings, bool& negative) {
+  const extended magnitude = value < 0 ? -value : value;
+  const std::string plain = PlainFixed(magnitude, decimals);
+  if (IntegerDigits(plain) > kMaxFixedIntegerDigits) {
+    negative = value < 0;
+    return General(magnitude, settings);
+  }
+  negative = value < 0 && !IsAllZero(plain);
+  return Localise(plain, group, settings);
+}
+
+}  // namespace
+
 FormatSettings FormatSettings::UsEnglish() { return {}; }
 
 FormatSettings FormatSettings::German() {
@@ -12,8 +84,37 @@ FormatSettings FormatSettings::BrazilianPortuguese() {
 
 std::string FormatInteger(std::int64_t value) { return std::to_string(value); }
 
-std::string FormatMoney(extended, const FormatSettings&) { return {}; }
+std::string FormatMoney(extended value, const FormatSettings& settings) {
+  bool negative = false;
+  const std::string amount =
+      MagnitudeText(value, settings.CurrencyDecimals, true, settings, negative);
+  const std::string blank = settings.SymbolSpaced ? " " : "";
+  const std::string framed = settings.SymbolBefore ? settings.CurrencySymbol + blank + amount
+                                                   : amount + blank + settings.CurrencySymbol;
+  if (!negative) return framed;
+  switch (settings.NegativeForm) {
+    case NegativeMoneyForm::Parentheses:
+      return "(" + framed + ")";
+    case NegativeMoneyForm::TrailingMinus:
+      return framed + "-";
+    case NegativeMoneyForm::LeadingMinus:
+      break;
+  }
+  return "-" + framed;
+}
 
-std::string FormatNumber(extended, std::int32_t, const FormatSettings&) { return {}; }
+std::string FormatNumber(extended value, std::int32_t decimals, const FormatSettings& settings) {
+  bool negative = false;
+  const std::string digits = MagnitudeText(value, decimals, true, settings, negative);
+  return negative ? "-" + digits : digits;
+}
 
-std::string FormatFixed(extended, std::int32_t, std::int32_t, const FormatSettings&) { return {}; }
+std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimals,
+                        const FormatSettings& settings) {
+  bool negative = false;
+  std::string text = MagnitudeText(value, decimals, false, settings, negative);
+  if (negative) text.insert(0, "-");
+  const auto shown = static_cast<std::size_t>(width > 0 ? width : 0);
+  if (text.size() < shown) text.insert(0, shown - text.size(), ' ');
+  return text;
+}

@@ -1,28 +1,469 @@
 #include "engine/KenoEngine.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+
+namespace {
+
+constexpr Rgb kSelectedColour{0, 255, 0};
+constexpr Rgb kBoardColour{128, 255, 128};
+constexpr Rgb kOutlineColour{192, 192, 192};
+constexpr std::int32_t kTextOffset = 5;
+constexpr std::int32_t kGridColumns = 10;
+
+// A progress point falls where GamesPlayed is a multiple of this.
+constexpr std::int64_t kProgressMask = 4096 - 1;
+
+constexpr const char* kPayoutGridHeader[] = {"Catches", "Probability",  "Odds",
+                                             "Payout",  "Expected Val.", "Obs. Odds"};
+
+constexpr std::int64_t kGamesPerItem[] = {1, 5, 10, 100, 1'000, 100'000, 1'000'000, 10'000'000};
+
+std::uint64_t ClockSeedValue() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+}
+
+}  // namespace
+
 KenoEngine::KenoEngine(KenoView& view, FormatSettings format, quindo::RandomSource& random)
     : view_(view), format_(std::move(format)), random_(&random) {}
 
-void KenoEngine::FormActivate() {}
-void KenoEngine::PDSClick() {}
-void KenoEngine::KenoSetupBtnClick() {}
-void KenoEngine::LotomaniaSetupBtnClick() {}
-void KenoEngine::PayoutfileChange() {}
-void KenoEngine::PayTableSheetEnter() {}
-void KenoEngine::PayTableSheetExit() {}
-extended KenoEngine::Combinations(std::int32_t, std::int32_t) { return 1; }
-extended KenoEngine::CatchProbability(std::int32_t, std::int32_t, extended& probability) {
-  probability = 0;
-  return 0;
+// --- Start-up ----------------------------------------------------------------
+
+void KenoEngine::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  state_.PoolSize = 80;
+  state_.DrawSize = 20;
+  if (clockSeeding_) {
+    clockSeed_ = ClockSeedValue();
+    random_->Seed(*clockSeed_);
+  }
+  openDialogFolder_ = view_.ProgramFolder();
+  view_.ShowPage(Page::Introduction);
+  for (std::int32_t col = 0; col < 6; ++col) view_.SetPayoutGridCell(col, 0, kPayoutGridHeader[col]);
+  state_.GamesPlayed = 0;
+  state_.TotalPayout = 0;
+  std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
+  view_.BringStopButtonToFront();
+  state_.SpotCount = 0;
+  PDSClick();
 }
-void KenoEngine::ClearOddsCache() {}
-void KenoEngine::ShuffleNumbers(std::int32_t, std::int32_t (&)[kMaxPoolSize + 1]) {}
-void KenoEngine::PlayOneGame(std::int64_t) {}
-void KenoEngine::PlayGames(std::int64_t) {}
-std::int64_t KenoEngine::GamesForItem(std::int32_t) { return 0; }
-void KenoEngine::PlayBtnClick() {}
-void KenoEngine::ClearBtnClick() {}
-void KenoEngine::StopBtnClick() {}
-void KenoEngine::StringGrid1DrawCell(std::int32_t, std::int32_t, const CellRect&) {}
-bool KenoEngine::StringGrid1SelectCell(std::int32_t, std::int32_t) { return true; }
-void KenoEngine::ClearSelection() {}
+
+// --- Setup step ----------------------------------------------------------------
+
+void KenoEngine::PDSClick() {
+  if (rebuilding_) {
+    setupPending_ = true;
+    return;
+  }
+  do {
+    setupPending_ = false;
+    RunSetupStep();
+  } while (setupPending_);
+}
+
+void KenoEngine::RunSetupStep() {
+  if (!SetupBoxesReady()) return;
+  if (TakeOverSetup()) RebuildPayTable();
+  FillPayoutGrid();
+  ClearSelection();
+  ClearBtnClick();
+  for (std::int32_t q = 1; q <= state_.PoolSize; ++q) state_.Numbers[q] = q;
+}
+
+// A box that is empty, or holds a number outside its range while the user
+// types, leaves the setup as it is until the box holds a usable value.
+bool KenoEngine::SetupBoxesReady() {
+  for (const SpinBox box : {SpinBox::PoolEdit, SpinBox::DrawEdit, SpinBox::SpotEdit}) {
+    if (view_.SpinBoxText(box).empty()) return false;
+    const std::int32_t value = view_.SpinBoxValue(box);
+    if (RangeOf(box).Clamp(value) != value) return false;
+  }
+  return true;
+}
+
+// The box's value within its range: setting another box may run a nested
+// setup step, after which this box is read afresh.
+std::int32_t KenoEngine::BoxValue(SpinBox box) {
+  return RangeOf(box).Clamp(view_.SpinBoxValue(box));
+}
+
+// Setting the box runs its change event, a nested setup step, at once.
+void KenoEngine::LowerBoxTo(SpinBox box, std::int32_t limit) {
+  if (BoxValue(box) > limit) view_.SetSpinBoxValue(box, limit);
+}
+
+// Takes the box values over; true when pool, draw or spots changed.
+bool KenoEngine::TakeOverSetup() {
+  bool changed = false;
+  if (BoxValue(SpinBox::PoolEdit) != state_.PoolSize) {
+    state_.PoolSize = BoxValue(SpinBox::PoolEdit);
+    changed = true;
+  }
+  // Also catches a draw box raised above an unchanged pool: the draw never
+  // exceeds the pool.
+  LowerBoxTo(SpinBox::DrawEdit, state_.PoolSize);
+  const std::int32_t draw = std::min(BoxValue(SpinBox::DrawEdit), state_.PoolSize);
+  if (draw != state_.DrawSize) {
+    state_.DrawSize = draw;
+    changed = true;
+    LowerBoxTo(SpinBox::SpotEdit, state_.DrawSize);
+  }
+  if (BoxValue(SpinBox::SpotEdit) != state_.SpotCount) {
+    state_.SpotCount = BoxValue(SpinBox::SpotEdit);
+    changed = true;
+  }
+  return changed;
+}
+
+void KenoEngine::RebuildPayTable() {
+  rebuilding_ = true;
+  struct EndRebuild {
+    bool& flag;
+    ~EndRebuild() { flag = false; }
+  } endRebuild{rebuilding_};
+  view_.ClearPayTableEditor();
+  for (std::int32_t s = 0; s <= state_.SpotCount; ++s) {
+    for (std::int32_t k = 0; k <= s; ++k) {
+      PayEntry& entry = state_.PayTable[s][k];
+      entry.Payout = CatchProbability(k, s, entry.Probability);
+      view_.AppendPayTableLine(FormatInteger(s) + "  " + FormatInteger(k) + "  " +
+                               FormatMoney(entry.Payout, format_));
+    }
+  }
+}
+
+void KenoEngine::SetPayoutGridRowCount(std::int32_t rows) {
+  gridRowCount_ = rows;
+  view_.SetPayoutGridRowCount(rows);
+}
+
+void KenoEngine::FillPayoutGrid() {
+  const std::int32_t spots = state_.SpotCount;
+  SetPayoutGridRowCount(spots + 3);
+  view_.SetLabelText(ViewLabel::PayoutTableLbl,
+                     "Payout Table for " + FormatInteger(spots) + " Spots");
+  extended probabilitySum = 0;
+  extended expectedSum = 0;
+  for (std::int32_t k = 0; k <= spots; ++k) {
+    const extended p = state_.PayTable[spots][k].Probability;
+    const extended v = state_.PayTable[spots][k].Payout;
+    probabilitySum += p;
+    expectedSum += v * p;
+    const std::int32_t row = k + 1;
+    view_.SetPayoutGridCell(0, row, FormatInteger(k));
+    view_.SetPayoutGridCell(1, row, FormatFixed(p, 9, 8, format_));
+    view_.SetPayoutGridCell(2, row, FormatFixed(1 / p, 0, 0, format_));
+    view_.SetPayoutGridCell(3, row, FormatMoney(v, format_));
+    view_.SetPayoutGridCell(4, row, FormatMoney(p * v, format_));
+  }
+  const std::int32_t total = spots + 2;
+  view_.SetPayoutGridCell(0, total, "Total");
+  view_.SetPayoutGridCell(1, total, FormatFixed(probabilitySum, 6, 3, format_));
+  view_.SetPayoutGridCell(2, total, "");
+  view_.SetPayoutGridCell(3, total, "");
+  view_.SetPayoutGridCell(4, total, FormatMoney(expectedSum, format_));
+}
+
+void KenoEngine::KenoSetupBtnClick() {
+  view_.SetSpinBoxValue(SpinBox::PoolEdit, 80);
+  view_.SetSpinBoxValue(SpinBox::DrawEdit, 20);
+  view_.SetSpinBoxValue(SpinBox::SpotEdit, 10);
+}
+
+void KenoEngine::LotomaniaSetupBtnClick() {
+  view_.SetSpinBoxValue(SpinBox::PoolEdit, 100);
+  view_.SetSpinBoxValue(SpinBox::DrawEdit, 50);
+  view_.SetSpinBoxValue(SpinBox::SpotEdit, 20);
+}
+
+void KenoEngine::PayoutfileChange() { state_.PayTableChanged = true; }
+
+void KenoEngine::PayTableSheetEnter() { state_.PayTableChanged = false; }
+
+void KenoEngine::PayTableSheetExit() {
+  if (state_.PayTableChanged) PDSClick();
+}
+
+// --- Odds ----------------------------------------------------------------------
+
+extended KenoEngine::Combinations(std::int32_t k, std::int32_t n) {
+  const bool cacheable = k >= 0 && k <= kMaxSpotCount && n >= 0 && n <= kMaxPoolSize;
+  if (!cacheable) return ComputeCombinations(k, n);
+  if (!coefficientKnown_[k][n]) {
+    coefficient_[k][n] = ComputeCombinations(k, n);
+    coefficientKnown_[k][n] = true;
+  }
+  return coefficient_[k][n];
+}
+
+// n! / k! / (n - k)! exactly, for 0 < k < n; 1 otherwise.
+extended KenoEngine::ComputeCombinations(std::int32_t k, std::int32_t n) {
+  TInteger a;
+  TInteger b;
+  TBigFloat f;
+  if (k > 0 && k < n) {
+    b.SetFromInt64(n);
+    b.Factorial();
+    a.SetFromInt64(k);
+    a.Factorial();
+    b.Divide(a);
+    a.SetFromInt64(n - k);
+    a.Factorial();
+    b.Divide(a);
+  } else {
+    b.SetToOne();
+  }
+  f.AssignFromInteger(b);
+  extended result = 0;
+  f.ConvertToExtended(result);
+  return result;
+}
+
+extended KenoEngine::CatchProbability(std::int32_t k, std::int32_t s, extended& probability) {
+  const std::int32_t pool = state_.PoolSize;
+  const std::int32_t draw = state_.DrawSize;
+  const extended ways = Combinations(k, draw) * Combinations(s - k, pool - draw);
+  probability = ways / Combinations(s, pool);
+  if (s == 0) return 0;
+  return (1 / probability) / (s + 1);
+}
+
+void KenoEngine::ClearOddsCache() {
+  for (auto& row : coefficientKnown_) std::fill(std::begin(row), std::end(row), false);
+}
+
+// --- Games ---------------------------------------------------------------------
+
+void KenoEngine::ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]) {
+  for (std::int32_t i = n; i >= 1; --i) {
+    const auto j = static_cast<std::int32_t>(1 + random_->Below(static_cast<std::uint32_t>(i)));
+    std::swap(numbers[i], numbers[j]);
+  }
+}
+
+std::int64_t KenoEngine::GamesForItem(std::int32_t index) {
+  const auto items = static_cast<std::int32_t>(std::size(kGamesPerItem));
+  return kGamesPerItem[std::clamp(index, 0, items - 1)];
+}
+
+KenoEngine::GameSettings KenoEngine::ReadGameSettings() {
+  const std::int64_t g = view_.SpinBoxValue(SpinBox::GamesPerSpots);
+  return {g < 0 ? -g : g, view_.RandomFillChecked()};
+}
+
+void KenoEngine::PlayOneGame(std::int64_t gameIndex) { PlayGame(gameIndex, ReadGameSettings()); }
+
+bool KenoEngine::IsBlockStart(std::int64_t gameIndex, const GameSettings& settings) const {
+  if (settings.BlockSize == 0) return gameIndex == 1;
+  return (gameIndex - 1) % settings.BlockSize == 0;
+}
+
+void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings) {
+  if (IsBlockStart(gameIndex, settings)) {
+    if (gameIndex > 1) ClearSelection();
+    if (state_.SelectedCount < state_.SpotCount && settings.RandomFill) FillSpotsRandomly();
+  }
+  if (state_.SelectedCount < state_.SpotCount) {
+    if (!missingSpotsReported_) {
+      missingSpotsReported_ = true;
+      view_.ShowMessage("Select " + FormatInteger(state_.SpotCount) + " numbers first");
+    }
+    return;
+  }
+  Draw();
+  CountCatches();
+  ++state_.GamesPlayed;
+  const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
+  state_.TotalPayout += payout;
+  ++state_.CatchCounts[state_.HitCount];
+  if (gameIndex <= 20) ReportGame(payout);
+}
+
+void KenoEngine::AddSpot(std::int32_t number) {
+  state_.Selected[number] = true;
+  ++state_.SelectedCount;
+  state_.SpotList[state_.SelectedCount] = number;
+}
+
+// The missing spots, in the order of a fresh shuffle, after the chosen ones.
+void KenoEngine::FillSpotsRandomly() {
+  ShuffleNumbers(state_.PoolSize, state_.Numbers);
+  for (std::int32_t b = 1; state_.SelectedCount < state_.SpotCount; ++b) {
+    const std::int32_t x = state_.Numbers[b];
+    if (!state_.Selected[x]) AddSpot(x);
+  }
+}
+
+// A forward Fisher-Yates over the first DrawSize positions: Numbers[1 ..
+// DrawSize] is a uniformly random ordered draw, and Numbers stays a
+// permutation of the pool.
+void KenoEngine::Draw() {
+  const std::int32_t pool = state_.PoolSize;
+  const std::int32_t draw = state_.DrawSize;
+  std::int32_t* numbers = state_.Numbers;
+  std::memset(state_.Drawn, 0, sizeof state_.Drawn);
+  for (std::int32_t i = 1; i <= draw; ++i) {
+    const auto j = static_cast<std::int32_t>(
+        i + random_->Below(static_cast<std::uint32_t>(pool - i + 1)));
+    std::swap(numbers[i], numbers[j]);
+    state_.Drawn[numbers[i]] = true;
+  }
+}
+
+void KenoEngine::CountCatches() {
+  std::int32_t hits = 0;
+  for (std::int32_t i = 1; i <= state_.SpotCount; ++i) hits += state_.Drawn[state_.SpotList[i]];
+  state_.HitCount = hits;
+}
+
+void KenoEngine::ReportGame(extended payout) {
+  std::string selected;
+  std::string caught;
+  for (std::int32_t i = 1; i <= state_.SpotCount; ++i) {
+    const std::int32_t spot = state_.SpotList[i];
+    selected += (i > 1 ? "," : "") + FormatInteger(spot);
+    if (state_.Drawn[spot]) caught += (caught.empty() ? "" : ",") + FormatInteger(spot);
+  }
+  std::string drawn;
+  for (std::int32_t i = 1; i <= state_.DrawSize; ++i) {
+    drawn += (i > 1 ? ", " : "") + FormatInteger(state_.Numbers[i]);
+  }
+  view_.AppendResultLine("------------");
+  view_.AppendResultLine("Game #" + FormatInteger(state_.GamesPlayed));
+  view_.AppendResultLine("You selected: " + selected);
+  view_.AppendResultLine("Drawn numbers: " + drawn);
+  view_.AppendResultLine(FormatInteger(state_.HitCount) + " hit(s): " + caught);
+  view_.AppendResultLine("Payout: " + FormatMoney(payout, format_));
+  view_.AppendResultLine("Tot payout:" + FormatMoney(state_.TotalPayout, format_));
+}
+
+// --- Batch play ------------------------------------------------------------------
+
+void KenoEngine::PlayBtnClick() { PlayGames(GamesForItem(view_.GamesToPlayIndex())); }
+
+void KenoEngine::PlayGames(std::int64_t n) {
+  // Undone also when a handler run at a progress point throws.
+  struct RunScope {
+    KenoEngine& engine;
+    bool outerReported;
+    explicit RunScope(KenoEngine& e) : engine(e), outerReported(e.missingSpotsReported_) {
+      e.missingSpotsReported_ = false;
+      if (++e.runDepth_ == 1) e.view_.RunStateChanged(true);
+    }
+    ~RunScope() {
+      engine.view_.SetBusyCursor(false);
+      engine.view_.SetStopButtonVisible(false);
+      engine.missingSpotsReported_ = outerReported;
+      if (--engine.runDepth_ == 0) engine.view_.RunStateChanged(false);
+    }
+  } scope(*this);
+
+  view_.SetBusyCursor(true);
+  view_.SetStopButtonVisible(true);
+  view_.ShowPage(Page::Results);
+  view_.ClearResults();
+  state_.StopRequested = 0;
+  for (int line = 0; line < 3; ++line) view_.AppendResultLine("");
+  const std::int64_t frequency = view_.PerformanceFrequency();
+  const std::int64_t start = view_.PerformanceCounter();
+  // The settings change only when events run: at progress points and while
+  // a message box is open.
+  GameSettings settings = ReadGameSettings();
+  for (std::int64_t gameIndex = 1; gameIndex <= n; ++gameIndex) {
+    const bool reported = missingSpotsReported_;
+    PlayGame(gameIndex, settings);
+    if ((state_.GamesPlayed & kProgressMask) == 0 || gameIndex == n) {
+      WriteProgress(gameIndex, frequency, start);
+      view_.ProcessPendingEvents();
+      settings = ReadGameSettings();
+    } else if (reported != missingSpotsReported_) {
+      settings = ReadGameSettings();
+    }
+    if (state_.StopRequested > 0) break;
+  }
+  WriteObservedOdds();
+  ClearSelection();
+}
+
+void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {
+  view_.SetResultLine(0, FormatNumber(static_cast<extended>(state_.GamesPlayed), 0, format_) +
+                             " Games played");
+  view_.SetResultLine(1, "Tot payout:" + FormatMoney(state_.TotalPayout, format_));
+  // At least one tick, so that a run faster than the counter shows a speed.
+  const std::int64_t ticks = std::max<std::int64_t>(view_.PerformanceCounter() - start, 1);
+  const extended speed =
+      static_cast<extended>(gameIndex) * static_cast<extended>(frequency) / static_cast<extended>(ticks);
+  view_.SetResultLine(2, FormatNumber(speed, 1, format_) + " games/second");
+}
+
+void KenoEngine::WriteObservedOdds() {
+  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) {
+    const std::int64_t count = state_.CatchCounts[k];
+    const std::string text =
+        count <= 0 ? "N/A"
+                   : FormatFixed(static_cast<extended>(state_.GamesPlayed) / static_cast<extended>(count),
+                                 9, 1, format_);
+    view_.SetPayoutGridCell(5, k + 1, text);
+  }
+}
+
+void KenoEngine::ClearBtnClick() {
+  state_.GamesPlayed = 0;
+  state_.TotalPayout = 0;
+  std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
+  const std::int32_t lastRow = std::min(state_.DrawSize + 1, gridRowCount_ - 1);
+  for (std::int32_t row = 1; row <= lastRow; ++row) view_.SetPayoutGridCell(5, row, "");
+  view_.ClearResults();
+}
+
+void KenoEngine::StopBtnClick() { state_.StopRequested = 1; }
+
+// --- Spot board ------------------------------------------------------------------
+
+void KenoEngine::StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect) {
+  const bool onBoard = col >= 0 && col < kGridColumns && row >= 0 && row < kGridColumns;
+  const std::int32_t m = onBoard ? kGridColumns * row + col + 1 : 0;
+  const bool selected = onBoard && state_.Selected[m];
+  view_.FillSpotCell(rect, selected ? kSelectedColour : kBoardColour, kOutlineColour);
+  if (onBoard && m <= state_.PoolSize) {
+    view_.WriteSpotCellText(rect, kTextOffset, kTextOffset, FormatInteger(m), selected);
+  }
+}
+
+bool KenoEngine::StringGrid1SelectCell(std::int32_t col, std::int32_t row) {
+  if (col < 0 || col >= kGridColumns || row < 0 || row >= kGridColumns) return true;
+  const std::int32_t m = kGridColumns * row + col + 1;
+  if (m > state_.PoolSize) return true;
+  if (state_.Selected[m]) {
+    RemoveSpot(m);
+  } else if (state_.SelectedCount < state_.SpotCount) {
+    AddSpot(m);
+  } else {
+    view_.Beep();
+  }
+  return true;
+}
+
+// Drops number from the spot list; the later spots move up and keep their order.
+void KenoEngine::RemoveSpot(std::int32_t number) {
+  state_.Selected[number] = false;
+  std::int32_t* first = state_.SpotList + 1;
+  std::int32_t* last = first + state_.SelectedCount;
+  std::int32_t* found = std::find(first, last, number);
+  std::copy(found + 1, last, found);
+  --state_.SelectedCount;
+}
+
+void KenoEngine::ClearSelection() {
+  std::fill(std::begin(state_.Selected), std::end(state_.Selected), false);
+  state_.SelectedCount = 0;
+  view_.RedrawSpotGrid();
+}

@@ -47,6 +47,10 @@ class KenoEngine {
   // True from the start of a run of games to its end, also while a progress
   // point lets other handlers run.
   bool RunInProgress() const { return runDepth_ > 0; }
+  // True while the setup step rebuilds the pay table; a PDSClick arriving
+  // then (from events the long factorials let through) is held back and run
+  // once the rebuild is complete.
+  bool SetupInProgress() const { return rebuilding_; }
 
   // --- Start-up ---
   // The start-up step at the window's first activation: pool 80, draw 20,
@@ -99,6 +103,38 @@ class KenoEngine {
   void ClearSelection();
 
  private:
+  // The two settings a game reads from the "Play" page.
+  struct GameSettings {
+    std::int64_t BlockSize;  // magnitude of GamesPerSpots; 0: only game 1 starts a block
+    bool RandomFill;
+  };
+
+  // Setup step.
+  void RunSetupStep();
+  bool SetupBoxesReady();
+  std::int32_t BoxValue(SpinBox box);
+  void LowerBoxTo(SpinBox box, std::int32_t limit);
+  bool TakeOverSetup();
+  void RebuildPayTable();
+  void FillPayoutGrid();
+  void SetPayoutGridRowCount(std::int32_t rows);
+  extended ComputeCombinations(std::int32_t k, std::int32_t n);
+
+  // Games.
+  GameSettings ReadGameSettings();
+  void PlayGame(std::int64_t gameIndex, const GameSettings& settings);
+  bool IsBlockStart(std::int64_t gameIndex, const GameSettings& settings) const;
+  void FillSpotsRandomly();
+  void Draw();
+  void CountCatches();
+  void ReportGame(extended payout);
+  void AddSpot(std::int32_t number);
+  void RemoveSpot(std::int32_t number);
+
+  // Batch play.
+  void WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start);
+  void WriteObservedOdds();
+
   GameState state_;
   KenoView& view_;
   FormatSettings format_;
@@ -108,4 +144,13 @@ class KenoEngine {
   std::string openDialogFolder_;
   bool activated_ = false;
   std::int32_t runDepth_ = 0;
+  // The "Select N numbers first" message was shown in the current run.
+  bool missingSpotsReported_ = false;
+  bool rebuilding_ = false;
+  bool setupPending_ = false;
+  // Rows of the payout grid as last set by the engine.
+  std::int32_t gridRowCount_ = 0;
+  // Binomial coefficients C(n, k) for k = 0 .. 20, n = 0 .. 100, once computed.
+  extended coefficient_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
+  bool coefficientKnown_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
 };
