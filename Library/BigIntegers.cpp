@@ -1,1 +1,724 @@
 #include "Library/BigIntegers.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "Library/Hooks.h"
+#include "Library/Random.h"
+
+namespace {
+
+using Word = std::int64_t;
+
+constexpr std::int32_t kMinBase = 10;
+constexpr std::int32_t kMaxBase = 1000000;
+constexpr std::int32_t kStartupBase = 100000;
+constexpr std::size_t kPoolSize = 20;
+// The multiplications store an accumulator unreduced while it stays below
+// 2^48 and reduce it only once it reaches that bound.
+constexpr Word kLazyCarryLimit = Word{1} << 48;
+// A multiplier at or above 2^32 would overflow the in-place word loop.
+constexpr std::uint64_t kSmallMultiplierLimit = std::uint64_t{1} << 32;
+constexpr std::int64_t kFactorialLimit = 2147483647;
+
+constinit std::int32_t gCurrentBase = 1000;
+constinit std::int32_t gCurrentDigitsPerWord = 3;
+constinit std::vector<std::unique_ptr<TInteger>> gScratchpad;
+constinit std::int32_t gScratchInUse = 0;
+// Entries that were still taken when the base changed: no longer part of the
+// pool, kept alive so that their holders' references stay valid.
+constinit std::vector<std::unique_ptr<TInteger>> gRetired;
+constinit std::string gThousandsSeparator = ",";
+constinit bool gStarted = false;
+
+std::uint64_t Magnitude(std::int64_t v) {
+  const auto bits = static_cast<std::uint64_t>(v);
+  return v < 0 ? 0 - bits : bits;
+}
+
+std::int32_t SignOf(std::int64_t v) { return (v > 0) - (v < 0); }
+
+// Decimal digits of a non-negative word; 0 for 0.
+std::int32_t DecimalDigitsOf(Word w) {
+  std::int32_t count = 0;
+  for (; w > 0; w /= 10) ++count;
+  return count;
+}
+
+Word PowerOfTen(std::int32_t exponent) {
+  Word p = 1;
+  while (exponent-- > 0) p *= 10;
+  return p;
+}
+
+// Stores accumulator t into word by the lazy carry rule and returns the
+// carry into the next word.
+Word StoreLazily(Word& word, Word t, Word base) {
+  if (t < kLazyCarryLimit) {
+    word = t;
+    return 0;
+  }
+  const Word carry = t / base;
+  word = t - carry * base;
+  return carry;
+}
+
+// Brings every word but the last into 0 .. base - 1; the last receives the
+// final carry.
+void PropagateCarries(TDigits& words, Word base) {
+  Word carry = 0;
+  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+    const Word t = words[k] + carry;
+    carry = t / base;
+    words[k] = t - carry * base;
+  }
+  words.back() = carry;
+}
+
+// big := big - small for magnitudes with big >= small, borrowing from the
+// next non-zero word above.
+void SubtractWords(TDigits& big, const TDigits& small, Word base) {
+  for (std::size_t i = 0; i < small.size(); ++i) {
+    if (big[i] < small[i]) {
+      std::size_t j = i + 1;
+      while (j < big.size() && big[j] == 0) ++j;
+      if (j == big.size()) {
+        quindo::ShowMessage("Subtract error");
+        continue;
+      }
+      for (std::size_t k = j; k > i; --k) {
+        big[k] -= 1;
+        big[k - 1] += base;
+      }
+    }
+    big[i] -= small[i];
+  }
+}
+
+// Divides the words of source by m from the top down, storing the quotient
+// words into quotient when given, and returns the remainder.
+Word DivideWordsBySmall(const TDigits& source, TDigits* quotient, Word m, Word base) {
+  Word r = 0;
+  for (std::size_t i = source.size(); i-- > 0;) {
+    const Word t = r * base + source[i];
+    const Word q = t / m;
+    r = t - q * m;
+    if (quotient) (*quotient)[i] = q;
+  }
+  return r;
+}
+
+TInteger& TakeScratchEntry() {
+  if (static_cast<std::size_t>(gScratchInUse) == gScratchpad.size()) {
+    gScratchpad.push_back(std::make_unique<TInteger>());
+  }
+  return *gScratchpad[static_cast<std::size_t>(gScratchInUse)];
+}
+
+}  // namespace
+
+// --- Representation ----------------------------------------------------------
+
+TInteger::TInteger() : Digits{0}, Base(gCurrentBase) {}
+
+void TInteger::SetWordCount(std::int32_t n) { Digits.resize(static_cast<std::size_t>(n)); }
+
+std::int32_t TInteger::WordCount() const { return static_cast<std::int32_t>(Digits.size()); }
+
+std::int32_t TInteger::DigitsPerWord() const {
+  if (Base == gCurrentBase) return gCurrentDigitsPerWord;
+  std::int32_t count = 0;
+  for (std::int32_t b = Base; b > 1; b /= 10) ++count;
+  return count;
+}
+
+void TInteger::Normalize() {
+  if (Digits.empty()) {
+    SetToZero();
+    return;
+  }
+  std::size_t h = Digits.size() - 1;
+  while (h > 0 && Digits[h] == 0) --h;
+  Digits.resize(h + 1);
+  if (h == 0 && Digits[0] == 0) Sign = 0;
+}
+
+// --- Assignment, comparison and decimal text --------------------------------
+
+void TInteger::SetToZero() {
+  Digits.assign(1, 0);
+  Sign = 0;
+}
+
+void TInteger::SetToOne() {
+  Digits.assign(1, 1);
+  Sign = 1;
+}
+
+bool TInteger::IsZero() const { return Sign == 0; }
+
+void TInteger::SetFromInt64(std::int64_t v) {
+  const auto base = static_cast<std::uint64_t>(Base);
+  std::uint64_t m = Magnitude(v);
+  Sign = SignOf(v);
+  Digits.clear();
+  do {
+    Digits.push_back(static_cast<Word>(m % base));
+    m /= base;
+  } while (m != 0);
+}
+
+// SetFromInt64 already stores a magnitude below Base as a single word.
+void TInteger::SetFromSmallInt64(std::int64_t v) { SetFromInt64(v); }
+
+void TInteger::CopyFrom(const TInteger& source) {
+  if (&source == this) return;
+  if (source.Base != Base) {
+    SetFromDecimalText(source.ToDecimalText(false));
+    return;
+  }
+  Digits = source.Digits;
+  Sign = source.Sign;
+  Normalize();
+}
+
+void TInteger::SetFromDecimalText(std::string_view text) {
+  Digits.assign(text.size() / static_cast<std::size_t>(DigitsPerWord()) + 1, 0);
+  Sign = 1;
+  std::size_t w = 0;
+  Word acc = 0;
+  Word place = 1;
+  bool wordCompleted = false;
+  for (auto c = text.rbegin(); c != text.rend(); ++c) {
+    if (*c >= '0' && *c <= '9') {
+      acc += (*c - '0') * place;
+      place *= 10;
+      // A word is stored once the digit after it has been added; that digit
+      // stays in acc as the unit digit of the next word.
+      if (place > Base) {
+        Digits[w++] = acc % Base;
+        acc /= Base;
+        place = 10;
+        wordCompleted = true;
+      }
+    } else if (*c == '-') {
+      Sign = -1;
+    }
+  }
+  Digits[w] = acc;
+  if (!wordCompleted && acc == 0) Sign = 0;
+  Normalize();
+}
+
+std::string TInteger::ToDecimalText(bool group) const {
+  if (Digits.empty() || Sign == 0) return "0";
+  const auto perWord = static_cast<std::size_t>(DigitsPerWord());
+  const std::size_t top = Digits.size() - 1;
+  const std::size_t length = static_cast<std::size_t>(DecimalDigitsOf(Digits[top])) + top * perWord;
+  const std::size_t lead = Sign < 0 ? 1 : 0;
+
+  std::string text(lead + length, '0');
+  if (lead) text[0] = '-';
+  std::size_t pos = text.size();
+  for (std::size_t i = 0; i < top; ++i) {
+    Word w = Digits[i];
+    for (std::size_t k = 0; k < perWord; ++k, w /= 10) text[--pos] = static_cast<char>('0' + w % 10);
+  }
+  for (Word w = Digits[top]; w > 0; w /= 10) text[--pos] = static_cast<char>('0' + w % 10);
+
+  if (!group || length <= 3) return text;
+  const std::size_t separators = (length - 1) / 3;
+  std::string grouped;
+  grouped.reserve(text.size() + separators * gThousandsSeparator.size());
+  grouped.append(text, 0, lead);
+  // The first group takes the digits left over by the complete groups of three.
+  std::size_t next = lead + length - separators * 3;
+  grouped.append(text, lead, next - lead);
+  for (; next < text.size(); next += 3) {
+    grouped += gThousandsSeparator;
+    grouped.append(text, next, 3);
+  }
+  return grouped;
+}
+
+std::int32_t TInteger::DecimalDigitCount() const {
+  if (Digits.empty()) return 0;
+  return (WordCount() - 1) * DigitsPerWord() + DecimalDigitsOf(Digits.back());
+}
+
+std::optional<std::int64_t> TInteger::TryToInt64() const {
+  constexpr auto kLimit = static_cast<std::uint64_t>(INT64_MAX);
+  const auto base = static_cast<std::uint64_t>(Base);
+  std::uint64_t v = 0;
+  for (std::size_t i = Digits.size(); i-- > 0;) {
+    const auto word = static_cast<std::uint64_t>(Digits[i]);
+    if (v > (kLimit - word) / base) return std::nullopt;
+    v = v * base + word;
+  }
+  const auto value = static_cast<std::int64_t>(v);
+  return Sign < 0 ? -value : value;
+}
+
+std::int32_t TInteger::CompareMagnitude(const TInteger& other) const {
+  if (Sign == 0 && other.Sign == 0) return 0;
+  if (Digits.size() != other.Digits.size()) return Digits.size() > other.Digits.size() ? 1 : -1;
+  for (std::size_t i = Digits.size(); i-- > 0;) {
+    if (Digits[i] != other.Digits[i]) return Digits[i] > other.Digits[i] ? 1 : -1;
+  }
+  return 0;
+}
+
+std::int32_t TInteger::CompareWithInt64(std::int64_t v) const {
+  TInteger& value = AcquireScratchInt64(v);
+  std::int32_t result = 0;
+  if (Sign != value.Sign) {
+    result = Sign < value.Sign ? -1 : 1;
+  } else if (Sign != 0) {
+    result = Sign < 0 ? -CompareMagnitude(value) : CompareMagnitude(value);
+  }
+  ReleaseScratch(value);
+  return result;
+}
+
+// --- Addition and subtraction --------------------------------------------------
+
+void TInteger::Add(const TInteger& other) {
+  // Zero has Sign 0, so adding a non-zero number to zero, or zero to a
+  // non-zero number, takes the subtraction, which handles it.
+  if (Sign == other.Sign) {
+    AddMagnitude(other);
+  } else {
+    SubtractMagnitude(other);
+  }
+}
+
+void TInteger::AddMagnitude(const TInteger& other) {
+  // Works by index, so other may be self.
+  const std::size_t mine = Digits.size();
+  const std::size_t theirs = other.Digits.size();
+  const std::size_t longer = std::max(mine, theirs);
+  Digits.resize(longer + 1, 0);
+  Word carry = 0;
+  for (std::size_t i = 0; i < longer; ++i) {
+    const Word t = Digits[i] + (i < theirs ? other.Digits[i] : 0) + carry;
+    carry = t / Base;
+    Digits[i] = t - carry * Base;
+  }
+  Digits[longer] = carry;
+  Normalize();
+}
+
+void TInteger::SubtractMagnitude(const TInteger& other) {
+  if (CompareMagnitude(other) >= 0) {
+    SubtractWords(Digits, other.Digits, Base);
+  } else {
+    TInteger& smaller = AcquireScratch(*this);
+    CopyFrom(other);
+    SubtractWords(Digits, smaller.Digits, Base);
+    ReleaseScratch(smaller);
+  }
+  Normalize();
+}
+
+// --- Multiplication -------------------------------------------------------------
+
+void TInteger::Multiply(const TInteger& other) {
+  // a and b may be the same words; both are only read until the swap.
+  const TDigits& a = Digits;
+  const TDigits& b = other.Digits;
+  const std::size_t na = a.size();
+  const std::size_t nb = b.size();
+  TInteger& product = AcquireScratchZero();
+  product.Sign = Sign * other.Sign;
+  product.Digits.assign(na + nb + 1, 0);
+  Word* t = product.Digits.data();
+  for (std::size_t i = 0; i < na; ++i) {
+    const Word ai = a[i];
+    Word carry = 0;
+    for (std::size_t j = 0; j < nb; ++j) {
+      carry = StoreLazily(t[i + j], ai * b[j] + t[i + j] + carry, Base);
+    }
+    t[i + nb] = carry;
+  }
+  PropagateCarries(product.Digits, Base);
+  Digits.swap(product.Digits);
+  Sign = product.Sign;
+  Normalize();
+  ReleaseScratch(product);
+}
+
+void TInteger::MultiplyByInt64(std::int64_t m) {
+  const std::uint64_t magnitude = Magnitude(m);
+  if (magnitude >= kSmallMultiplierLimit) {
+    TInteger& factor = AcquireScratchInt64(m);
+    Multiply(factor);
+    ReleaseScratch(factor);
+    return;
+  }
+  const auto factor = static_cast<Word>(magnitude);
+  Word carry = 0;
+  for (Word& word : Digits) {
+    const Word t = word * factor + carry;
+    carry = t / Base;
+    word = t - carry * Base;
+  }
+  if (carry != 0) {
+    // Room for any carry below 2^32 at every base.
+    std::size_t k = Digits.size();
+    Digits.resize(k + static_cast<std::size_t>(11 / DigitsPerWord() + 1), 0);
+    for (; carry > 0; carry /= Base) Digits[k++] = carry % Base;
+  }
+  if (m < 0) Sign = -Sign;
+  Normalize();
+}
+
+void TInteger::Square() {
+  const TDigits& d = Digits;
+  const std::size_t n = d.size() - 1;
+  TInteger& square = AcquireScratchInt64(1);
+  square.Digits.assign(2 * n + 3, 0);
+  Word* t = square.Digits.data();
+  for (std::size_t i = 0; i <= n; ++i) {
+    const Word p = d[i] * d[i];
+    if (p < kLazyCarryLimit) {
+      t[2 * i] = p;
+    } else {
+      t[2 * i] = p % Base;
+      t[2 * i + 1] = p / Base;
+    }
+  }
+  // Each cross product once, doubled.
+  for (std::size_t i = 0; i <= n; ++i) {
+    const Word twice = 2 * d[i];
+    Word carry = 0;
+    for (std::size_t j = i + 1; j <= n; ++j) {
+      carry = StoreLazily(t[i + j], t[i + j] + twice * d[j] + carry, Base);
+    }
+    t[n + i + 1] += carry;
+  }
+  PropagateCarries(square.Digits, Base);
+  Digits.swap(square.Digits);
+  Sign = square.Sign;
+  Normalize();
+  ReleaseScratch(square);
+}
+
+void TInteger::Factorial() {
+  if (Sign < 0 || CompareWithInt64(kFactorialLimit) >= 0) return;
+  if (Sign == 0) {
+    SetToOne();
+    return;
+  }
+  Word v = 0;
+  for (std::size_t i = Digits.size(); i-- > 0;) v = v * Base + Digits[i];
+  for (--v; v > 1;) {
+    MultiplyByInt64(v);
+    --v;
+    // Four times in every 128 multipliers (v mod 128 in {79, 95, 111, 127}).
+    if ((v & 79) == 79) quindo::ProcessPendingEvents();
+  }
+}
+
+// --- Division ---------------------------------------------------------------------
+
+void TInteger::Divide(const TInteger& divisor) {
+  if (divisor.WordCount() == 1) {
+    DivideByInt64(divisor.Sign * divisor.Digits[0]);
+    return;
+  }
+  TInteger& remainder = AcquireScratchZero();
+  DivideWithRemainder(divisor, remainder);
+  ReleaseScratch(remainder);
+}
+
+void TInteger::DivideWithRemainder(const TInteger& divisor, TInteger& remainder) {
+  TInteger& d = AcquireScratch(divisor);
+  const std::int32_t quotientSign = Sign == d.Sign ? 1 : -1;
+  const std::int32_t dividendSign = Sign;
+  Sign = Sign != 0 ? 1 : 0;
+  d.Sign = d.Sign != 0 ? 1 : 0;
+
+  if (d.IsZero()) {
+    // Nothing to divide by: self keeps its value and the remainder is 0.
+    Sign = dividendSign;
+    remainder.SetToZero();
+  } else if (CompareMagnitude(d) < 0) {
+    remainder.CopyFrom(*this);
+    remainder.Sign = dividendSign;
+    SetToZero();
+  } else {
+    TInteger& dividend = AcquireScratch(*this);
+    DivideMagnitudes(dividend, d, *this, remainder);
+    remainder.Sign = dividendSign;
+    Sign = quotientSign;
+    remainder.Normalize();
+    Normalize();
+    ReleaseScratch(dividend);
+  }
+  ReleaseScratch(d);
+}
+
+std::int64_t TInteger::DivideByInt64(std::int64_t divisor) {
+  if (divisor == 0 || divisor == 1) return 0;
+  if (divisor == 2) {
+    // The base is even, so the lowest word's parity is the number's.
+    const Word parity = Sign < 0 ? -(Digits[0] & 1) : Digits[0] & 1;
+    Halve();
+    return parity;
+  }
+  const std::uint64_t magnitude = Magnitude(divisor);
+  if (magnitude >= static_cast<std::uint64_t>(Base)) {
+    TInteger& d = AcquireScratchInt64(divisor);
+    TInteger& remainder = AcquireScratchZero();
+    DivideWithRemainder(d, remainder);
+    // Below |divisor|, so it always fits.
+    const std::int64_t result = remainder.TryToInt64().value_or(0);
+    ReleaseScratch(remainder);
+    ReleaseScratch(d);
+    return result;
+  }
+  const auto a = static_cast<Word>(magnitude);
+  for (std::size_t i = Digits.size() - 1; i > 0; --i) {
+    const Word q = Digits[i] / a;
+    const Word r = Digits[i] - q * a;
+    Digits[i] = q;
+    if (r > 0) Digits[i - 1] += r * Base;
+  }
+  const Word q = Digits[0] / a;
+  Word r = Digits[0] - q * a;
+  Digits[0] = q;
+  if (Sign < 0) r = -r;
+  Sign *= SignOf(divisor);
+  Normalize();
+  return r;
+}
+
+void TInteger::Halve() {
+  for (std::size_t i = Digits.size() - 1; i > 0; --i) {
+    if (Digits[i] & 1) Digits[i - 1] += Base;
+    Digits[i] >>= 1;
+  }
+  Digits[0] >>= 1;
+  Normalize();
+}
+
+void TInteger::DivideMagnitudes(const TInteger& dividend, const TInteger& divisor,
+                                TInteger& quotient, TInteger& remainder) {
+  const std::int32_t n = divisor.WordCount();
+  const std::int32_t m = dividend.WordCount();
+  if (n == 1) {
+    const Word w = divisor.Digits[0];
+    if (w <= 0) {
+      quindo::ShowMessage("Division Overflow");
+      return;
+    }
+    DivideBySmall(quotient, dividend, static_cast<std::int32_t>(w));
+    RemainderBySmall(remainder, dividend, static_cast<std::int32_t>(w));
+  } else if (m < n) {
+    quotient.SetToZero();
+    remainder.CopyFrom(dividend);
+  } else {
+    LongDivide(dividend, divisor, quotient, n, m, remainder);
+  }
+}
+
+void TInteger::MultiplyBySmall(TInteger& target, const TInteger& source, std::int32_t m) {
+  const Word base = gCurrentBase;
+  const std::size_t n = source.Digits.size();
+  target.Digits.resize(n + 1);
+  Word carry = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Word t = source.Digits[i] * m + carry;
+    carry = t / base;
+    target.Digits[i] = t - carry * base;
+  }
+  target.Digits[n] = carry;
+  target.Sign = 0;
+}
+
+void TInteger::DivideBySmall(TInteger& target, const TInteger& source, std::int32_t m) {
+  target.Digits.resize(source.Digits.size());
+  DivideWordsBySmall(source.Digits, &target.Digits, m, gCurrentBase);
+  target.Sign = 0;
+}
+
+void TInteger::RemainderBySmall(TInteger& target, const TInteger& source, std::int32_t m) {
+  const Word r = DivideWordsBySmall(source.Digits, nullptr, m, gCurrentBase);
+  target.Digits.assign(source.Digits.size(), 0);
+  target.Digits[0] = r;
+  target.Sign = 0;
+}
+
+std::int64_t TInteger::EstimateQuotientWord(TInteger& rem, const TInteger& div, std::int32_t j,
+                                            std::int32_t n) {
+  const Word base = gCurrentBase;
+  const auto i = static_cast<std::size_t>(j + n);
+  if (rem.Digits.size() < i + 1) rem.Digits.resize(i + 1);
+  const TDigits& r = rem.Digits;
+  const TDigits& d = div.Digits;
+  // Below base^3 <= 10^18, so it fits.
+  const Word num = (r[i] * base + r[i - 1]) * base + r[i - 2];
+  const Word den = d[static_cast<std::size_t>(n - 1)] * base + d[static_cast<std::size_t>(n - 2)];
+  return std::min(base - 1, num / den);
+}
+
+bool TInteger::WindowBelowProduct(const TInteger& rem, const TInteger& prod, std::int32_t j,
+                                  std::int32_t n) {
+  auto k = static_cast<std::size_t>(n);
+  const auto at = static_cast<std::size_t>(j);
+  while (k > 0 && rem.Digits[at + k] == prod.Digits[k]) --k;
+  return rem.Digits[at + k] < prod.Digits[k];
+}
+
+void TInteger::SubtractFromWindow(TInteger& rem, TInteger& prod, std::int32_t j, std::int32_t n) {
+  const auto at = static_cast<std::size_t>(j);
+  const auto width = static_cast<std::size_t>(n) + 1;
+  if (rem.Digits.size() < at + width) rem.Digits.resize(at + width);
+  if (prod.Digits.size() < width) prod.Digits.resize(width);
+  const std::int32_t base = gCurrentBase;
+  std::int32_t borrow = 0;
+  for (std::size_t i = 0; i < width; ++i) {
+    // In 0 .. 2 * base - 1: the words of a window fit 32 bits.
+    const auto t = static_cast<std::int32_t>(rem.Digits[at + i] - prod.Digits[i] - borrow + base);
+    const std::int32_t c = t / base;
+    rem.Digits[at + i] = t - c * base;
+    borrow = 1 - c;
+  }
+  if (borrow != 0) quindo::ShowMessage("Difference Overflow");
+}
+
+void TInteger::LongDivide(const TInteger& dividend, const TInteger& divisor, TInteger& quotient,
+                          std::int32_t n, std::int32_t m, TInteger& remainder) {
+  // Scaling both operands by f puts the divisor's top word at base / 2 or
+  // above, which keeps every quotient estimate at most one too large.
+  const Word top = divisor.Digits[static_cast<std::size_t>(n - 1)];
+  const auto f = static_cast<std::int32_t>(gCurrentBase / (top + 1));
+  TInteger& scaledDivisor = AcquireScratchZero();
+  TInteger& product = AcquireScratchZero();
+  MultiplyBySmall(remainder, dividend, f);
+  MultiplyBySmall(scaledDivisor, divisor, f);
+  quotient.Digits.assign(static_cast<std::size_t>(m - n + 1), 0);
+  quotient.Sign = 0;
+  for (std::int32_t j = m - n; j >= 0; --j) {
+    auto estimate = static_cast<std::int32_t>(EstimateQuotientWord(remainder, scaledDivisor, j, n));
+    MultiplyBySmall(product, scaledDivisor, estimate);
+    if (WindowBelowProduct(remainder, product, j, n)) {
+      --estimate;
+      MultiplyBySmall(product, scaledDivisor, estimate);
+    }
+    quotient.Digits[static_cast<std::size_t>(j)] = estimate;
+    SubtractFromWindow(remainder, product, j, n);
+  }
+  DivideBySmall(remainder, remainder, f);
+  remainder.Normalize();
+  ReleaseScratch(product);
+  ReleaseScratch(scaledDivisor);
+}
+
+// --- Shifts -----------------------------------------------------------------------
+
+void TInteger::ShiftLeftWords(std::int32_t n) {
+  if (n < 1) return;
+  Digits.insert(Digits.begin(), static_cast<std::size_t>(n), 0);
+  Normalize();
+}
+
+void TInteger::ShiftLeftDecimal(std::int32_t n) {
+  if (Digits.empty()) {
+    SetToZero();
+    return;
+  }
+  if (n <= 0 || Digits.back() <= 0) return;
+  const std::int32_t perWord = DigitsPerWord();
+  const std::int32_t words = n / perWord;
+  const std::int32_t topDigits = DecimalDigitsOf(Digits.back());
+  ShiftLeftWords(words);
+  const std::int32_t rest = n - words * perWord;
+  if (rest == 0) return;
+  if (topDigits + rest > perWord) Digits.push_back(0);
+  const Word m = PowerOfTen(rest);
+  Word carry = 0;
+  // The words below index `words` are the zeros just shifted in.
+  for (std::size_t i = static_cast<std::size_t>(words); i < Digits.size(); ++i) {
+    const Word p = Digits[i] * m + carry;
+    carry = p / Base;
+    Digits[i] = p - carry * Base;
+  }
+}
+
+// --- Unit-wide state --------------------------------------------------------------
+
+ScratchpadSyncError::ScratchpadSyncError() : std::logic_error("Scratchpad synch problem ") {}
+
+void SetWordBase(std::int32_t requested) {
+  std::int32_t value = std::clamp(requested, kMinBase, kMaxBase);
+  gCurrentBase = 10;
+  gCurrentDigitsPerWord = 1;
+  for (; value > 10; value /= 10) {
+    ++gCurrentDigitsPerWord;
+    gCurrentBase *= 10;
+  }
+  if (gScratchInUse > 0) {
+    quindo::ShowMessage("Warning - Base value changed,\rall scratchpad variables have been released");
+  }
+  for (std::int32_t i = 0; i < gScratchInUse; ++i) {
+    gRetired.push_back(std::move(gScratchpad[static_cast<std::size_t>(i)]));
+  }
+  gScratchpad.clear();
+  for (std::size_t i = 0; i < kPoolSize; ++i) gScratchpad.push_back(std::make_unique<TInteger>());
+  gScratchInUse = 0;
+}
+
+std::int32_t CurrentBase() { return gCurrentBase; }
+
+std::int32_t CurrentDigitsPerWord() { return gCurrentDigitsPerWord; }
+
+TInteger& AcquireScratch(const TInteger& source) {
+  TInteger& entry = TakeScratchEntry();
+  entry.CopyFrom(source);
+  ++gScratchInUse;
+  return entry;
+}
+
+TInteger& AcquireScratchInt64(std::int64_t value) {
+  TInteger& entry = TakeScratchEntry();
+  entry.SetFromInt64(value);
+  ++gScratchInUse;
+  return entry;
+}
+
+TInteger& AcquireScratchZero() { return AcquireScratchInt64(0); }
+
+void ReleaseScratch(TInteger& t) {
+  // With nothing taken there is no entry to compare with.
+  if (gScratchInUse == 0) throw ScratchpadSyncError();
+  --gScratchInUse;
+  if (&t != gScratchpad[static_cast<std::size_t>(gScratchInUse)].get()) throw ScratchpadSyncError();
+  t.SetWordCount(1);
+}
+
+std::int32_t ScratchpadSize() { return static_cast<std::int32_t>(gScratchpad.size()); }
+
+std::int32_t ScratchInUse() { return gScratchInUse; }
+
+void SetThousandsSeparator(std::string separator) { gThousandsSeparator = std::move(separator); }
+
+void SetThousandsSeparator(char separator) { gThousandsSeparator.assign(1, separator); }
+
+const std::string& ThousandsSeparator() { return gThousandsSeparator; }
+
+void BigIntegersStartup() {
+  if (gStarted) return;
+  SetWordBase(kStartupBase);
+  quindo::SeedRandomFromClock();
+  gStarted = true;
+}
+
+void BigIntegersShutdown() {
+  gScratchpad.clear();
+  gRetired.clear();
+  gScratchInUse = 0;
+  gStarted = false;
+}
