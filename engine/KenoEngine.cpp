@@ -404,6 +404,12 @@ void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, s
   view_.SetResultLine(2, FormatNumber(speed, 1, format_) + " games/second");
 }
 
+void KenoEngine::WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency,
+                                 std::int64_t start) {
+  WriteProgress(gamesThisRun, frequency, start);
+  WriteObservedOdds();
+}
+
 void KenoEngine::WriteObservedOdds() {
   for (std::int32_t k = 0; k <= state_.SpotCount; ++k) {
     const std::int64_t count = state_.CatchCounts[k];

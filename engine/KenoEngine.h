@@ -88,6 +88,11 @@ class KenoEngine {
   // Plays a run of n games with the status block, progress points, Stop and
   // the observed odds; PlayBtnClick runs it with N from "Games to play".
   void PlayGames(std::int64_t n);
+  // Ends a run whose games were played by other engines and added into this
+  // one's statistics (the command line's parallel streams): the status block
+  // for gamesThisRun games since start on the view's counter, then the
+  // observed odds, as the last progress point and the end of PlayGames do.
+  void WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency, std::int64_t start);
   // Games per run of "Games to play" item index (0 .. 7).
   static std::int64_t GamesForItem(std::int32_t index);
 
