@@ -1,0 +1,288 @@
+#include "engine/Significance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The 97.5% quantile of the standard normal distribution.
+constexpr extended kZ95 = 1.959963984540054L;
+
+// The smallest number of games a bin of the chi-square test may expect.
+constexpr extended kMinExpectedPerBin = 5;
+
+// C(n, k), 0 outside 0 <= k <= n. Each partial product is itself a binomial
+// coefficient, so the arithmetic is exact while it fits the 64-bit
+// significand and within a few units in the last place beyond.
+extended Binomial(std::int32_t n, std::int32_t k) {
+  if (k < 0 || k > n) {
+    return 0;
+  }
+  k = std::min(k, n - k);
+  extended c = 1;
+  for (std::int32_t i = 1; i <= k; ++i) {
+    c = c * static_cast<extended>(n - k + i) / static_cast<extended>(i);
+  }
+  return c;
+}
+
+// e^-x x^a / Gamma(a), the factor shared by the series and the continued
+// fraction of the incomplete gamma function.
+extended GammaPrefactor(extended a, extended x) {
+  return std::exp(a * std::log(x) - x - std::lgamma(a));
+}
+
+constexpr int kMaxIterations = 10000;
+constexpr extended kRelativeTolerance = 4 * std::numeric_limits<extended>::epsilon();
+
+// P(a, x) by its power series; converges fast for x < a + 1.
+extended LowerGammaBySeries(extended a, extended x) {
+  extended term = 1 / a;
+  extended sum = term;
+  for (int n = 1; n < kMaxIterations; ++n) {
+    term *= x / (a + n);
+    sum += term;
+    if (std::fabs(term) < std::fabs(sum) * kRelativeTolerance) {
+      break;
+    }
+  }
+  return sum * GammaPrefactor(a, x);
+}
+
+// Q(a, x) by its continued fraction (modified Lentz); converges fast for
+// x >= a + 1.
+extended UpperGammaByContinuedFraction(extended a, extended x) {
+  constexpr extended kTiny = std::numeric_limits<extended>::min() / std::numeric_limits<extended>::epsilon();
+  extended b = x + 1 - a;
+  extended c = 1 / kTiny;
+  extended d = 1 / b;
+  extended h = d;
+  for (int i = 1; i < kMaxIterations; ++i) {
+    const extended an = -i * (i - a);
+    b += 2;
+    d = an * d + b;
+    if (std::fabs(d) < kTiny) {
+      d = kTiny;
+    }
+    c = b + an / c;
+    if (std::fabs(c) < kTiny) {
+      c = kTiny;
+    }
+    d = 1 / d;
+    const extended delta = d * c;
+    h *= delta;
+    if (std::fabs(delta - 1) < kRelativeTolerance) {
+      break;
+    }
+  }
+  return h * GammaPrefactor(a, x);
+}
+
+// Regularized upper incomplete gamma Q(a, x) for a > 0.
+extended RegularizedUpperGamma(extended a, extended x) {
+  if (x <= 0) {
+    return 1;
+  }
+  if (x < a + 1) {
+    return std::clamp(1 - LowerGammaBySeries(a, x), extended{0}, extended{1});
+  }
+  return std::clamp(UpperGammaByContinuedFraction(a, x), extended{0}, extended{1});
+}
+
+void Absorb(FitBin& into, const FitBin& from) {
+  into.First = std::min(into.First, from.First);
+  into.Last = std::max(into.Last, from.Last);
+  into.Expected += from.Expected;
+  into.Observed += from.Observed;
+}
+
+struct TailPooling {
+  std::vector<FitBin> Bins;
+  // Catch counts left over beside the most likely one, expecting too few.
+  std::optional<FitBin> Rest;
+};
+
+// Pools the catch counts, given from the tail inward, into bins that each
+// expect at least the minimum, in that order.
+TailPooling PoolFromTail(std::span<const std::int32_t> catches, const CatchDistribution& p,
+                         extended games) {
+  TailPooling pooling;
+  for (const std::int32_t k : catches) {
+    const FitBin single{k, k, games * p[k], 0};
+    if (pooling.Rest) {
+      Absorb(*pooling.Rest, single);
+    } else {
+      pooling.Rest = single;
+    }
+    if (pooling.Rest->Expected >= kMinExpectedPerBin) {
+      pooling.Bins.push_back(*pooling.Rest);
+      pooling.Rest.reset();
+    }
+  }
+  return pooling;
+}
+
+void CountObserved(std::vector<FitBin>& bins, std::span<const std::int64_t, kMaxSpotCount + 1> observed) {
+  for (FitBin& bin : bins) {
+    for (std::int32_t k = bin.First; k <= bin.Last; ++k) {
+      bin.Observed += observed[k];
+    }
+  }
+}
+
+extended ChiSquareStatistic(const std::vector<FitBin>& bins) {
+  extended statistic = 0;
+  for (const FitBin& bin : bins) {
+    const extended deviation = static_cast<extended>(bin.Observed) - bin.Expected;
+    statistic += deviation * deviation / bin.Expected;
+  }
+  return statistic;
+}
+
+std::string FormatPValue(extended p, const FormatSettings& settings) {
+  constexpr extended kSmallestShown = 0.0001L;
+  if (p < kSmallestShown) {
+    return "p < " + FormatFixed(kSmallestShown, 0, 4, settings);
+  }
+  // Two significant digits, at least two decimals.
+  const int decimals = std::max(2, 1 - static_cast<int>(std::floor(std::log10(p))));
+  return "p = " + FormatFixed(p, 0, decimals, settings);
+}
+
+std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings) {
+  switch (fit.Outcome) {
+    case FitOutcome::Consistent:
+      return "The run is consistent with the odds (" + FormatPValue(fit.PValue, settings) + ").";
+    case FitOutcome::NotConsistent:
+      return "The run is not consistent with the odds (" + FormatPValue(fit.PValue, settings) +
+             "): a deviation this large would arise by chance in fewer than 1 run in 20.";
+    case FitOutcome::ImpossibleCatches:
+      return "The run is not consistent with the odds: it has games with catches that cannot occur.";
+    case FitOutcome::TooFewGames:
+      return "Too few games to test the run against the odds.";
+    case FitOutcome::SingleOutcome:
+      return "Only one catch count can occur in this setup: there is nothing to test.";
+  }
+  return {};
+}
+
+}  // namespace
+
+CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  CatchDistribution p{};
+  if (spots < 0 || spots > kMaxSpotCount || draw < 0 || draw > pool || spots > pool) {
+    return p;
+  }
+  const extended ways = Binomial(pool, spots);
+  for (std::int32_t k = 0; k <= spots; ++k) {
+    p[k] = Binomial(draw, k) * Binomial(pool - draw, spots - k) / ways;
+  }
+  return p;
+}
+
+ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials) {
+  if (trials <= 0) {
+    return {};
+  }
+  successes = std::clamp<std::int64_t>(successes, 0, trials);
+  const auto n = static_cast<extended>(trials);
+  const extended share = static_cast<extended>(successes) / n;
+  const extended z2 = kZ95 * kZ95;
+  const extended scale = 1 + z2 / n;
+  const extended centre = (share + z2 / (2 * n)) / scale;
+  const extended half = kZ95 * std::sqrt(share * (1 - share) / n + z2 / (4 * n * n)) / scale;
+  ProportionInterval interval;
+  interval.Low = successes == 0 ? 0 : std::max(extended{0}, centre - half);
+  interval.High = successes == trials ? 1 : std::min(extended{1}, centre + half);
+  return interval;
+}
+
+extended ChiSquareUpperTail(extended x, std::int32_t df) {
+  return RegularizedUpperGamma(static_cast<extended>(df) / 2, x / 2);
+}
+
+std::vector<FitBin> PoolBins(const CatchDistribution& probabilities, std::int64_t games) {
+  std::vector<std::int32_t> possible;
+  for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) {
+    if (probabilities[k] > 0) {
+      possible.push_back(k);
+    }
+  }
+  if (possible.empty()) {
+    return {};
+  }
+  const auto mode = std::max_element(possible.begin(), possible.end(), [&](std::int32_t a, std::int32_t b) {
+    return probabilities[a] < probabilities[b];
+  });
+  const auto n = static_cast<extended>(games);
+
+  const TailPooling low = PoolFromTail(std::span(possible.begin(), mode), probabilities, n);
+  const std::vector<std::int32_t> upperFromTop(possible.rbegin(), std::make_reverse_iterator(mode + 1));
+  const TailPooling high = PoolFromTail(upperFromTop, probabilities, n);
+
+  FitBin middle{*mode, *mode, n * probabilities[*mode], 0};
+  for (const auto& rest : {low.Rest, high.Rest}) {
+    if (rest) {
+      Absorb(middle, *rest);
+    }
+  }
+
+  std::vector<FitBin> bins = low.Bins;
+  const std::size_t middleIndex = bins.size();
+  bins.push_back(middle);
+  bins.insert(bins.end(), high.Bins.rbegin(), high.Bins.rend());
+
+  // In a short run even the middle bin can expect too few: it joins the
+  // smaller of its neighbours, which already expect enough.
+  if (middle.Expected < kMinExpectedPerBin && bins.size() > 1) {
+    const bool hasLeft = middleIndex > 0;
+    const bool hasRight = middleIndex + 1 < bins.size();
+    const bool joinLeft =
+        hasLeft && (!hasRight || bins[middleIndex - 1].Expected <= bins[middleIndex + 1].Expected);
+    Absorb(bins[joinLeft ? middleIndex - 1 : middleIndex + 1], middle);
+    bins.erase(bins.begin() + static_cast<std::ptrdiff_t>(middleIndex));
+  }
+  return bins;
+}
+
+GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1> observed,
+                                const CatchDistribution& probabilities, const FormatSettings& settings) {
+  GoodnessOfFit fit;
+  bool impossibleSeen = false;
+  std::int32_t possibleCount = 0;
+  for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) {
+    fit.Games += observed[k];
+    if (probabilities[k] > 0) {
+      ++possibleCount;
+    } else if (observed[k] != 0) {
+      impossibleSeen = true;
+    }
+  }
+
+  if (impossibleSeen) {
+    fit.Outcome = FitOutcome::ImpossibleCatches;
+    fit.PValue = 0;
+  } else if (possibleCount < 2) {
+    fit.Outcome = FitOutcome::SingleOutcome;
+  } else {
+    fit.Bins = PoolBins(probabilities, fit.Games);
+    CountObserved(fit.Bins, observed);
+    if (fit.Bins.size() < 2) {
+      fit.Outcome = FitOutcome::TooFewGames;
+    } else {
+      fit.Statistic = ChiSquareStatistic(fit.Bins);
+      fit.DegreesOfFreedom = static_cast<std::int32_t>(fit.Bins.size()) - 1;
+      fit.PValue = ChiSquareUpperTail(fit.Statistic, fit.DegreesOfFreedom);
+      fit.Outcome = fit.PValue < kSignificanceLevel ? FitOutcome::NotConsistent : FitOutcome::Consistent;
+    }
+  }
+  fit.Verdict = VerdictOf(fit, settings);
+  return fit;
+}
+
+GoodnessOfFit TestRunAgainstOdds(const GameState& state, const FormatSettings& settings) {
+  return TestGoodnessOfFit(state.CatchCounts,
+                           ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount), settings);
+}

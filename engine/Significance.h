@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Library/Extended.h"
+#include "engine/Format.h"
+#include "engine/GameState.h"
+
+// How far a run's catch counts agree with the odds: confidence intervals for
+// observed probabilities and a chi-square goodness-of-fit test against the
+// exact distribution of catches. Nothing here changes the game state.
+
+// Probability of each catch count 0 .. 20 for s spots when d of p numbers are
+// drawn: the hypergeometric C(d, k) C(p - d, s - k) / C(p, s). Catch counts
+// that cannot occur get exactly 0 (unlike the pay table's probabilities,
+// which never are 0). An impossible setup (s outside 0 .. 20, d outside
+// 0 .. p, s above p) gives all zeros.
+using CatchDistribution = std::array<extended, kMaxSpotCount + 1>;
+CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, std::int32_t spots);
+
+// Two-sided 95% interval for a binomial proportion.
+struct ProportionInterval {
+  extended Low = 0;
+  extended High = 1;
+};
+
+// Wilson's score interval for successes out of trials, within 0 .. 1. With no
+// trials nothing is known and the interval is 0 .. 1; successes outside
+// 0 .. trials are taken as the nearer bound.
+ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials);
+
+// Upper tail of the chi-square distribution with df degrees of freedom at x:
+// the regularized upper incomplete gamma function Q(df / 2, x / 2). Gives 1
+// for x <= 0; df must be at least 1.
+extended ChiSquareUpperTail(extended x, std::int32_t df);
+
+// A bin of the test: the catch counts First .. Last pooled together.
+struct FitBin {
+  std::int32_t First = 0;
+  std::int32_t Last = 0;
+  extended Expected = 0;
+  std::int64_t Observed = 0;
+};
+
+enum class FitOutcome {
+  // Consistent or not at the 5% level: Statistic, DegreesOfFreedom and
+  // PValue hold the test.
+  Consistent,
+  NotConsistent,
+  // Games were counted at catch counts that cannot occur: no chance can
+  // explain them (PValue 0, no statistic).
+  ImpossibleCatches,
+  // The games expect fewer than two bins of at least 5.
+  TooFewGames,
+  // Only one catch count can occur in the setup: nothing to test.
+  SingleOutcome,
+};
+
+struct GoodnessOfFit {
+  FitOutcome Outcome = FitOutcome::TooFewGames;
+  std::int64_t Games = 0;
+  std::vector<FitBin> Bins;
+  extended Statistic = 0;
+  std::int32_t DegreesOfFreedom = 0;
+  extended PValue = 1;
+  // A plain sentence for the window, such as
+  // "The run is consistent with the odds (p = 0.42).", with the p-value in
+  // two significant digits under the locale's decimal separator.
+  std::string Verdict;
+};
+
+// The level below which a run counts as not consistent with the odds.
+inline constexpr extended kSignificanceLevel = 0.05L;
+
+// Pools the catch counts that can occur (probability above 0) into bins that
+// each expect at least 5 of the given games. Bins grow from each tail towards
+// the most likely catch count, each closing as soon as it expects 5 games;
+// the remainder beside the most likely catch count joins that count's bin,
+// and if that bin still expects fewer than 5 it joins its smaller neighbour.
+// Observed counts are left at 0.
+std::vector<FitBin> PoolBins(const CatchDistribution& probabilities, std::int64_t games);
+
+// Chi-square test of observed games per catch count (index = catches) against
+// the probabilities; the number of games is the sum of the observed counts.
+GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1> observed,
+                                const CatchDistribution& probabilities,
+                                const FormatSettings& settings = FormatSettings::UsEnglish());
+
+// The test of the statistics in the state (CatchCounts) against the exact
+// distribution of its setup.
+GoodnessOfFit TestRunAgainstOdds(const GameState& state,
+                                 const FormatSettings& settings = FormatSettings::UsEnglish());
