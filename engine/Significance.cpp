@@ -200,7 +200,19 @@ ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials) {
 }
 
 extended ChiSquareUpperTail(extended x, std::int32_t df) {
+  if (df < 1) {
+    // No freedom at all: the statistic is 0 with certainty.
+    return x > 0 ? 0 : 1;
+  }
   return RegularizedUpperGamma(static_cast<extended>(df) / 2, x / 2);
+}
+
+std::vector<ProportionInterval> CatchCountIntervals(const GameState& state) {
+  std::vector<ProportionInterval> intervals;
+  for (std::int32_t k = 0; k <= std::clamp(state.SpotCount, 0, kMaxSpotCount); ++k) {
+    intervals.push_back(WilsonInterval(state.CatchCounts[k], state.GamesPlayed));
+  }
+  return intervals;
 }
 
 std::vector<FitBin> PoolBins(const CatchDistribution& probabilities, std::int64_t games) {

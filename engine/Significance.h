@@ -33,9 +33,12 @@ struct ProportionInterval {
 // 0 .. trials are taken as the nearer bound.
 ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials);
 
+// The interval of each catch count 0 .. SpotCount's share of GamesPlayed.
+std::vector<ProportionInterval> CatchCountIntervals(const GameState& state);
+
 // Upper tail of the chi-square distribution with df degrees of freedom at x:
-// the regularized upper incomplete gamma function Q(df / 2, x / 2). Gives 1
-// for x <= 0; df must be at least 1.
+// the regularized upper incomplete gamma function Q(df / 2, x / 2), to about
+// 1e-15 relative. Gives 1 for x <= 0; with df below 1, 0 for any x above 0.
 extended ChiSquareUpperTail(extended x, std::int32_t df);
 
 // A bin of the test: the catch counts First .. Last pooled together.

@@ -149,6 +149,7 @@ TEST(ChiSquareUpperTail, MatchesPublishedQuantiles) {
     EXPECT_NEAR(ChiSquareUpperTail(q.X, q.Df), q.P, 1e-13L) << "df=" << q.Df << " x=" << q.X;
   }
   EXPECT_EQ(ChiSquareUpperTail(0, 5), 1);
+  EXPECT_EQ(ChiSquareUpperTail(-1, 5), 1);
 }
 
 TEST(ChiSquareUpperTail, MatchesMpfrAcrossSeriesAndContinuedFraction) {
@@ -212,8 +213,12 @@ TEST(PoolBins, ShortMiddleBinJoinsItsSmallerNeighbour) {
   EXPECT_EQ(bins[1].Last, 4);
 }
 
+// The fit test passes, and the 95% intervals of the catch counts hold the
+// exact probabilities about 95% of the time (38 intervals of catch counts
+// that can occur: about 2 misses).
 TEST(TestRunAgainstOdds, SeededRunsAgreeWithTheOdds) {
   quindo::RandomSource random(TestSeed());
+  int misses = 0;
   struct Setup {
     int Pool, Draw, Spots;
     std::int64_t Games;
@@ -230,7 +235,15 @@ TEST(TestRunAgainstOdds, SeededRunsAgreeWithTheOdds) {
     EXPECT_EQ(fit.Outcome, FitOutcome::Consistent) << setup.Pool << "/" << setup.Draw << "/" << setup.Spots
                                                     << ": " << fit.Verdict << " x=" << fit.Statistic;
     EXPECT_EQ(fit.Games, setup.Games);
+
+    const CatchDistribution exact = ExactCatchDistribution(setup.Pool, setup.Draw, setup.Spots);
+    const std::vector<ProportionInterval> shares = CatchCountIntervals(state);
+    ASSERT_EQ(shares.size(), static_cast<std::size_t>(setup.Spots) + 1);
+    for (int k = 0; k <= setup.Spots; ++k) {
+      misses += exact[k] < shares[k].Low || exact[k] > shares[k].High ? 1 : 0;
+    }
   }
+  EXPECT_LE(misses, 6);
 }
 
 // Under the true odds the p-value is close to uniform: the test flags about
