@@ -1,0 +1,163 @@
+// Rounding to significant digits, the word shifts and the cut after products.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Library/BigFloats.h"
+#include "Library/tests/BigFloatsTestSupport.h"
+
+namespace {
+
+// A number 0.digits x 10^exponent with the given sign.
+TBigFloat Fraction(const std::string& digits, std::int32_t exponent, bool negative = false) {
+  TBigFloat x = Float((negative ? "-0." : "0.") + digits);
+  x.SetExponent(exponent);
+  return x;
+}
+
+// Decimal rounding half away from zero of 0.digits x 10^exponent to n digits,
+// done on the digit text with GMP's increment.
+Exact RoundedByText(const std::string& digits, std::int64_t exponent, int n, bool negative) {
+  if (static_cast<int>(digits.size()) <= n) {
+    return Exact((negative ? "-" : "") + digits, exponent - static_cast<std::int64_t>(digits.size()));
+  }
+  Exact kept(digits.substr(0, static_cast<std::size_t>(n)), exponent - n);
+  if (digits[static_cast<std::size_t>(n)] >= '5') mpz_add_ui(kept.Mantissa, kept.Mantissa, 1);
+  if (negative) mpz_neg(kept.Mantissa, kept.Mantissa);
+  return kept;
+}
+
+std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+TEST(BigFloatRounding, WorkedExamples) {
+  struct Case {
+    const char* digits;
+    int n;
+    const char* mantissa;
+    std::int32_t exponentChange;
+  };
+  const Case cases[] = {
+      {"1234567", 3, "123", 0},
+      {"1235567", 3, "124", 0},
+      {"9999999", 3, "1000", 1},
+      {"999999999999999999", 12, "100000000000", 1},
+      {"125", 2, "13", 0},     // a lone 5 rounds up
+      {"1249999", 2, "12", 0},  // only the first removed digit counts
+      {"123", 5, "123", 0},
+  };
+  for (const Case& c : cases) {
+    TBigFloat x = Fraction(c.digits, 7);
+    x.RoundToDigits(c.n);
+    EXPECT_TRUE(WellFormed(x));
+    EXPECT_EQ(MantissaDigits(x), c.mantissa) << c.digits << " to " << c.n;
+    EXPECT_EQ(x.GetExponent(), 7 + c.exponentChange) << c.digits;
+  }
+  TBigFloat negative = Fraction("1235567", -2, true);
+  negative.RoundToDigits(3);
+  EXPECT_EQ(negative.GetMantissa().ToDecimalText(false), "-124");
+}
+
+TEST(BigFloatRounding, RaisesButNeverLowersTheLimit) {
+  TBigFloat x = Float("1.5", 10);
+  x.RoundToDigits(20);
+  EXPECT_EQ(x.GetMaxSigDigits(), 20);
+  EXPECT_EQ(MantissaDigits(x), "15");
+  x.RoundToDigits(1);
+  EXPECT_EQ(x.GetMaxSigDigits(), 20);
+  EXPECT_EQ(MantissaDigits(x), "2");
+  x.SetMaxSigDigits(3);
+  x.RoundToLimit();
+  EXPECT_EQ(x.GetMaxSigDigits(), 3);
+}
+
+// Random mantissas of up to 60 digits, biased towards runs of nines (carries
+// through every word) and a 5 followed by zeros (ties).
+TEST(BigFloatRounding, AgreesWithDecimalTextRounding) {
+  quindo::RandomSource rng = TestRandom();
+  for (int i = 0; i < 20000; ++i) {
+    const int length = 1 + static_cast<int>(rng.Below(60));
+    const int n = 1 + static_cast<int>(rng.Below(static_cast<std::uint32_t>(length + 2)));
+    std::string digits = RandomDigits(rng, length);
+    switch (rng.Below(3)) {
+      case 0:
+        digits = Repeat('9', length);
+        break;
+      case 1:
+        if (n < length) digits = digits.substr(0, n) + "5" + Repeat('0', length - n - 1);
+        break;
+      default:
+        break;
+    }
+    const bool negative = rng.Below(2) == 1;
+    const std::int32_t exponent = static_cast<std::int32_t>(rng.Below(41)) - 20;
+    TBigFloat x = Fraction(digits, exponent, negative);
+    x.RoundToDigits(n);
+    ASSERT_TRUE(WellFormed(x));
+    ASSERT_EQ(Exact(x), RoundedByText(digits, exponent, n, negative)) << digits << " to " << n;
+    const int kept = x.GetMantissa().DecimalDigitCount();
+    ASSERT_TRUE(kept == std::min(n, length) || kept == n + 1) << digits << " kept " << kept;
+  }
+}
+
+TEST(BigFloatWordShifts, DropAndAppendMoveWholeWords) {
+  TBigFloat x = Float("123456789012345678");  // words 123456 789012 345678
+  x.AppendZeroWords(2);
+  EXPECT_EQ(MantissaDigits(x), "123456789012345678000000000000");
+  EXPECT_EQ(x.GetExponent(), 18);
+  x.DropLowWords(3);
+  EXPECT_EQ(MantissaDigits(x), "123456789012");
+  EXPECT_EQ(x.GetExponent(), 18);
+  x.AppendZeroWords(-1);
+  EXPECT_EQ(MantissaDigits(x), "123456");
+  x.DropLowWords(-1);
+  EXPECT_EQ(MantissaDigits(x), "123456000000");
+  x.DropLowWords(2);
+  EXPECT_TRUE(x.IsZero());
+  EXPECT_EQ(x.GetExponent(), 1);
+  EXPECT_TRUE(WellFormed(x));
+}
+
+TEST(BigFloatWordShifts, IncrementCarriesIntoTheExponent) {
+  struct Case {
+    const char* digits;
+    const char* mantissa;
+    std::int32_t exponentChange;
+  };
+  const Case cases[] = {{"999999999999", "100000000000", 1},
+                        {"99", "100", 1},
+                        {"12999999", "13000000", 0},
+                        {"5", "6", 0}};
+  for (const Case& c : cases) {
+    TBigFloat x = Fraction(c.digits, 0);
+    x.IncrementMantissa();
+    EXPECT_TRUE(WellFormed(x));
+    EXPECT_EQ(MantissaDigits(x), c.mantissa);
+    EXPECT_EQ(x.GetExponent(), c.exponentChange) << c.digits;
+  }
+}
+
+TEST(BigFloatCut, ProductsKeepTwiceTheLimitPlusGuardDigitsTruncated) {
+  quindo::RandomSource rng = TestRandom();
+  for (int i = 0; i < 200; ++i) {
+    const TBigFloat a = Fraction(RandomDigits(rng, 200), 3);
+    const TBigFloat b = Fraction(RandomDigits(rng, 200), -2, true);
+    TBigFloat product;
+    product.Assign(a);
+    product.Multiply(b);
+    const int kept = product.GetMantissa().DecimalDigitCount();
+    ASSERT_GE(kept, 2 * 16 + 16 + 6);
+    ASSERT_LE(kept, 2 * 16 + 16 + 2 * 6 - 1);
+    // Truncation: the kept digits are the leading digits of the exact product.
+    TBigFloat exact;
+    exact.Assign(a);
+    exact.MultiplyExact(b);
+    ASSERT_EQ(product.GetExponent(), exact.GetExponent());
+    ASSERT_EQ(MantissaDigits(exact).substr(0, static_cast<std::size_t>(kept)), MantissaDigits(product));
+  }
+  // Short products stay whole.
+  TBigFloat small = Float("1.2345678901234567890123");
+  small.Multiply(Float("9.87654321"));
+  EXPECT_EQ(MantissaDigits(small), "12193263112482853211247834171483");
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Reading numbers from text and from extended values.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Library/BigFloats.h"
+#include "Library/tests/BigFloatsTestSupport.h"
+#include "Library/tests/BigIntegerChecks.h"
+
+namespace {
+
+struct TextCase {
+  const char* text;
+  const char* mantissa;  // with sign, as TInteger writes it
+  std::int32_t exponent;
+  const char* message;  // nullptr: accepted
+};
+
+void ExpectParsed(const TextCase& c) {
+  MessageRecorder recorder;
+  TBigFloat x(33);
+  const bool accepted = x.AssignFromText(c.text);
+  EXPECT_TRUE(WellFormed(x)) << c.text;
+  EXPECT_EQ(accepted, c.message == nullptr) << c.text;
+  EXPECT_EQ(x.GetMantissa().ToDecimalText(false), c.mantissa) << c.text;
+  EXPECT_EQ(x.GetExponent(), c.exponent) << c.text;
+  EXPECT_EQ(x.GetMaxSigDigits(), 33) << c.text;
+  const std::vector<std::string> expected =
+      c.message == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.message};
+  EXPECT_EQ(recorder.messages, expected) << c.text;
+}
+
+TEST(BigFloatText, ParsesTheDocumentedForms) {
+  const TextCase cases[] = {
+      {"123.45", "12345", 3, nullptr},
+      {"0.001", "1", -2, nullptr},
+      {"1.5e-3", "15", -2, nullptr},
+      {".5", "5", 0, nullptr},
+      {"-0.25", "-25", 0, nullptr},
+      {"1 000", "1000", 4, nullptr},
+      {"1e5", "1", 6, nullptr},
+      {"1E+5", "1", 6, nullptr},
+      {"1E-5", "1", -4, nullptr},
+      {"1,234.5", "12345", 4, nullptr},
+      {"", "0", 0, nullptr},
+      {"0.000", "0", -3, nullptr},
+      {"-0", "0", 0, nullptr},
+      {"1.2.3", "123", 1, nullptr},    // a second separator changes nothing
+      {"1e2e3", "1", 24, nullptr},     // nor does a second 'e'
+      {"12.50", "1250", 2, nullptr},   // trailing zeros stay
+      {"12a", "12", 2, "Invalid character in number"},
+      {"1\t2", "1", 1, "Invalid character in number"},
+      {"1-2", "1", 1, "Misplaced + or - sign"},
+      {"--1", "0", 0, "Misplaced + or - sign"},
+      {"inf", "0", 0, "Invalid character in number"},
+  };
+  for (const TextCase& c : cases) ExpectParsed(c);
+}
+
+TEST(BigFloatText, UsesTheConfiguredSeparators) {
+  SetFloatTextSettings({",", "\xE2\x80\xAF"});  // decimal comma, narrow no-break space
+  ExpectParsed({"1\xE2\x80\xAF" "234,5", "12345", 4, nullptr});
+  ExpectParsed({"1.5", "1", 1, "Invalid character in number"});
+  SetFloatTextSettings({});
+  EXPECT_EQ(FloatTextSettings().DecimalSeparator, ".");
+  EXPECT_EQ(FloatTextSettings().ThousandsSeparator, ",");
+}
+
+TEST(BigFloatText, AnExponentOutside32BitsRaisesAndLeavesTheValue) {
+  const struct {
+    const char* text;
+    bool invalidArgument;
+  } cases[] = {{"1e-", true}, {"1e99999999999", false}, {"1e2147483647", false},
+               {"0.01e-2147483648", false}};
+  for (const auto& c : cases) {
+    TBigFloat x = Float("7.5");
+    if (c.invalidArgument) {
+      EXPECT_THROW(x.AssignFromText(c.text), std::invalid_argument) << c.text;
+    } else {
+      EXPECT_THROW(x.AssignFromText(c.text), std::out_of_range) << c.text;
+    }
+    EXPECT_EQ(Exact(x), Exact(Float("7.5"))) << c.text;
+  }
+  TBigFloat edge;
+  EXPECT_TRUE(edge.AssignFromText("1e2147483646"));
+  EXPECT_EQ(edge.GetExponent(), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(BigFloatText, ExtendedValuesArriveWithEighteenDigits) {
+  struct Case {
+    extended value;
+    const char* mantissa;
+    std::int32_t exponent;
+  };
+  const Case cases[] = {
+      {0.5L, "500000000000000000", 0},
+      {-3, "-300000000000000000", 1},
+      {0, "0", -17},
+      {1.0L / 3, "333333333333333333", 0},
+      {std::numeric_limits<extended>::max(), "118973149535723177", 4933},
+  };
+  for (const Case& c : cases) {
+    TBigFloat x;
+    x.AssignFromExtended(c.value);
+    EXPECT_TRUE(WellFormed(x));
+    EXPECT_EQ(x.GetMantissa().ToDecimalText(false), c.mantissa);
+    EXPECT_EQ(x.GetExponent(), c.exponent);
+  }
+  SetFloatTextSettings({",", "."});
+  TBigFloat local;
+  local.AssignFromExtended(1234.5L);
+  EXPECT_EQ(MantissaDigits(local), "123450000000000000");
+  EXPECT_EQ(local.GetExponent(), 4);
+  SetFloatTextSettings({});
+  MessageRecorder recorder;
+  TBigFloat infinite;
+  infinite.AssignFromExtended(std::numeric_limits<extended>::infinity());
+  EXPECT_TRUE(infinite.IsZero());
+  EXPECT_EQ(recorder.messages, std::vector<std::string>{"Invalid character in number"});
+}
+
+}  // namespace
