@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/Format.h"
+
+namespace {
+
+const FormatSettings kUs = FormatSettings::UsEnglish();
+const FormatSettings kDe = FormatSettings::German();
+const FormatSettings kBr = FormatSettings::BrazilianPortuguese();
+
+TEST(FormatMoney, PresetLocales) {
+  struct Case {
+    const FormatSettings& settings;
+    extended value;
+    const char* text;
+  } cases[] = {
+      {kUs, 810155.5615L, "$810,155.56"},
+      {kDe, 810155.5615L, "810.155,56 €"},
+      {kBr, 810155.5615L, "R$ 810.155,56"},
+      {kUs, -1234.5L, "($1,234.50)"},
+      {kDe, -1234.5L, "-1.234,50 €"},
+      {kBr, -1234.5L, "-R$ 1.234,50"},
+      {kUs, 0, "$0.00"},
+      {kUs, 999.996L, "$1,000.00"},
+      {kUs, 100, "$100.00"},
+      {kUs, 1234567, "$1,234,567.00"},
+      // Below the displayed precision a negative amount shows as zero.
+      {kUs, -0.001L, "$0.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.value, c.settings), c.text) << c.text;
+}
+
+TEST(FormatMoney, NegativeFormsAndPlacement) {
+  FormatSettings s = kUs;
+  s.NegativeForm = NegativeMoneyForm::TrailingMinus;
+  EXPECT_EQ(FormatMoney(-2.5L, s), "$2.50-");
+  s.NegativeForm = NegativeMoneyForm::LeadingMinus;
+  EXPECT_EQ(FormatMoney(-2.5L, s), "-$2.50");
+  s.CurrencyDecimals = 0;
+  s.ThousandsSeparator = "";
+  EXPECT_EQ(FormatMoney(12345.5L, s), "$12346");
+}
+
+// The long double is formatted exactly: 1.005 and 2.675 lie just below the
+// halfway point in binary, 0.125 exactly on it (ties go to even).
+TEST(FormatFixed, RoundsTheBinaryValueExactly) {
+  EXPECT_EQ(FormatMoney(1.005L, kUs), "$1.00");
+  EXPECT_EQ(FormatFixed(2.675L, 0, 2, kUs), "2.67");
+  EXPECT_EQ(FormatFixed(0.125L, 0, 2, kUs), "0.12");
+  EXPECT_EQ(FormatFixed(0.375L, 0, 2, kUs), "0.38");
+  EXPECT_EQ(FormatFixed(8911711.4999L, 0, 0, kUs), "8911711");
+}
+
+TEST(FormatFixed, WidthDecimalsAndSeparator) {
+  struct Case {
+    extended value;
+    std::int32_t width;
+    std::int32_t decimals;
+    const FormatSettings& settings;
+    const char* text;
+  } cases[] = {
+      {0.04579070L, 9, 8, kUs, "0.04579070"},
+      {1, 6, 3, kUs, " 1.000"},
+      {3.3379L, 6, 3, kDe, " 3,338"},
+      {12.25L, 9, 1, kUs, "     12.2"},
+      {1234567.0L, 9, 1, kUs, "1234567.0"},
+      {-5.5L, 6, 1, kUs, "  -5.5"},
+      {22.4L, 0, 0, kUs, "22"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals, c.settings), c.text) << c.text;
+  }
+}
+
+TEST(FormatNumber, ThousandsAndDecimals) {
+  EXPECT_EQ(FormatNumber(1000000, 0, kUs), "1,000,000");
+  EXPECT_EQ(FormatNumber(1000000, 0, kDe), "1.000.000");
+  EXPECT_EQ(FormatNumber(123456.78L, 1, kUs), "123,456.8");
+  EXPECT_EQ(FormatNumber(999, 0, kUs), "999");
+  EXPECT_EQ(FormatNumber(-4096, 0, kUs), "-4,096");
+  EXPECT_EQ(FormatInteger(-2147483649LL), "-2147483649");
+}
+
+// Eighteen digits before the point stay fixed; nineteen switch to the
+// scientific general form with up to 18 significant digits.
+TEST(FormatGeneral, BeyondEighteenIntegerDigits) {
+  EXPECT_EQ(FormatFixed(123456789012345678.0L, 0, 0, kUs), "123456789012345678");
+  EXPECT_EQ(FormatFixed(1e18L, 0, 0, kUs), "1E18");
+  EXPECT_EQ(FormatFixed(1.5e20L, 0, 0, kDe), "1,5E20");
+  EXPECT_EQ(FormatNumber(-2.5e25L, 1, kUs), "-2.5E25");
+  EXPECT_EQ(FormatMoney(2.5e19L, kUs), "$2.5E19");
+  EXPECT_EQ(FormatMoney(-2.5e19L, kUs), "($2.5E19)");
+  EXPECT_EQ(FormatFixed(1234567890123456789012.0L, 0, 0, kUs), "1.23456789012345679E21");
+}
+
+}  // namespace
