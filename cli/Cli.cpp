@@ -1,0 +1,162 @@
+#include "cli/Cli.h"
+
+#include <chrono>
+#include <variant>
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+#include "Library/Hooks.h"
+#include "Library/Random.h"
+#include "cli/ConsoleView.h"
+#include "cli/Options.h"
+#include "cli/Output.h"
+#include "cli/ParallelRun.h"
+#include "engine/Analysis.h"
+#include "engine/KenoEngine.h"
+#include "paytable/PayTableFiles.h"
+
+namespace cli {
+namespace {
+
+constexpr std::int32_t kBoardColumns = 10;
+
+// The arithmetic units' messages go where the engine's go, for as long as
+// the session lives.
+class MessageHookScope {
+ public:
+  explicit MessageHookScope(MessageSink& sink) {
+    quindo::SetMessageHook([&sink](const std::string& text) { sink.Write(text); });
+  }
+  ~MessageHookScope() { quindo::SetMessageHook({}); }
+  MessageHookScope(const MessageHookScope&) = delete;
+  MessageHookScope& operator=(const MessageHookScope&) = delete;
+};
+
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// One engine on a console view, started as the window starts and set up
+// from the options as a user would through the controls.
+class Session {
+ public:
+  Session(const Options& options, const CliEnvironment& environment, std::ostream& err)
+      : messages_(err),
+        hook_(messages_),
+        view_(messages_),
+        random_(options.seed.value_or(ClockSeed())),
+        engine_(view_, environment.format, random_) {
+    engine_.SetClockSeeding(false);
+    view_.Attach(engine_);
+    engine_.FormActivate();
+    view_.SetSpinBoxValue(SpinBox::PoolEdit, options.pool);
+    view_.SetSpinBoxValue(SpinBox::DrawEdit, options.draw);
+    view_.SetSpinBoxValue(SpinBox::SpotEdit, options.spots);
+    view_.SetSpinBoxValue(SpinBox::GamesPerSpots, options.gamesPerSet);
+    view_.SetRandomFill(options.randomFill);
+  }
+
+  // "Load... " on the pay table page, answered with path, then back to the
+  // results; false when the file could not be opened (the load says why).
+  bool LoadPayTable(const std::string& path) {
+    view_.SetFileToOpen(path);
+    engine_.PayTableSheetEnter();
+    LoadBtnClick(engine_);
+    const bool loaded = engine_.State().PayTableChanged;
+    engine_.PayTableSheetExit();
+    return loaded;
+  }
+
+  // Clicks on the board's cells of the numbers, in their order.
+  void Pick(const std::vector<std::int32_t>& numbers) {
+    for (const std::int32_t n : numbers) {
+      engine_.StringGrid1SelectCell((n - 1) % kBoardColumns, (n - 1) / kBoardColumns);
+    }
+  }
+
+  MessageSink& Messages() { return messages_; }
+  ConsoleView& View() { return view_; }
+  KenoEngine& Engine() { return engine_; }
+
+ private:
+  MessageSink messages_;
+  MessageHookScope hook_;
+  ConsoleView view_;
+  quindo::RandomSource random_;
+  KenoEngine engine_;
+};
+
+int RunOdds(const Options& options, Session& session, std::ostream& out,
+            const CliEnvironment& environment) {
+  const PayTableSummary summary = AnalyzePayTable(session.Engine().State());
+  switch (options.format) {
+    case OutputFormat::Text:
+      WriteOddsText(out, session.View(), summary, environment.format);
+      break;
+    case OutputFormat::Csv:
+      WriteOddsCsv(out, summary);
+      break;
+    case OutputFormat::Json:
+      WriteOddsJson(out, session.Engine().State(), summary);
+      break;
+  }
+  return kExitOk;
+}
+
+int RunPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
+            const CliEnvironment& environment) {
+  session.Pick(options.pick);
+  const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
+  RunControl control;
+  control.interrupt = environment.interrupt;
+  if (environment.showProgress) {
+    control.progress = [&err, &options, &environment](std::int64_t played) {
+      err << '\r' << FormatNumber(static_cast<extended>(played), 0, environment.format) << " of "
+          << FormatNumber(static_cast<extended>(options.games), 0, environment.format)
+          << " games played" << std::flush;
+    };
+  }
+  const RunOutcome outcome =
+      PlayRun(session.Engine(), session.View(), session.Messages(),
+              PlanRun(options.games, options.gamesPerSet, threads), control);
+  if (environment.showProgress) err << "\r\x1b[K" << std::flush;
+  if (outcome.interrupted) err << "quindo-cli: stopped; the results so far follow\n";
+  if (options.format == OutputFormat::Json) {
+    WritePlayJson(out, session.Engine().State(), outcome.seconds);
+  } else {
+    WritePlayText(out, session.View());
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliEnvironment& environment) {
+  const auto parsed = ParseCommandLine(args);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    err << "quindo-cli: " << error->message << '\n';
+    return kExitUsage;
+  }
+  const Options& options = std::get<Options>(parsed);
+  switch (options.command) {
+    case Command::Help:
+      out << UsageText();
+      return kExitOk;
+    case Command::Version:
+      out << "quindo-cli " << QUINDO_VERSION << '\n';
+      return kExitOk;
+    case Command::Odds:
+    case Command::Play:
+      break;
+  }
+  BigIntegersStartup();
+  BigFloatsStartup();
+  Session session(options, environment, err);
+  if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
+  return options.command == Command::Odds ? RunOdds(options, session, out, environment)
+                                          : RunPlay(options, session, out, err, environment);
+}
+
+}  // namespace cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Format.h"
+
+// quindo-cli as a function of its arguments and surroundings, so that tests
+// run it in the process.
+namespace cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUnreadableFile = 1;
+inline constexpr int kExitUsage = 2;
+
+struct CliEnvironment {
+  // Money and number formats of the text output.
+  FormatSettings format = FormatSettings::UsEnglish();
+  // The error stream is a terminal: long runs show their progress there.
+  bool showProgress = false;
+  // Set when the user presses Ctrl-C.
+  const std::atomic<bool>* interrupt = nullptr;
+  // Threads of a run without --threads.
+  std::int32_t defaultThreads = 1;
+};
+
+// args without the program name; returns the exit status.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliEnvironment& environment);
+
+}  // namespace cli

@@ -1,0 +1,61 @@
+#include "cli/ConsoleView.h"
+
+#include <algorithm>
+
+#include "engine/KenoEngine.h"
+
+namespace cli {
+
+void MessageSink::Write(const std::string& text) {
+  const std::lock_guard lock(mutex_);
+  if (text == last_) return;
+  last_ = text;
+  // A message of several lines (a list of bad records) keeps its lines.
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    if (end > start) err_ << "quindo-cli: " << text.substr(start, end - start) << '\n';
+    start = end + 1;
+  }
+  err_ << std::flush;
+}
+
+void ConsoleView::Attach(KenoEngine& engine) {
+  engine_ = &engine;
+  AttachEngine(&engine);
+}
+
+void ConsoleView::SetPayoutGridRowCount(std::int32_t rows) {
+  grid_.resize(static_cast<std::size_t>(std::max(rows, 0)));
+}
+
+void ConsoleView::SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) {
+  if (row < 0 || static_cast<std::size_t>(row) >= grid_.size() || col < 0 || col >= 6) return;
+  grid_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+}
+
+void ConsoleView::SetLabelText(ViewLabel label, const std::string& text) {
+  if (label == ViewLabel::PayoutTableLbl) payoutLabel_ = text;
+}
+
+void ConsoleView::SetResultLine(std::int32_t index, const std::string& line) {
+  if (index >= 0 && static_cast<std::size_t>(index) < results_.size()) {
+    results_[static_cast<std::size_t>(index)] = line;
+  }
+}
+
+void ConsoleView::ClearPayTableEditor() {
+  editor_.clear();
+  if (engine_ != nullptr) engine_->PayoutfileChange();
+}
+
+void ConsoleView::AppendPayTableLine(const std::string& line) {
+  editor_.push_back(line);
+  if (engine_ != nullptr) engine_->PayoutfileChange();
+}
+
+void ConsoleView::ProcessPendingEvents() {
+  if (progressHook_) progressHook_();
+}
+
+}  // namespace cli

@@ -1,0 +1,197 @@
+#include "cli/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace cli {
+namespace {
+
+// Thrown inside the parser only; ParseCommandLine turns it into a UsageError.
+struct BadArgument {
+  std::string message;
+};
+
+template <typename Int>
+Int ParseInteger(std::string_view option, std::string_view text, Int min, Int max) {
+  Int value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min ||
+      value > max) {
+    throw BadArgument{std::string(option) + " expects an integer in " + std::to_string(min) +
+                      ".." + std::to_string(max) + ", not '" + std::string(text) + "'"};
+  }
+  return value;
+}
+
+std::vector<std::int32_t> ParsePickList(std::string_view text) {
+  std::vector<std::int32_t> numbers;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    numbers.push_back(ParseInteger<std::int32_t>("--pick", text.substr(start, comma - start), 1,
+                                                 100));
+    if (comma == text.size()) return numbers;
+    start = comma + 1;
+  }
+}
+
+OutputFormat ParseFormat(std::string_view text, Command command) {
+  if (text == "text") return OutputFormat::Text;
+  if (text == "json") return OutputFormat::Json;
+  if (text == "csv" && command == Command::Odds) return OutputFormat::Csv;
+  throw BadArgument{"--format expects " +
+                    std::string(command == Command::Odds ? "text, csv or json" : "text or json") +
+                    ", not '" + std::string(text) + "'"};
+}
+
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  bool playOnly;
+  std::function<void(Options&, std::string_view)> apply;
+};
+
+const std::vector<OptionSpec>& OptionSpecs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--pool", true, false,
+       [](Options& o, std::string_view v) { o.pool = ParseInteger("--pool", v, 20, 100); }},
+      {"--draw", true, false,
+       [](Options& o, std::string_view v) { o.draw = ParseInteger("--draw", v, 1, 50); }},
+      {"--spots", true, false,
+       [](Options& o, std::string_view v) { o.spots = ParseInteger("--spots", v, 0, 20); }},
+      {"--paytable", true, false, [](Options& o, std::string_view v) { o.payTable = v; }},
+      {"--format", true, false,
+       [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
+      {"--games", true, true,
+       [](Options& o, std::string_view v) {
+         o.games = ParseInteger<std::int64_t>("--games", v, 1, kMaxGames);
+       }},
+      {"--seed", true, true,
+       [](Options& o, std::string_view v) {
+         o.seed = ParseInteger<std::uint64_t>("--seed", v, 0, UINT64_MAX);
+       }},
+      {"--games-per-set", true, true,
+       [](Options& o, std::string_view v) {
+         o.gamesPerSet = ParseInteger<std::int32_t>("--games-per-set", v, INT32_MIN, INT32_MAX);
+       }},
+      {"--no-fill", false, true, [](Options& o, std::string_view) { o.randomFill = false; }},
+      {"--pick", true, true, [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
+      {"--threads", true, true,
+       [](Options& o, std::string_view v) {
+         o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
+       }},
+  };
+  return specs;
+}
+
+const OptionSpec& FindOption(std::string_view name, Command command) {
+  const auto& specs = OptionSpecs();
+  const auto it = std::find_if(specs.begin(), specs.end(),
+                               [&](const OptionSpec& s) { return s.name == name; });
+  if (it == specs.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
+  if (it->playOnly && command != Command::Play) {
+    throw BadArgument{std::string(name) + " is an option of play, not of odds"};
+  }
+  return *it;
+}
+
+// The setup rules that involve more than one option.
+void CheckCombination(const Options& o) {
+  if (o.draw > o.pool) {
+    throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
+                      std::to_string(o.pool)};
+  }
+  if (o.command != Command::Play) return;
+  if (o.games == 0) throw BadArgument{"play needs --games N"};
+  if (std::cmp_greater(o.pick.size(), o.spots)) {
+    throw BadArgument{"--pick names " + std::to_string(o.pick.size()) + " numbers, more than --spots " +
+                      std::to_string(o.spots)};
+  }
+  for (std::size_t i = 0; i < o.pick.size(); ++i) {
+    if (o.pick[i] > o.pool) {
+      throw BadArgument{"--pick number " + std::to_string(o.pick[i]) + " lies outside the pool 1.." +
+                        std::to_string(o.pool)};
+    }
+    if (std::find(o.pick.begin(), o.pick.begin() + static_cast<std::ptrdiff_t>(i), o.pick[i]) !=
+        o.pick.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw BadArgument{"--pick names " + std::to_string(o.pick[i]) + " twice"};
+    }
+  }
+}
+
+Command ParseCommand(std::string_view word) {
+  if (word == "odds") return Command::Odds;
+  if (word == "play") return Command::Play;
+  if (word == "--help" || word == "-h" || word == "help") return Command::Help;
+  if (word == "--version") return Command::Version;
+  throw BadArgument{"unknown command '" + std::string(word) + "' (use odds or play; see --help)"};
+}
+
+Options Parse(const std::vector<std::string>& args) {
+  if (args.empty()) throw BadArgument{"missing command (use odds or play; see --help)"};
+  Options options;
+  options.command = ParseCommand(args[0]);
+  if (options.command == Command::Help || options.command == Command::Version) return options;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") return Options{};
+    std::optional<std::string_view> inlineValue;
+    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inlineValue = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    const OptionSpec& spec = FindOption(arg, options.command);
+    if (!spec.takesValue) {
+      if (inlineValue) throw BadArgument{std::string(arg) + " takes no value"};
+      spec.apply(options, {});
+      continue;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) throw BadArgument{std::string(arg) + " needs a value"};
+      inlineValue = args[++i];
+    }
+    spec.apply(options, *inlineValue);
+  }
+  CheckCombination(options);
+  return options;
+}
+
+}  // namespace
+
+std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args) {
+  try {
+    return Parse(args);
+  } catch (const BadArgument& bad) {
+    return UsageError{bad.message};
+  }
+}
+
+std::string UsageText() {
+  return R"(Usage:
+  quindo-cli odds --pool P --draw D --spots S [--paytable FILE] [--format text|csv|json]
+  quindo-cli play --pool P --draw D --spots S [--paytable FILE] --games N [--seed X]
+                  [--games-per-set G] [--no-fill] [--pick 3,17,42] [--threads T]
+                  [--format text|json]
+  quindo-cli --help | --version
+
+Both commands set up the game as the window does (pool 20..100, draw 1..50 and
+at most the pool, spots 0..20; defaults 80, 20, 10) with its break-even default
+pay table, then load the pay table FILE if given.
+
+odds   the payout grid for the spot count (probability, odds, payout and
+       expected value of every catch, with the total row) and the pay table's
+       return, house edge, variance, standard deviation and hit frequency.
+play   plays N games (1..10^12) as "Play games" does: the spots of --pick, the
+       missing ones filled at random unless --no-fill, new spots every G games
+       (default 10); prints the results log and the observed odds. --seed makes
+       a run repeatable for a given --threads (default: one per core). Ctrl-C
+       stops a run and prints the results so far.
+
+Exit status: 0 done, 1 a file that cannot be read, 2 a usage error.
+)";
+}
+
+}  // namespace cli

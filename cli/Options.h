@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The command line of quindo-cli, parsed and checked against the ranges of
+// the window's controls before anything is computed.
+namespace cli {
+
+enum class Command { Odds, Play, Help, Version };
+enum class OutputFormat { Text, Csv, Json };
+
+inline constexpr std::int64_t kMaxGames = 1'000'000'000'000;
+inline constexpr std::int32_t kMaxThreads = 256;
+
+struct Options {
+  Command command = Command::Help;
+  // The window's start values.
+  std::int32_t pool = 80;
+  std::int32_t draw = 20;
+  std::int32_t spots = 10;
+  std::optional<std::string> payTable;
+  OutputFormat format = OutputFormat::Text;
+  // play only.
+  std::int64_t games = 0;
+  std::optional<std::uint64_t> seed;
+  std::int32_t gamesPerSet = 10;
+  bool randomFill = true;
+  std::vector<std::int32_t> pick;
+  // 0: one per core of the machine.
+  std::int32_t threads = 0;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// args without the program name.
+std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace cli

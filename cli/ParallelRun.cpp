@@ -1,0 +1,133 @@
+#include "cli/ParallelRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace cli {
+namespace {
+
+constexpr auto kProgressInterval = std::chrono::milliseconds(200);
+
+bool Interrupted(const RunControl& control) {
+  return control.interrupt != nullptr && control.interrupt->load();
+}
+
+// One further thread's engine: a copy of the shown engine's state after its
+// head, statistics cleared, the same Play page settings, its own stream.
+class Worker {
+ public:
+  Worker(KenoEngine& shown, ConsoleView& shownView, MessageSink& messages,
+         const quindo::RandomSource& stream, const RunControl& control)
+      : view_(messages), random_(stream), engine_(view_, shown.Format(), random_) {
+    view_.SetSpinBoxValue(SpinBox::GamesPerSpots, shownView.SpinBoxValue(SpinBox::GamesPerSpots));
+    view_.SetRandomFill(shownView.RandomFillChecked());
+    engine_.State() = shown.State();
+    engine_.ClearBtnClick();
+    view_.SetProgressHook([this, &control] {
+      played_.store(engine_.State().GamesPlayed, std::memory_order_relaxed);
+      if (Interrupted(control)) engine_.StopBtnClick();
+    });
+  }
+
+  void Play(std::int64_t games) {
+    engine_.PlayGames(games);
+    played_.store(engine_.State().GamesPlayed, std::memory_order_relaxed);
+  }
+
+  std::int64_t Played() const { return played_.load(std::memory_order_relaxed); }
+  const GameState& State() const { return engine_.State(); }
+
+ private:
+  ConsoleView view_;
+  quindo::RandomSource random_;
+  KenoEngine engine_;
+  std::atomic<std::int64_t> played_{0};
+};
+
+void AddStatistics(GameState& into, const GameState& from) {
+  into.GamesPlayed += from.GamesPlayed;
+  for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) into.CatchCounts[k] += from.CatchCounts[k];
+  into.TotalPayout += from.TotalPayout;
+}
+
+// Runs the workers on threads of their own and reports progress from this
+// one until all have finished.
+void PlayWorkers(std::vector<std::unique_ptr<Worker>>& workers, const RunPlan& plan,
+                 std::int64_t headPlayed, const RunControl& control) {
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::size_t running = workers.size();
+  std::vector<std::jthread> threads;
+  for (std::size_t i = 0; i < workers.size(); ++i) {
+    threads.emplace_back([&, i] {
+      workers[i]->Play(plan.chunks[i]);
+      const std::lock_guard lock(mutex);
+      --running;
+      finished.notify_one();
+    });
+  }
+  std::unique_lock lock(mutex);
+  while (!finished.wait_for(lock, kProgressInterval, [&] { return running == 0; })) {
+    if (!control.progress) continue;
+    std::int64_t played = headPlayed;
+    for (const auto& worker : workers) played += worker->Played();
+    control.progress(played);
+  }
+}
+
+}  // namespace
+
+RunPlan PlanRun(std::int64_t games, std::int32_t gamesPerSet, std::int32_t threads) {
+  RunPlan plan{games, {}};
+  const std::int64_t block = std::abs(static_cast<std::int64_t>(gamesPerSet));
+  if (threads < 2 || block == 0) return plan;
+  const std::int64_t head = std::min(games, (kReportedGames + block - 1) / block * block);
+  const std::int64_t blocks = (games - head) / block;
+  const std::int64_t count =
+      std::min<std::int64_t>({threads, blocks, blocks * block / kMinGamesPerThread});
+  if (count < 2) return plan;
+  plan.head = head;
+  for (std::int64_t i = 0; i < count; ++i) {
+    plan.chunks.push_back((blocks / count + (i < blocks % count ? 1 : 0)) * block);
+  }
+  plan.chunks.back() += (games - head) % block;
+  return plan;
+}
+
+RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
+                   const RunPlan& plan, const RunControl& control) {
+  const auto start = std::chrono::steady_clock::now();
+  auto lastProgress = start;
+  view.SetProgressHook([&] {
+    if (Interrupted(control)) engine.StopBtnClick();
+    const auto now = std::chrono::steady_clock::now();
+    if (control.progress && now - lastProgress >= kProgressInterval) {
+      lastProgress = now;
+      control.progress(engine.State().GamesPlayed);
+    }
+  });
+  const std::int64_t frequency = view.PerformanceFrequency();
+  const std::int64_t counterStart = view.PerformanceCounter();
+  engine.PlayGames(plan.head);
+
+  if (!plan.chunks.empty() && !Interrupted(control)) {
+    std::vector<std::unique_ptr<Worker>> workers;
+    quindo::RandomSource stream = engine.Random();
+    for (std::size_t i = 0; i < plan.chunks.size(); ++i) {
+      stream.Jump();
+      workers.push_back(std::make_unique<Worker>(engine, view, messages, stream, control));
+    }
+    PlayWorkers(workers, plan, engine.State().GamesPlayed, control);
+    for (const auto& worker : workers) AddStatistics(engine.State(), worker->State());
+    engine.WriteRunResults(engine.State().GamesPlayed, frequency, counterStart);
+  }
+  view.SetProgressHook({});
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return {elapsed.count(), Interrupted(control)};
+}
+
+}  // namespace cli

@@ -1,0 +1,206 @@
+// The pay table's summary figures against exact rationals worked out with GMP.
+
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+#include "engine/Analysis.h"
+#include "engine/KenoEngine.h"
+
+namespace {
+
+// An exact rational that frees itself.
+class Rational {
+ public:
+  Rational() { mpq_init(q_); }
+  Rational(long num, unsigned long den) : Rational() {
+    mpq_set_si(q_, num, den);
+    mpq_canonicalize(q_);
+  }
+  ~Rational() { mpq_clear(q_); }
+  Rational(const Rational& other) : Rational() { mpq_set(q_, other.q_); }
+  Rational& operator=(const Rational& other) {
+    mpq_set(q_, other.q_);
+    return *this;
+  }
+  friend Rational operator+(const Rational& a, const Rational& b) { return Apply(mpq_add, a, b); }
+  friend Rational operator-(const Rational& a, const Rational& b) { return Apply(mpq_sub, a, b); }
+  friend Rational operator*(const Rational& a, const Rational& b) { return Apply(mpq_mul, a, b); }
+  double ToDouble() const { return mpq_get_d(q_); }
+  mpq_t& Raw() { return q_; }
+  int Sign() const { return mpq_sgn(q_); }
+
+ private:
+  static Rational Apply(void (*op)(mpq_ptr, mpq_srcptr, mpq_srcptr), const Rational& a,
+                        const Rational& b) {
+    Rational r;
+    op(r.q_, a.q_, b.q_);
+    return r;
+  }
+  mpq_t q_;
+};
+
+Rational Binomial(unsigned long n, unsigned long k) {
+  Rational r;
+  mpz_bin_uiui(mpq_numref(r.Raw()), n, k);
+  return r;
+}
+
+// C(draw, k) C(pool - draw, spots - k) / C(pool, spots).
+Rational CatchProbability(int pool, int draw, int spots, int k) {
+  Rational r = Binomial(draw, k) * Binomial(pool - draw, spots - k);
+  Rational total = Binomial(pool, spots);
+  mpq_div(r.Raw(), r.Raw(), total.Raw());
+  return r;
+}
+
+struct ExactFigures {
+  Rational totalProbability, expected, variance, hitFrequency;
+};
+
+ExactFigures Exact(const std::vector<Rational>& p, const std::vector<Rational>& v) {
+  ExactFigures f;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    f.totalProbability = f.totalProbability + p[k];
+    f.expected = f.expected + p[k] * v[k];
+    if (v[k].Sign() > 0) f.hitFrequency = f.hitFrequency + p[k];
+  }
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    const Rational d = v[k] - f.expected;
+    f.variance = f.variance + p[k] * d * d;
+  }
+  return f;
+}
+
+// Relative to the exact value, and to 1 for figures near 0 (a house edge of 0
+// comes out as a rounding residue).
+void ExpectClose(extended actual, const Rational& exact, double relative, const char* what) {
+  const double e = exact.ToDouble();
+  EXPECT_NEAR(static_cast<double>(actual), e, relative * std::max(std::fabs(e), 1.0)) << what;
+}
+
+void ExpectSummary(const PayTableSummary& s, const ExactFigures& f, double relative) {
+  ExpectClose(s.TotalProbability, f.totalProbability, relative, "total probability");
+  ExpectClose(s.Return, f.expected, relative, "return");
+  ExpectClose(s.HouseEdge, Rational(1, 1) - f.expected, relative, "house edge");
+  ExpectClose(s.Variance, f.variance, relative, "variance");
+  EXPECT_NEAR(static_cast<double>(s.StdDev), std::sqrt(f.variance.ToDouble()),
+              relative * std::sqrt(f.variance.ToDouble()));
+  ExpectClose(s.HitFrequency, f.hitFrequency, relative, "hit frequency");
+}
+
+// Probabilities that binary fractions hold exactly: every figure comes out
+// to the last bit.
+TEST(AnalysisTest, HandMadeTableMatchesExactRationals) {
+  GameState state;
+  state.SpotCount = 3;
+  const std::vector<Rational> p = {{1, 2}, {1, 4}, {1, 8}, {1, 8}};
+  const std::vector<Rational> v = {{0, 1}, {3, 2}, {3, 1}, {20, 1}};
+  for (int k = 0; k <= 3; ++k) {
+    state.PayTable[3][k] = {static_cast<extended>(v[k].ToDouble()),
+                            static_cast<extended>(p[k].ToDouble())};
+  }
+  const PayTableSummary s = AnalyzePayTable(state);
+  // Return 3/8 + 3/8 + 20/8 = 13/4; hit frequency 1/2.
+  EXPECT_EQ(s.Return, 3.25L);
+  EXPECT_EQ(s.HitFrequency, 0.5L);
+  ExpectSummary(s, Exact(p, v), 1e-18);
+  ASSERT_EQ(s.Rows.size(), 4u);
+  EXPECT_EQ(s.Rows[2].Catches, 2);
+  EXPECT_EQ(s.Rows[2].Odds, 8.0L);
+  EXPECT_EQ(s.Rows[3].ExpectedValue, 2.5L);
+}
+
+struct SetupCase {
+  int pool, draw, spots;
+  // Payouts by catch count; empty for the default break-even table.
+  std::vector<long> payouts;
+};
+
+void PrintTo(const SetupCase& c, std::ostream* os) {
+  *os << c.pool << "/" << c.draw << "/" << c.spots << (c.payouts.empty() ? " default" : " own");
+}
+
+class AnalysisSetupTest : public testing::TestWithParam<SetupCase> {};
+
+// The engine's own probabilities for real setups, with the default table
+// and with hand-made payouts, against the exact hypergeometric law.
+TEST_P(AnalysisSetupTest, FiguresMatchExactOdds) {
+  const SetupCase& c = GetParam();
+  NullView view;
+  KenoEngine engine(view);
+  view.AttachEngine(&engine);
+  engine.SetClockSeeding(false);
+  engine.FormActivate();
+  view.SetSpinBoxValue(SpinBox::PoolEdit, c.pool);
+  view.SetSpinBoxValue(SpinBox::DrawEdit, c.draw);
+  view.SetSpinBoxValue(SpinBox::SpotEdit, c.spots);
+
+  std::vector<Rational> p;
+  std::vector<Rational> v;
+  for (int k = 0; k <= c.spots; ++k) {
+    p.push_back(CatchProbability(c.pool, c.draw, c.spots, k));
+    if (c.payouts.empty()) {
+      // 1 / (p (s + 1)).
+      Rational payout;
+      mpq_inv(payout.Raw(), (p.back() * Rational(c.spots + 1, 1)).Raw());
+      v.push_back(payout);
+    } else {
+      v.emplace_back(c.payouts[k], 1);
+      engine.State().PayTable[c.spots][k].Payout = static_cast<extended>(c.payouts[k]);
+    }
+  }
+  const PayTableSummary s = AnalyzePayTable(engine.State());
+  ExpectSummary(s, Exact(p, v), 1e-14);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setups, AnalysisSetupTest,
+    testing::Values(SetupCase{80, 20, 10, {}}, SetupCase{100, 50, 20, {}},
+                    // A casino-style 4-spot table: 1, 5 and 55 for 2, 3 and 4 catches.
+                    SetupCase{80, 20, 4, {0, 0, 1, 5, 55}},
+                    // Pays for no catch and for all: the edges of the hit frequency.
+                    SetupCase{80, 20, 6, {3, 0, 0, 0, 0, 0, 1500}},
+                    SetupCase{40, 10, 1, {0, 3}}));
+
+TEST(AnalysisTest, NoSpotsPayNothingAndSpreadNothing) {
+  NullView view;
+  KenoEngine engine(view);
+  view.AttachEngine(&engine);
+  engine.SetClockSeeding(false);
+  engine.FormActivate();
+  view.SetSpinBoxValue(SpinBox::SpotEdit, 0);
+  const PayTableSummary s = AnalyzePayTable(engine.State());
+  ASSERT_EQ(s.Rows.size(), 1u);
+  EXPECT_EQ(s.Return, 0);
+  EXPECT_EQ(s.HouseEdge, 1);
+  EXPECT_EQ(s.Variance, 0);
+  EXPECT_EQ(s.HitFrequency, 0);
+}
+
+TEST(AnalysisTest, SummaryLinesUseTheLocale) {
+  PayTableSummary s;
+  s.Return = 0.9125L;
+  s.HouseEdge = 0.0875L;
+  s.Variance = 12345.678901L;
+  s.StdDev = 111.11L;
+  s.HitFrequency = 0.25L;
+  EXPECT_EQ(SummaryLines(s, FormatSettings::UsEnglish()),
+            (std::vector<std::string>{"Return to player: 91.25%", "House edge: 8.75%",
+                                      "Variance: 12,345.6789", "Standard deviation: $111.11",
+                                      "Hit frequency: 25.00%"}));
+  EXPECT_EQ(SummaryLines(s, FormatSettings::German())[3], "Standard deviation: 111,11 €");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  BigIntegersStartup();
+  BigFloatsStartup();
+  return RUN_ALL_TESTS();
+}
