@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "Library/Hooks.h"
@@ -32,6 +33,16 @@ constinit std::int32_t gScratchInUse = 0;
 constinit std::vector<std::unique_ptr<TInteger>> gRetired;
 constinit std::string gThousandsSeparator = ",";
 constinit bool gStarted = false;
+
+// Runs f with the word base as its argument: for the program's base 10^6 a
+// compile-time constant, so that the divisions by the base in the word loops
+// compile to multiplications. The base is unsigned because those loops divide
+// non-negative values only, and unsigned division is the cheaper one.
+template <class F>
+decltype(auto) WithWordBase(Word base, F&& f) {
+  if (base == kMaxBase) return f(std::integral_constant<std::uint64_t, kMaxBase>{});
+  return f(static_cast<std::uint64_t>(base));
+}
 
 std::uint64_t Magnitude(std::int64_t v) {
   const auto bits = static_cast<std::uint64_t>(v);
@@ -67,14 +78,16 @@ Word StoreLazily(Word& word, Word t, Word base) {
 
 // Brings every word but the last into 0 .. base - 1; the last receives the
 // final carry.
-void PropagateCarries(TDigits& words, Word base) {
-  Word carry = 0;
-  for (std::size_t k = 0; k + 1 < words.size(); ++k) {
-    const Word t = words[k] + carry;
-    carry = t / base;
-    words[k] = t - carry * base;
-  }
-  words.back() = carry;
+void PropagateCarries(TDigits& words, Word wordBase) {
+  words.back() = WithWordBase(wordBase, [&words](auto base) {
+    Word carry = 0;
+    for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+      const Word t = words[k] + carry;
+      carry = t / base;
+      words[k] = t - carry * base;
+    }
+    return carry;
+  });
 }
 
 // big := big - small for magnitudes with big >= small, borrowing from the
@@ -358,12 +371,15 @@ void TInteger::MultiplyByInt64(std::int64_t m) {
     return;
   }
   const auto factor = static_cast<Word>(magnitude);
-  Word carry = 0;
-  for (Word& word : Digits) {
-    const Word t = word * factor + carry;
-    carry = t / Base;
-    word = t - carry * Base;
-  }
+  Word carry = WithWordBase(Base, [this, factor](auto base) {
+    Word c = 0;
+    for (Word& word : Digits) {
+      const Word t = word * factor + c;
+      c = t / base;
+      word = t - c * base;
+    }
+    return c;
+  });
   if (carry != 0) {
     // Room for any carry below 2^32 at every base.
     std::size_t k = Digits.size();
@@ -525,16 +541,17 @@ void TInteger::DivideMagnitudes(const TInteger& dividend, const TInteger& diviso
 }
 
 void TInteger::MultiplyBySmall(TInteger& target, const TInteger& source, std::int32_t m) {
-  const Word base = gCurrentBase;
   const std::size_t n = source.Digits.size();
   target.Digits.resize(n + 1);
-  Word carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Word t = source.Digits[i] * m + carry;
-    carry = t / base;
-    target.Digits[i] = t - carry * base;
-  }
-  target.Digits[n] = carry;
+  target.Digits[n] = WithWordBase(gCurrentBase, [&](auto base) {
+    Word carry = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Word t = source.Digits[i] * m + carry;
+      carry = t / base;
+      target.Digits[i] = t - carry * base;
+    }
+    return carry;
+  });
   target.Sign = 0;
 }
 
@@ -580,9 +597,10 @@ void TInteger::SubtractFromWindow(TInteger& rem, TInteger& prod, std::int32_t j,
   const std::int32_t base = gCurrentBase;
   std::int32_t borrow = 0;
   for (std::size_t i = 0; i < width; ++i) {
-    // In 0 .. 2 * base - 1: the words of a window fit 32 bits.
+    // In 0 .. 2 * base - 1: the words of a window fit 32 bits, and t div base
+    // is 0 or 1.
     const auto t = static_cast<std::int32_t>(rem.Digits[at + i] - prod.Digits[i] - borrow + base);
-    const std::int32_t c = t / base;
+    const std::int32_t c = t >= base ? 1 : 0;
     rem.Digits[at + i] = t - c * base;
     borrow = 1 - c;
   }
