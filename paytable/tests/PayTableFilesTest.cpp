@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/KenoEngine.h"
+#include "paytable/PayTableFiles.h"
+#include "paytable/tests/RecordingView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+const std::string kData = QUINDO_PAYTABLE_TEST_DATA;
+
+constexpr extended kEarlierPayout = 9;
+constexpr extended kProbability = 0.5L;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+Lines FolderEntries(const fs::path& folder) {
+  Lines names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+class PayTableFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("paytable-test-" + std::to_string(getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    for (auto& row : engine_.State().PayTable) {
+      for (PayEntry& entry : row) entry = {kEarlierPayout, kProbability};
+    }
+    engine_.SetOpenDialogFolder("/opt/quindo");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Payouts other than the listed ones must all be 0, the listed ones as
+  // given; no probability may change.
+  void ExpectPayouts(const std::vector<std::tuple<int, int, extended>>& expected) {
+    extended want[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
+    for (const auto& [s, k, payout] : expected) want[s][k] = payout;
+    for (int s = 0; s <= kMaxSpotCount; ++s) {
+      for (int k = 0; k <= kMaxSpotCount; ++k) {
+        const PayEntry& entry = engine_.State().PayTable[s][k];
+        EXPECT_EQ(entry.Payout, want[s][k]) << "PayTable[" << s << "][" << k << "]";
+        EXPECT_EQ(entry.Probability, kProbability) << "PayTable[" << s << "][" << k << "]";
+      }
+    }
+  }
+
+  void ExpectEarlierPayouts() {
+    for (const auto& row : engine_.State().PayTable) {
+      for (const PayEntry& entry : row) EXPECT_EQ(entry.Payout, kEarlierPayout);
+    }
+  }
+
+  fs::path folder_;
+  RecordingView view_;
+  KenoEngine engine_{view_};
+};
+
+const Lines kMixedEcho = {"10 5 $1.77", "10 6 $7.92",  "3 2 $0.00",
+                          "5 3 $2.00",  "5 3 $4.50", "20 20 $810,155.56"};
+
+TEST_F(PayTableFiles, LoadReplacesEveryPayoutWithTheFilesRecords) {
+  view_.editor = {"1 1 $3.00"};
+  view_.openAnswer = kData + "/mixed.pay";
+  LoadBtnClick(engine_);
+
+  ASSERT_TRUE(view_.openOptions);
+  EXPECT_EQ(view_.openOptions->Filter, "Payout files (*.pay)|*.pay|All files (*.*)|*.*");
+  EXPECT_EQ(view_.openOptions->DefaultExtension, ".pay");
+  EXPECT_EQ(view_.openOptions->StartFolder, "/opt/quindo");
+
+  // The record after the Ctrl-Z is not read; the later 5 3 overwrites the
+  // earlier one, and both stay in the editor.
+  ExpectPayouts({{10, 5, 1.77L}, {10, 6, 7.92L}, {5, 3, 4.5L}, {20, 20, 810155.56L}});
+  EXPECT_EQ(view_.editor, kMixedEcho);
+  EXPECT_EQ(view_.messages, (Lines{"Error in record:    \n"
+                                   "Error in record: bad line\n"
+                                   "Error in record:  ;not a comment\n"
+                                   "Error in record: 21 1 9.99"}));
+  EXPECT_EQ(engine_.State().PayoutFileName, kData + "/mixed.pay");
+  EXPECT_TRUE(engine_.State().PayTableChanged);
+  EXPECT_EQ(view_.fileLabel, "FileLbl");
+}
+
+TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
+  view_.openAnswer = kData + "/mixed.pay";
+  LoadBtnClick(engine_);
+  const fs::path copy = folder_ / "copy.pay";
+  view_.saveAnswer = copy.string();
+  SaveAsBtnClick(engine_);
+
+  ASSERT_TRUE(view_.saveOptions);
+  EXPECT_EQ(view_.saveOptions->Filter, "");
+  EXPECT_EQ(view_.saveOptions->DefaultExtension, "pay");
+  EXPECT_EQ(view_.saveOptions->ProposedName, kData + "/mixed.pay");
+
+  std::string expected;
+  for (const std::string& line : kMixedEcho) expected += line + "\r\n";
+  EXPECT_EQ(ReadFile(copy), expected);
+  EXPECT_EQ(engine_.State().PayoutFileName, copy.string());
+  EXPECT_EQ(view_.fileLabel, "copy.pay");
+}
+
+TEST_F(PayTableFiles, LoadReadsUnderTheEnginesLocale) {
+  engine_.SetFormat(FormatSettings::German());
+  const fs::path file = folder_ / "german.pay";
+  // The comma goes with the other money marks even where it is the decimal
+  // separator, and "." is none in German.
+  WriteFile(file, "1  0  1,77 \xe2\x82\xac\r\n1 1 2.5\r\n");
+  LoadPayTableFile(engine_, file.string());
+  ExpectPayouts({{1, 0, 177}});
+  EXPECT_EQ(view_.editor, (Lines{"1 0 177,00 \xe2\x82\xac", "1 1 0,00 \xe2\x82\xac"}));
+}
+
+TEST_F(PayTableFiles, BadRecordsOfOneLoadShareOneMessage) {
+  PayTableLoad load(engine_);
+  for (int i = 0; i < 25; ++i) load.Feed("bad " + std::to_string(i) + "\r\n");
+  load.Feed("1 1 1\r\n");
+  load.Finish();
+
+  std::string expected;
+  for (int i = 0; i < 20; ++i) expected += "Error in record: bad " + std::to_string(i) + "\n";
+  expected += "... and 5 more bad records";
+  EXPECT_EQ(view_.messages, Lines{expected});
+  EXPECT_EQ(view_.editor, Lines{"1 1 $1.00"});
+}
+
+TEST_F(PayTableFiles, BadRecordsAreShownReadableAndCutShort) {
+  LoadPayTableFile(engine_, kData + "/latin1.pay");
+  EXPECT_EQ(view_.messages, Lines{"Error in record: Prix \xc3\xa9lev\xc3\xa9"});
+
+  view_.messages.clear();
+  const std::string longTail(3 << 20, 'x');
+  PayTableLoad load(engine_);
+  load.Feed("4 4 2 " + longTail + "\r\n");
+  load.Feed(longTail + "\xe9\r\n");
+  load.Finish();
+  EXPECT_EQ(view_.editor, Lines{"4 4 $2.00"});
+  EXPECT_EQ(view_.messages,
+            Lines{"Error in record: " + std::string(PayTableLoad::kShownLineLength, 'x') + "..."});
+}
+
+TEST_F(PayTableFiles, FileThatCannotBeOpenedChangesNothingButIsRemembered) {
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {(folder_ / "new.pay").string(), "No such file or directory"},
+      {folder_.string(), "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    view_.messages.clear();
+    view_.editor = {"; typed", "1 1 5"};
+    view_.openAnswer = c.path;
+    LoadBtnClick(engine_);
+    EXPECT_EQ(view_.messages, Lines{"Cannot open file \"" + c.path + "\": " + c.reason});
+    EXPECT_EQ(view_.editor, (Lines{"; typed", "1 1 5"}));
+    ExpectEarlierPayouts();
+    EXPECT_FALSE(engine_.State().PayTableChanged);
+    EXPECT_EQ(engine_.State().PayoutFileName, c.path);
+  }
+
+  // "Save" then creates the remembered file with the editor's text.
+  view_.openAnswer = (folder_ / "new.pay").string();
+  LoadBtnClick(engine_);
+  view_.messages.clear();
+  SaveBtnClick(engine_);
+  EXPECT_TRUE(view_.messages.empty());
+  EXPECT_EQ(ReadFile(folder_ / "new.pay"), "; typed\r\n1 1 5\r\n");
+  EXPECT_EQ(view_.fileLabel, "new.pay");
+}
+
+TEST_F(PayTableFiles, CancelledDialogsChangeNothing) {
+  view_.editor = {"1 1 5"};
+  LoadBtnClick(engine_);
+  SaveAsBtnClick(engine_);
+  EXPECT_TRUE(view_.openOptions && view_.saveOptions);
+  ExpectEarlierPayouts();
+  EXPECT_EQ(view_.editor, Lines{"1 1 5"});
+  EXPECT_EQ(engine_.State().PayoutFileName, "");
+  EXPECT_EQ(view_.fileLabel, "FileLbl");
+  EXPECT_TRUE(view_.messages.empty());
+}
+
+TEST_F(PayTableFiles, SaveWithoutAFileNameSaysSo) {
+  view_.editor = {"1 1 5"};
+  SaveBtnClick(engine_);
+  EXPECT_EQ(view_.messages,
+            Lines{"The pay table has no file name yet: choose one with \"Save as...\"."});
+  EXPECT_EQ(view_.fileLabel, "FileLbl");
+}
+
+TEST_F(PayTableFiles, SaveWritesTheEditorUnchangedAndKeepsPermissions) {
+  const fs::path file = folder_ / "table.pay";
+  WriteFile(file, "earlier");
+  chmod(file.c_str(), 0640);
+  view_.editor = {"; comment", "", "bad \xe9 line", "1 1 $5.00"};
+  SavePayTableFile(engine_, file.string());
+  EXPECT_EQ(ReadFile(file), "; comment\r\n\r\nbad \xe9 line\r\n1 1 $5.00\r\n");
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(FolderEntries(folder_), Lines{"table.pay"});
+}
+
+TEST_F(PayTableFiles, FailedSaveKeepsTheEarlierFileAndNames) {
+  const fs::path earlier = folder_ / "earlier.pay";
+  view_.editor = {"1 1 $1.00"};
+  SavePayTableFile(engine_, earlier.string());
+  ASSERT_EQ(view_.fileLabel, "earlier.pay");
+  view_.editor = Lines(100, "2 2 $2.00");
+
+  // A folder that is a file: the name cannot be created at all.
+  const std::string underFile = (earlier / "x.pay").string();
+  SavePayTableFile(engine_, underFile);
+  EXPECT_EQ(view_.messages, Lines{"Cannot save file \"" + underFile + "\": Not a directory"});
+
+  // The disk fills up in the middle of the write: the file size limit makes
+  // the write fail the same way, also for root.
+  view_.messages.clear();
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{64, limit.rlim_max};
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SavePayTableFile(engine_, earlier.string());
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(view_.messages, Lines{"Cannot save file \"" + earlier.string() + "\": File too large"});
+
+  EXPECT_EQ(ReadFile(earlier), "1 1 $1.00\r\n");
+  EXPECT_EQ(FolderEntries(folder_), Lines{"earlier.pay"});
+  EXPECT_EQ(engine_.State().PayoutFileName, earlier.string());
+  EXPECT_EQ(view_.fileLabel, "earlier.pay");
+}
+
+TEST(QtFileDialogFilter, TurnsBarSeparatedPairsIntoQtEntries) {
+  EXPECT_EQ(QtFileDialogFilter(kPayTableOpenFilter), "Payout files (*.pay);;All files (*.*)");
+  EXPECT_EQ(QtFileDialogFilter(""), "");
+  EXPECT_EQ(QtFileDialogFilter("Logs|*.txt;*.log"), "Logs (*.txt *.log)");
+  EXPECT_EQ(QtFileDialogFilter("Tables (*.tab)|*.pay"), "Tables (*.pay)");
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "paytable/PayTableText.h"
+
+namespace {
+
+using Kind = PayTableLineKind;
+
+struct LineCase {
+  std::string line;
+  Kind kind;
+  std::int32_t spots = 0;
+  std::int32_t catches = 0;
+  extended payout = 0;
+};
+
+// Under US English settings: "." is the decimal separator.
+const LineCase kLineCases[] = {
+    // What the setup step and the loader write come back as they were.
+    {"10  5  $1.77", Kind::Record, 10, 5, 1.77L},
+    {"10 5 $1.77", Kind::Record, 10, 5, 1.77L},
+    {"9 8 $14,852.85", Kind::Record, 9, 8, 14852.85L},
+    // Empty lines and comments.
+    {"", Kind::Skipped},
+    {",,,", Kind::Skipped},
+    {";3 2 1", Kind::Skipped},
+    {",;3 2 1", Kind::Skipped},
+    {"   ", Kind::Bad},
+    {"$", Kind::Bad},
+    {" ;3 2 1", Kind::Bad},
+    {"$;3 2 1", Kind::Bad},
+    // Fields: two are enough, one is not; blanks alone separate them; other
+    // control characters are skipped before a field; the rest is ignored.
+    {"3 2", Kind::Record, 3, 2, 0},
+    {"3", Kind::Bad},
+    {"3 2 ", Kind::Record, 3, 2, 0},
+    {"3\t2 1.5", Kind::Bad},
+    {"\t3 \t2 \x01" "1.5\t", Kind::Record, 3, 2, 1.5L},
+    {"3 2\x01 1.5", Kind::Bad},
+    {"3 2 1.5\t4", Kind::Record, 3, 2, 0},
+    {"3 2 1.5 and more", Kind::Record, 3, 2, 1.5L},
+    {std::string("\0 2 1", 5), Kind::Bad},
+    // Counts: decimal, in 0 .. 20.
+    {"0 0 1", Kind::Record, 0, 0, 1},
+    {"20 20 1", Kind::Record, 20, 20, 1},
+    {"+3 -0 1", Kind::Record, 3, 0, 1},
+    {"$7 1 1", Kind::Record, 7, 1, 1},
+    {"21 0 1", Kind::Bad},
+    {"0 21 1", Kind::Bad},
+    {"-1 0 1", Kind::Bad},
+    {"3 -1 1", Kind::Bad},
+    {"0x3 1 1", Kind::Bad},
+    {"3 x1 1", Kind::Bad},
+    {"3.0 1 1", Kind::Bad},
+    {"- 1 1", Kind::Bad},
+    {"+-3 1 1", Kind::Bad},
+    {"4294967299 1 1", Kind::Bad},
+    {"99999999999999999999999 1 1", Kind::Bad},
+    {"00000000000000000000003 1 1", Kind::Record, 3, 1, 1},
+    // Payouts: money marks go, anything the float conversion rejects is 0.
+    {"2 1 ($5.00)", Kind::Record, 2, 1, 0},
+    {"2 1 -5", Kind::Record, 2, 1, -5},
+    {"2 1 \xc2\xa3" "12.50", Kind::Record, 2, 1, 0},
+    {"2 1 12.50 \xc2\xa3", Kind::Record, 2, 1, 12.5L},
+    {"2 1 12,50", Kind::Record, 2, 1, 1250},
+    {"2 1 1e3", Kind::Record, 2, 1, 1000},
+    {"2 1 2.5E-1", Kind::Record, 2, 1, 0.25L},
+    {"2 1 .5", Kind::Record, 2, 1, 0.5L},
+    {"2 1 5.", Kind::Record, 2, 1, 5},
+    {"2 1 +7", Kind::Record, 2, 1, 7},
+    {"2 1 .", Kind::Record, 2, 1, 0},
+    {"2 1 1e", Kind::Record, 2, 1, 0},
+    {"2 1 1.5.", Kind::Record, 2, 1, 0},
+    {"2 1 inf", Kind::Record, 2, 1, 0},
+    {"2 1 nan", Kind::Record, 2, 1, 0},
+    {"2 1 0x1p3", Kind::Record, 2, 1, 0},
+    {"2 1 1e99999", Kind::Record, 2, 1, 0},
+    {"2 1 1e4000", Kind::Record, 2, 1, 1e4000L},
+};
+
+TEST(PayTableLine, EachLineGivesItsOutcome) {
+  const FormatSettings us = FormatSettings::UsEnglish();
+  for (const LineCase& c : kLineCases) {
+    SCOPED_TRACE(testing::Message() << "line \"" << ReadableText(c.line) << "\"");
+    const PayTableLine result = ParsePayTableLine(c.line, us);
+    ASSERT_EQ(result.Kind, c.kind);
+    if (c.kind != Kind::Record) continue;
+    EXPECT_EQ(result.Spots, c.spots);
+    EXPECT_EQ(result.Catches, c.catches);
+    EXPECT_EQ(result.Payout, c.payout);
+  }
+}
+
+TEST(ParseFloatOr, ReadsTheLocaleDecimalSeparatorOnly) {
+  const FormatSettings us = FormatSettings::UsEnglish();
+  const FormatSettings german = FormatSettings::German();
+  EXPECT_EQ(ParseFloatOr("\t 1.5 \x1f", 7, us), 1.5L);
+  EXPECT_EQ(ParseFloatOr("1,5", 7, us), 7);
+  EXPECT_EQ(ParseFloatOr(" 1,5 ", 7, german), 1.5L);
+  EXPECT_EQ(ParseFloatOr("-2,5e2", 7, german), -250);
+  EXPECT_EQ(ParseFloatOr("1.5", 7, german), 7);
+  EXPECT_EQ(ParseFloatOr("", 7, us), 7);
+  EXPECT_EQ(ParseFloatOr("1 5", 7, us), 7);
+
+  FormatSettings multiByte = us;
+  multiByte.DecimalSeparator = "\xd9\xab";  // the Arabic decimal separator
+  EXPECT_EQ(ParseFloatOr("3\xd9\xab" "25", 7, multiByte), 3.25L);
+  EXPECT_EQ(ParseFloatOr("3\xd9" "25", 7, multiByte), 7);
+}
+
+TEST(ParseFloatOr, IsExactOnLongDigitStrings) {
+  const FormatSettings us = FormatSettings::UsEnglish();
+  // 0.1 written with 60 digits: the nearest extended to 1/10 all the same.
+  const std::string longTenth = "0.1" + std::string(58, '0');
+  EXPECT_EQ(ParseFloatOr(longTenth, 0, us), 0.1L);
+}
+
+TEST(ReadableText, KeepsValidUtf8AndTakesOtherBytesAsLatin1) {
+  const struct {
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"plain", "plain"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb2", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb2"},
+      {"caf\xe9", "caf\xc3\xa9"},                            // Latin-1 text
+      {"\xc0\xaf", "\xc3\x80\xc2\xaf"},                      // overlong "/"
+      {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xc2\x80"},          // a surrogate
+      {"\xf4\x90\x80\x80", "\xc3\xb4\xc2\x90\xc2\x80\xc2\x80"},  // above U+10FFFF
+      {"\xe2\x82", "\xc3\xa2\xc2\x82"},                      // cut short at the end
+      {"\xe2\x82" "A", "\xc3\xa2\xc2\x82" "A"},              // cut short before ASCII
+      {"\xff\xfe", "\xc3\xbf\xc3\xbe"},
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadableText(c.bytes), c.text) << "for \"" << c.text << "\"";
+  }
+}
+
+}  // namespace
