@@ -31,7 +31,6 @@ constinit std::int32_t gScratchInUse = 0;
 // Entries that were still taken when the base changed: no longer part of the
 // pool, kept alive so that their holders' references stay valid.
 constinit std::vector<std::unique_ptr<TInteger>> gRetired;
-constinit std::string gThousandsSeparator = ",";
 constinit bool gStarted = false;
 
 // Runs f with the word base as its argument: for the program's base 10^6 a
@@ -121,6 +120,11 @@ Word DivideWordsBySmall(const TDigits& source, TDigits* quotient, Word m, Word b
     if (quotient) (*quotient)[i] = q;
   }
   return r;
+}
+
+std::string& Separator() {
+  static std::string separator = ",";
+  return separator;
 }
 
 TInteger& TakeScratchEntry() {
@@ -244,13 +248,13 @@ std::string TInteger::ToDecimalText(bool group) const {
   if (!group || length <= 3) return text;
   const std::size_t separators = (length - 1) / 3;
   std::string grouped;
-  grouped.reserve(text.size() + separators * gThousandsSeparator.size());
+  grouped.reserve(text.size() + separators * Separator().size());
   grouped.append(text, 0, lead);
   // The first group takes the digits left over by the complete groups of three.
   std::size_t next = lead + length - separators * 3;
   grouped.append(text, lead, next - lead);
   for (; next < text.size(); next += 3) {
-    grouped += gThousandsSeparator;
+    grouped += Separator();
     grouped.append(text, next, 3);
   }
   return grouped;
@@ -721,11 +725,11 @@ std::int32_t ScratchpadSize() { return static_cast<std::int32_t>(gScratchpad.siz
 
 std::int32_t ScratchInUse() { return gScratchInUse; }
 
-void SetThousandsSeparator(std::string separator) { gThousandsSeparator = std::move(separator); }
+void SetThousandsSeparator(std::string separator) { Separator() = std::move(separator); }
 
-void SetThousandsSeparator(char separator) { gThousandsSeparator.assign(1, separator); }
+void SetThousandsSeparator(char separator) { Separator().assign(1, separator); }
 
-const std::string& ThousandsSeparator() { return gThousandsSeparator; }
+const std::string& ThousandsSeparator() { return Separator(); }
 
 void BigIntegersStartup() {
   if (gStarted) return;

@@ -13,6 +13,8 @@
 // Every TInteger carries the word base that was in force when it was made.
 // The arithmetic takes all operands, and all temporaries, to share one base
 // equal to CurrentBase(); numbers of another base enter only through CopyFrom.
+// The operations expect their operands in the normalised form described at the
+// fields below, and leave it behind.
 
 // Digit words, least significant first.
 using TDigits = std::vector<std::int64_t>;
@@ -21,6 +23,7 @@ class TInteger {
  public:
   // Zero ([0], Sign 0) in the current word base.
   TInteger();
+  // Copies take the value together with its base; CopyFrom keeps self's base.
 
   // --- Representation -----------------------------------------------------
 
@@ -74,6 +77,7 @@ class TInteger {
   // the dividend's sign. A zero divisor leaves self unchanged and gives a
   // zero remainder.
   void Divide(const TInteger& divisor);
+  // divisor may be self or remainder; remainder must be another object than self.
   void DivideWithRemainder(const TInteger& divisor, TInteger& remainder);
   // Returns the remainder.
   std::int64_t DivideByInt64(std::int64_t divisor);

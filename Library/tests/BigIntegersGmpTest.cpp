@@ -164,8 +164,8 @@ class Differential {
       case 7: DivisionBySelf(); break;
       case 8: DivideByInt64(); break;
       case 9: Halve(); break;
-      case 10: ShiftLeftWords(); break;
-      case 11: ShiftLeftDecimal(); break;
+      case 10: Shift("ShiftLeftWords", &TInteger::ShiftLeftWords, 1000000, 24); break;
+      case 11: Shift("ShiftLeftDecimal", &TInteger::ShiftLeftDecimal, 10, 60); break;
       case 12: Compare(); break;
       case 13: ToInt64(); break;
       case 14: Assign(); break;
@@ -313,34 +313,22 @@ class Differential {
     verdict_.Same("Halve", x, want);
   }
 
-  void ShiftLeftWords() {
+  // x * radix^n for n >= 1 by ShiftLeftWords (radix 10^6) or
+  // ShiftLeftDecimal (radix 10); any n < 1 leaves x.
+  void Shift(const char* what, void (TInteger::*shift)(std::int32_t), unsigned long radix,
+             std::uint32_t range) {
     const std::string a = Operand();
-    const auto n = static_cast<std::int32_t>(operands_.Below(24)) - 3;
+    const auto n = static_cast<std::int32_t>(operands_.Below(range)) - 3;
     context_ += " by " + std::to_string(n);
     TInteger x = FromText(a);
-    x.ShiftLeftWords(n);
+    (x.*shift)(n);
     Mpz want(a);
     if (n > 0) {
       Mpz scale;
-      mpz_ui_pow_ui(scale.get(), 1000000, static_cast<unsigned long>(n));
+      mpz_ui_pow_ui(scale.get(), radix, static_cast<unsigned long>(n));
       mpz_mul(want.get(), want.get(), scale.get());
     }
-    verdict_.Same("ShiftLeftWords", x, want);
-  }
-
-  void ShiftLeftDecimal() {
-    const std::string a = Operand();
-    const auto n = static_cast<std::int32_t>(operands_.Below(60)) - 3;
-    context_ += " by " + std::to_string(n);
-    TInteger x = FromText(a);
-    x.ShiftLeftDecimal(n);
-    Mpz want(a);
-    if (n > 0) {
-      Mpz scale;
-      mpz_ui_pow_ui(scale.get(), 10, static_cast<unsigned long>(n));
-      mpz_mul(want.get(), want.get(), scale.get());
-    }
-    verdict_.Same("ShiftLeftDecimal", x, want);
+    verdict_.Same(what, x, want);
   }
 
   void Compare() {
