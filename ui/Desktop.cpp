@@ -1,0 +1,46 @@
+#include "ui/Desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quindo::ui {
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request,
+                                     QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
+  dialog.setDefaultSuffix(request.DefaultSuffix);
+  if (!request.StartFolder.isEmpty()) dialog.setDirectory(request.StartFolder);
+  if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void QtDesktop::Message(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+std::optional<QString> QtDesktop::FileToOpen(QWidget* parent, const FileRequest& request) {
+  return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDesktop::FileToSave(QWidget* parent, const FileRequest& request) {
+  return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+void QtDesktop::Beep() { QApplication::beep(); }
+
+void QtDesktop::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+}  // namespace quindo::ui

@@ -1,0 +1,172 @@
+#include "ui/Form1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+
+#include "paytable/PayTableFiles.h"
+#include "ui/IntSpinBox.h"
+#include "ui/LinesEdit.h"
+#include "ui/LinkLabel.h"
+#include "ui/SpotBoard.h"
+
+namespace quindo::ui {
+
+namespace {
+
+bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
+  return widget != nullptr && (widget == ancestor || ancestor->isAncestorOf(widget));
+}
+
+}  // namespace
+
+TForm1::TForm1(Desktop& desktop, FormatSettings format, QWidget* parent)
+    : QMainWindow(parent),
+      controls_(BuildForm1(*this)),
+      view_(controls_, *this, desktop, *this),
+      engine_(view_, std::move(format)) {
+  move(kLeft, kTop);
+  resize(kWidth, kHeight);
+  ConnectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+QUrl TForm1::ManualAddress() {
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  const QString installed = programFolder.filePath(QStringLiteral(QUINDO_MANUAL_FROM_BINDIR));
+  if (QFileInfo::exists(installed)) return QUrl::fromLocalFile(QDir::cleanPath(installed));
+  return QUrl::fromLocalFile(QStringLiteral(QUINDO_SOURCE_MANUAL));
+}
+
+void TForm1::ConnectHandlers() {
+  ConnectSetupBoxes();
+  const Form1Controls& c = controls_;
+  connect(c.KenoSetupBtn, &QPushButton::clicked, &handlers_, [this] { engine_.KenoSetupBtnClick(); });
+  connect(c.LotomaniaSetupBtn, &QPushButton::clicked, &handlers_,
+          [this] { engine_.LotomaniaSetupBtnClick(); });
+  c.StringGrid1->SetDrawCellHandler([this](int col, int row, const QRect& rect) {
+    engine_.StringGrid1DrawCell(col, row,
+                                {rect.left(), rect.top(), rect.left() + rect.width(),
+                                 rect.top() + rect.height()});
+  });
+  c.StringGrid1->SetSelectCellHandler(
+      [this](int col, int row) { return engine_.StringGrid1SelectCell(col, row); });
+  connect(c.Play1Btn, &QPushButton::clicked, &handlers_, [this] { engine_.PlayBtnClick(); });
+  connect(c.ClearBtn, &QPushButton::clicked, &handlers_, [this] { engine_.ClearBtnClick(); });
+  connect(c.StopBtn, &QPushButton::clicked, &handlers_, [this] { engine_.StopBtnClick(); });
+  ConnectPayTablePage();
+  c.StaticText1->SetClickHandler([this] { StaticText1Click(); });
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, &handlers_, [this] { StopRun(); });
+}
+
+void TForm1::ConnectSetupBoxes() {
+  for (IntSpinBox* box : {controls_.PoolEdit, controls_.DrawEdit, controls_.SpotEdit}) {
+    connect(box, &QSpinBox::textChanged, &handlers_, [this, box] {
+      if (box->TextIsSettled()) engine_.PDSClick();
+    });
+  }
+}
+
+void TForm1::ConnectPayTablePage() {
+  const Form1Controls& c = controls_;
+  connect(c.Payoutfile, &QPlainTextEdit::textChanged, &handlers_, [this] { engine_.PayoutfileChange(); });
+  connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] { LoadBtnClick(engine_); });
+  connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] { SaveBtnClick(engine_); });
+  connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] { SaveAsBtnClick(engine_); });
+  connect(qApp, &QApplication::focusChanged, &handlers_,
+          [this](QWidget*, QWidget* now) { TrackPageFocus(now); });
+}
+
+void TForm1::TrackPageFocus(QWidget* now) {
+  if (now == nullptr || now->window() != this) return;
+  const bool wasOnPage = IsWithin(lastFocus_, controls_.PayTableSheet);
+  const bool isOnPage = IsWithin(now, controls_.PayTableSheet);
+  lastFocus_ = now;
+  if (isOnPage && !wasOnPage) engine_.PayTableSheetEnter();
+  if (wasOnPage && !isOnPage) engine_.PayTableSheetExit();
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FirstActivation();
+  return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    // Where the window system reports a frame, the outer size is the one
+    // given; without one (offscreen), the client area is.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isValid() && !frame.isNull()) resize(QSize(kWidth, kHeight) - frame);
+  }
+  // A window system that never activates the window (no window manager)
+  // still gets its start-up step once the window is up.
+  QTimer::singleShot(0, &handlers_, [this] { FirstActivation(); });
+}
+
+void TForm1::FirstActivation() {
+  if (activated_) return;
+  activated_ = true;
+  engine_.FormActivate();
+}
+
+void TForm1::StaticText1Click() { view_.OpenWebAddress(ManualAddress().toString().toStdString()); }
+
+void TForm1::StopRun() {
+  if (engine_.RunInProgress()) engine_.StopBtnClick();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!engine_.RunInProgress()) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  // The run is somewhere inside this call's stack: stop it, and close once
+  // it has unwound.
+  closeAfterRun_ = true;
+  engine_.StopBtnClick();
+  event->ignore();
+}
+
+void TForm1::RunStateChanged(bool running) {
+  const Form1Controls& c = controls_;
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
+           c.Play1Btn, c.ClearBtn, c.LoadBtn}) {
+    control->setEnabled(!running);
+  }
+  // Typing in the editor during a run would make leaving the page rebuild
+  // the setup under the run.
+  c.Payoutfile->setReadOnly(running);
+  if (running) {
+    runGames_ = KenoEngine::GamesForItem(view_.GamesToPlayIndex());
+    runStartPlayed_ = engine_.State().GamesPlayed;
+    c.RunProgress->setValue(0);
+    return;
+  }
+  ProgressPoint();
+  if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::ProgressPoint() {
+  if (runGames_ <= 0) return;
+  const std::int64_t done = std::clamp<std::int64_t>(
+      engine_.State().GamesPlayed - runStartPlayed_, 0, runGames_);
+  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / runGames_));
+}
+
+}  // namespace quindo::ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "engine/Format.h"
+#include "engine/KenoEngine.h"
+#include "ui/Form1Layout.h"
+#include "ui/QtView.h"
+
+// The main window: the four pages above the footer, every control's event
+// bound to the engine's handler of the same name, and the window's own
+// behaviour around runs of games (the controls that would disturb a run are
+// disabled, Escape stops it, closing the window stops it first, a progress
+// bar shows how far it got).
+namespace quindo::ui {
+
+class Desktop;
+
+class TForm1 : public QMainWindow, private RunObserver {
+ public:
+  // The window's outer size and first place on the screen.
+  static constexpr int kWidth = 853;
+  static constexpr int kHeight = 621;
+  static constexpr int kLeft = 340;
+  static constexpr int kTop = 103;
+
+  TForm1(Desktop& desktop, FormatSettings format, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  KenoEngine& Engine() { return engine_; }
+  const Form1Controls& Controls() const { return controls_; }
+  // The address the footer opens: the installed user guide.
+  static QUrl ManualAddress();
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectHandlers();
+  void ConnectSetupBoxes();
+  void ConnectPayTablePage();
+  void FirstActivation();
+  void StaticText1Click();
+  // Runs the pay table page's enter and leave handlers when the focus moves
+  // onto or off the page within this window.
+  void TrackPageFocus(QWidget* now);
+  void StopRun();
+
+  void RunStateChanged(bool running) override;
+  void ProgressPoint() override;
+
+  Form1Controls controls_;
+  QtView view_;
+  KenoEngine engine_;
+  bool activated_ = false;
+  bool placed_ = false;
+  bool closeAfterRun_ = false;
+  // The last widget of this window that had the focus, as the window sees
+  // it: focus moving to a message box and back does not leave a page.
+  QPointer<QWidget> lastFocus_;
+  std::int64_t runGames_ = 0;
+  std::int64_t runStartPlayed_ = 0;
+  // Context of every connection to the engine's handlers. Declared last, it
+  // goes first: no signal of a control being destroyed reaches the engine.
+  QObject handlers_;
+};
+
+}  // namespace quindo::ui

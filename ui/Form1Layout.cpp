@@ -1,0 +1,274 @@
+#include "ui/Form1Layout.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <array>
+
+#include "ui/Fonts.h"
+#include "ui/IntSpinBox.h"
+#include "ui/LinesEdit.h"
+#include "ui/LinkLabel.h"
+#include "ui/SpotBoard.h"
+#include "ui/Texts.h"
+
+namespace quindo::ui {
+
+namespace {
+
+constexpr int kPayoutGridColumns = 6;
+constexpr int kPayoutGridColumnWidth = 100;
+constexpr int kRowHeight = 24;
+constexpr int kFooterHeight = 20;
+const QColor kIntroductionColour(255, 255, 221);
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+  auto* label = Named(new QLabel(text, parent), name);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* button = Named(new QPushButton(text, parent), name);
+  button->setGeometry(place);
+  return button;
+}
+
+IntSpinBox* AddSpinBox(QWidget* parent, const char* name, SpinBox box, int left, int top) {
+  auto* spin = Named(new IntSpinBox(RangeOf(box), parent), name);
+  spin->setValue(InitialValueOf(box));
+  spin->setGeometry(left, top, 49, 26);
+  return spin;
+}
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+QPlainTextEdit* AddFixedText(QWidget* parent, const char* name, const char* text, QRect place) {
+  auto* memo = Named(new QPlainTextEdit(parent), name);
+  memo->setGeometry(place);
+  memo->setPlainText(QString::fromUtf8(text));
+  return memo;
+}
+
+void BuildIntroductionPage(Form1Controls& c) {
+  auto* layout = new QVBoxLayout(c.TabSheet1);
+  layout->setContentsMargins(0, 0, 0, 0);
+  c.Panel1 = Named(new QWidget(c.TabSheet1), "Panel1");
+  c.Panel1->setAutoFillBackground(true);
+  SetBackground(c.Panel1, QPalette::Window, kIntroductionColour);
+  layout->addWidget(c.Panel1);
+
+  c.Memo3 = AddFixedText(c.Panel1, "Memo3", kIntroductionText, {24, 16, 729, 473});
+  c.Memo3->setFrameShape(QFrame::NoFrame);
+  c.Memo3->document()->setDocumentMargin(2);
+  c.Memo3->setFont(UiFont(Face::Arial, 16, false));
+  SetBackground(c.Memo3, QPalette::Base, kIntroductionColour);
+}
+
+void BuildGamesGroup(Form1Controls& c, QWidget* page) {
+  c.NbrgamesGrp = Named(new QGroupBox(QStringLiteral("Games to play"), page), "NbrgamesGrp");
+  c.NbrgamesGrp->setGeometry(16, 352, 385, 89);
+  c.NbrgamesItems = new QButtonGroup(c.NbrgamesGrp);
+  const std::array<const char*, 8> captions = {
+      "1", "5", "10", "100", "1000", "100,000", "1,000,000", "10,000,000"};
+  // Four columns filled top to bottom, two items each.
+  constexpr int kPerColumn = 2;
+  constexpr int kColumnWidth = 93;
+  constexpr int kItemHeight = 30;
+  for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
+    auto* item = new QRadioButton(QLatin1String(captions[static_cast<std::size_t>(i)]),
+                                  c.NbrgamesGrp);
+    item->setObjectName(QStringLiteral("NbrgamesItem%1").arg(i));
+    item->setGeometry(8 + (i / kPerColumn) * kColumnWidth, 22 + (i % kPerColumn) * kItemHeight,
+                      kColumnWidth - 4, 24);
+    c.NbrgamesItems->addButton(item, i);
+  }
+  c.NbrgamesItems->button(2)->setChecked(true);
+}
+
+void SetPlayTabOrder(const Form1Controls& c) {
+  const std::array<QWidget*, 11> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
+                                          c.RandomFill,  c.PoolEdit,     c.DrawEdit,
+                                          c.SpotEdit,    c.StopBtn,      c.KenoSetupBtn,
+                                          c.LotomaniaSetupBtn, c.GamesPerSpots};
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  QWidget* previous = order.back();
+  for (QAbstractButton* item : c.NbrgamesItems->buttons()) {
+    QWidget::setTabOrder(previous, item);
+    previous = item;
+  }
+}
+
+void BuildPlayPage(Form1Controls& c) {
+  QWidget* page = c.TabSheet2;
+  AddLabel(page, "Label3", QStringLiteral("Size of number pool"), 40, 40);
+  c.PoolEdit = AddSpinBox(page, "PoolEdit", SpinBox::PoolEdit, 192, 35);
+  AddLabel(page, "Label6", QStringLiteral("Size of computer draw"), 24, 72);
+  c.DrawEdit = AddSpinBox(page, "DrawEdit", SpinBox::DrawEdit, 192, 67);
+  AddLabel(page, "Label7", QStringLiteral("Number of player Spots"), 16, 104);
+  c.SpotEdit = AddSpinBox(page, "SpotEdit", SpinBox::SpotEdit, 192, 99);
+  c.KenoSetupBtn = AddButton(page, "KenoSetupBtn", QStringLiteral("Setup default keno (80,20,10)"),
+                             {16, 144, 297, 25});
+  c.LotomaniaSetupBtn =
+      AddButton(page, "LotomaniaSetupBtn", QStringLiteral("Setup Brazilian Lotomania (100,50,20)"),
+                {16, 184, 297, 25});
+
+  QLabel* hint =
+      AddLabel(page, "Label2", QStringLiteral("Click cells below to select or deselect spots"), 480,
+               32);
+  hint->setFont(UiFont(Face::MsSansSerif, 11, true));
+  hint->adjustSize();
+  c.StringGrid1 = Named(new SpotBoard(page), "StringGrid1");
+  c.StringGrid1->setGeometry(480, 48, 257, 257);
+  c.StringGrid1->setFont(UiFont(Face::MsSansSerif, 11, false));
+  c.RandomFill =
+      Named(new QCheckBox(QStringLiteral("Fill missing selected spots randomly"), page), "RandomFill");
+  c.RandomFill->setGeometry(480, 312, 249, 17);
+  c.RandomFill->setFont(UiFont(Face::MsSansSerif, 11, true));
+  c.RandomFill->setChecked(true);
+
+  QLabel* perSpots = AddLabel(page, "Label1", QStringLiteral("Games to play per set of Spots"), 16, 301);
+  perSpots->setFont(UiFont(Face::Arial, 13, true));
+  perSpots->adjustSize();
+  c.GamesPerSpots = AddSpinBox(page, "GamesPerSpots", SpinBox::GamesPerSpots, 216, 296);
+  BuildGamesGroup(c, page);
+  c.Play1Btn = AddButton(page, "Play1Btn", QStringLiteral("Play games"), {16, 448, 177, 25});
+  c.ClearBtn = AddButton(page, "ClearBtn", QStringLiteral("Clear Stats"), {16, 488, 97, 25});
+
+  c.StopBtn = AddButton(page, "StopBtn", QStringLiteral("Stop"), {8, 280, 401, 241});
+  c.StopBtn->setFont(UiFont(Face::Arial, 19, true));
+  SetBackground(c.StopBtn, QPalette::ButtonText, Qt::red);
+  c.StopBtn->hide();
+  SetPlayTabOrder(c);
+}
+
+void BuildPayoutGrid(Form1Controls& c) {
+  c.Payoutgrid = Named(new QTableWidget(0, kPayoutGridColumns, c.ResultsSheet), "Payoutgrid");
+  c.Payoutgrid->setGeometry(40, 16, 633, 305);
+  c.Payoutgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  c.Payoutgrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  c.Payoutgrid->verticalHeader()->hide();
+  c.Payoutgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  c.Payoutgrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  QHeaderView* header = c.Payoutgrid->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setDefaultSectionSize(kPayoutGridColumnWidth);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header->setFixedHeight(kRowHeight);
+  header->setHighlightSections(false);
+  for (int col = 0; col < kPayoutGridColumns; ++col) {
+    c.Payoutgrid->setHorizontalHeaderItem(col, new QTableWidgetItem(QString()));
+  }
+}
+
+void BuildResultsPage(Form1Controls& c) {
+  c.PayoutTableLbl = AddLabel(c.ResultsSheet, "PayoutTableLbl", QStringLiteral("Payout table"), 40, 0);
+  BuildPayoutGrid(c);
+  AddLabel(c.ResultsSheet, "Label8", QStringLiteral("Detail & Summary results"), 40, 360);
+  c.Memo1 = Named(new LinesEdit(c.ResultsSheet), "Memo1");
+  c.Memo1->setGeometry(40, 376, 673, 137);
+  c.Memo1->setFont(UiFont(Face::MsSansSerif, 11, false));
+  c.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The status block is rewritten at every progress point of a run; an undo
+  // history of those writes would only grow.
+  c.Memo1->setUndoRedoEnabled(false);
+}
+
+void BuildPayTablePage(Form1Controls& c) {
+  auto* group = Named(new QGroupBox(QStringLiteral("Payout Table"), c.PayTableSheet), "GroupBox1");
+  group->setGeometry(40, 32, 737, 449);
+  c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
+  c.LoadBtn = AddButton(group, "LoadBtn", QStringLiteral("Load... "), {384, 40, 105, 25});
+  c.SaveBtn = AddButton(group, "SaveBtn", QStringLiteral("Save"), {384, 72, 105, 25});
+  c.SaveAsBtn = AddButton(group, "SaveAsBtn", QStringLiteral("Save as..."), {384, 112, 105, 25});
+  c.FileLbl = AddLabel(group, "FileLbl", QStringLiteral("FileLbl"), 520, 32);
+  c.FileLbl->setFont(UiFont(Face::MsSansSerif, 16, true));
+  c.FileLbl->adjustSize();
+  c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
+  c.Payoutfile->setGeometry(520, 56, 185, 377);
+  c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void BuildFooter(Form1Controls& c, QWidget* parent) {
+  c.StaticText1 = Named(new LinkLabel(parent), "StaticText1");
+  c.StaticText1->setText(
+      QStringLiteral("Quindo V2.0 \u2013 a keno and LotoMania simulator. Click here for the user guide."));
+  c.StaticText1->setAlignment(Qt::AlignCenter);
+  c.StaticText1->setFixedHeight(kFooterHeight);
+  QFont font = UiFont(Face::MsSansSerif, 13, false);
+  font.setUnderline(true);
+  c.StaticText1->setFont(font);
+  SetBackground(c.StaticText1, QPalette::WindowText, Qt::blue);
+  c.StaticText1->setCursor(Qt::PointingHandCursor);
+}
+
+void BuildStatusBar(Form1Controls& c, QMainWindow& form) {
+  c.RunProgress = Named(new QProgressBar(&form), "RunProgress");
+  c.RunProgress->setRange(0, 1000);
+  c.RunProgress->setValue(0);
+  c.RunProgress->setFormat(QStringLiteral("%p%"));
+  c.RunProgress->setMaximumWidth(240);
+  form.statusBar()->addPermanentWidget(c.RunProgress);
+  form.statusBar()->setSizeGripEnabled(true);
+}
+
+QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
+  auto* page = Named(new QWidget(pages), name);
+  pages->addTab(page, caption);
+  return page;
+}
+
+}  // namespace
+
+Form1Controls BuildForm1(QMainWindow& form) {
+  form.setWindowTitle(QStringLiteral("Quindo V2.0"));
+  form.setFont(UiFont(Face::MsSansSerif, 13, true));
+  Form1Controls c;
+  auto* client = new QWidget(&form);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  c.PageControl1 = Named(new QTabWidget(client), "PageControl1");
+  // Clicking a tab takes the focus, so that leaving a page moves the focus
+  // off it, as the pay table page's leave event needs.
+  c.PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  c.TabSheet1 = AddPage(c.PageControl1, "TabSheet1", QStringLiteral("Introduction"));
+  c.TabSheet2 = AddPage(c.PageControl1, "TabSheet2", QStringLiteral("Play"));
+  c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QStringLiteral("Results"));
+  c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QStringLiteral("Payout table maintenance"));
+  layout->addWidget(c.PageControl1, 1);
+  BuildFooter(c, client);
+  layout->addWidget(c.StaticText1);
+  form.setCentralWidget(client);
+
+  BuildIntroductionPage(c);
+  BuildPlayPage(c);
+  BuildResultsPage(c);
+  BuildPayTablePage(c);
+  BuildStatusBar(c, form);
+  return c;
+}
+
+}  // namespace quindo::ui

@@ -1,0 +1,70 @@
+#pragma once
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMainWindow;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+// The controls of the main window, named as the handlers know them, and the
+// function that builds them at their places, sizes, texts and fonts.
+namespace quindo::ui {
+
+class IntSpinBox;
+class LinesEdit;
+class LinkLabel;
+class SpotBoard;
+
+struct Form1Controls {
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* ResultsSheet = nullptr;
+  QWidget* PayTableSheet = nullptr;
+
+  // "Introduction"
+  QWidget* Panel1 = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;
+
+  // "Play"
+  IntSpinBox* PoolEdit = nullptr;
+  IntSpinBox* DrawEdit = nullptr;
+  IntSpinBox* SpotEdit = nullptr;
+  QPushButton* KenoSetupBtn = nullptr;
+  QPushButton* LotomaniaSetupBtn = nullptr;
+  SpotBoard* StringGrid1 = nullptr;
+  QCheckBox* RandomFill = nullptr;
+  IntSpinBox* GamesPerSpots = nullptr;
+  QGroupBox* NbrgamesGrp = nullptr;
+  QButtonGroup* NbrgamesItems = nullptr;
+  QPushButton* Play1Btn = nullptr;
+  QPushButton* ClearBtn = nullptr;
+  QPushButton* StopBtn = nullptr;
+
+  // "Results"
+  QLabel* PayoutTableLbl = nullptr;
+  QTableWidget* Payoutgrid = nullptr;
+  LinesEdit* Memo1 = nullptr;
+
+  // "Payout table maintenance"
+  QPlainTextEdit* Memo2 = nullptr;
+  QPushButton* LoadBtn = nullptr;
+  QPushButton* SaveBtn = nullptr;
+  QPushButton* SaveAsBtn = nullptr;
+  QLabel* FileLbl = nullptr;
+  LinesEdit* Payoutfile = nullptr;
+
+  LinkLabel* StaticText1 = nullptr;
+  QProgressBar* RunProgress = nullptr;
+};
+
+// Builds every control into form; no handler is connected yet.
+Form1Controls BuildForm1(QMainWindow& form);
+
+}  // namespace quindo::ui

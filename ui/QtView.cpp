@@ -1,0 +1,200 @@
+#include "ui/QtView.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "paytable/PayTableFiles.h"
+#include "ui/Desktop.h"
+#include "ui/Fonts.h"
+#include "ui/IntSpinBox.h"
+#include "ui/LinesEdit.h"
+#include "ui/SpotBoard.h"
+
+namespace quindo::ui {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QColor Colour(Rgb rgb) { return {rgb.Red, rgb.Green, rgb.Blue}; }
+
+QRect Rect(const CellRect& rect) {
+  return {rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top};
+}
+
+FileRequest ToRequest(const FileDialogOptions& options) {
+  FileRequest request;
+  request.Filter = Text(QtFileDialogFilter(options.Filter));
+  request.DefaultSuffix = Text(options.DefaultExtension);
+  if (request.DefaultSuffix.startsWith(QLatin1Char('.'))) request.DefaultSuffix.remove(0, 1);
+  request.StartFolder = Text(options.StartFolder);
+  request.ProposedName = Text(options.ProposedName);
+  return request;
+}
+
+std::optional<std::string> ToPath(const std::optional<QString>& path) {
+  if (!path) return std::nullopt;
+  return path->toStdString();
+}
+
+}  // namespace
+
+QtView::QtView(const Form1Controls& controls, QWidget& window, Desktop& desktop,
+               RunObserver& observer)
+    : controls_(controls), window_(window), desktop_(desktop), observer_(observer) {
+  clock_.start();
+}
+
+IntSpinBox* QtView::Box(SpinBox box) const {
+  switch (box) {
+    case SpinBox::PoolEdit:
+      return controls_.PoolEdit;
+    case SpinBox::DrawEdit:
+      return controls_.DrawEdit;
+    case SpinBox::SpotEdit:
+      return controls_.SpotEdit;
+    case SpinBox::GamesPerSpots:
+      break;
+  }
+  return controls_.GamesPerSpots;
+}
+
+std::string QtView::SpinBoxText(SpinBox box) { return Box(box)->text().toStdString(); }
+
+std::int32_t QtView::SpinBoxValue(SpinBox box) { return Box(box)->TextValue(); }
+
+void QtView::SetSpinBoxValue(SpinBox box, std::int32_t value) { Box(box)->setValue(value); }
+
+bool QtView::RandomFillChecked() { return controls_.RandomFill->isChecked(); }
+
+std::int32_t QtView::GamesToPlayIndex() { return controls_.NbrgamesItems->checkedId(); }
+
+void QtView::SetPayoutGridRowCount(std::int32_t rows) {
+  controls_.Payoutgrid->setRowCount(std::max(rows - 1, 0));
+}
+
+void QtView::SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) {
+  QTableWidget* grid = controls_.Payoutgrid;
+  if (col < 0 || col >= grid->columnCount() || row < 0 || row > grid->rowCount()) return;
+  if (row == 0) {
+    grid->horizontalHeaderItem(col)->setText(Text(text));
+    return;
+  }
+  QTableWidgetItem* item = grid->item(row - 1, col);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    grid->setItem(row - 1, col, item);
+  }
+  item->setText(Text(text));
+}
+
+void QtView::FillSpotCell(const CellRect& rect, Rgb fill, Rgb outline) {
+  QPainter* painter = controls_.StringGrid1->Painter();
+  if (painter == nullptr) return;
+  const QRect cell = Rect(rect);
+  painter->fillRect(cell, Colour(fill));
+  painter->setPen(QPen(Colour(outline), 1));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(cell.adjusted(0, 0, -1, -1));
+}
+
+void QtView::WriteSpotCellText(const CellRect& rect, std::int32_t dx, std::int32_t dy,
+                               const std::string& text, bool bold) {
+  QPainter* painter = controls_.StringGrid1->Painter();
+  if (painter == nullptr) return;
+  QFont font = controls_.StringGrid1->font();
+  font.setBold(bold);
+  painter->setFont(font);
+  painter->setPen(Qt::black);
+  const QFontMetrics metrics(font);
+  painter->drawText(QPoint(rect.Left + dx, rect.Top + dy + metrics.ascent()), Text(text));
+}
+
+void QtView::RedrawSpotGrid() { controls_.StringGrid1->update(); }
+
+void QtView::SetLabelText(ViewLabel label, const std::string& text) {
+  QLabel* target = label == ViewLabel::FileLbl ? controls_.FileLbl : controls_.PayoutTableLbl;
+  target->setText(Text(text));
+  target->adjustSize();
+}
+
+void QtView::ClearResults() { controls_.Memo1->ClearLines(); }
+
+void QtView::AppendResultLine(const std::string& line) { controls_.Memo1->AppendLine(Text(line)); }
+
+void QtView::SetResultLine(std::int32_t index, const std::string& line) {
+  controls_.Memo1->SetLine(index, Text(line));
+}
+
+void QtView::ClearPayTableEditor() { controls_.Payoutfile->ClearLines(); }
+
+void QtView::AppendPayTableLine(const std::string& line) {
+  controls_.Payoutfile->AppendLine(Text(line));
+}
+
+std::vector<std::string> QtView::PayTableLines() {
+  std::vector<std::string> lines;
+  for (const QString& line : controls_.Payoutfile->TextLines()) lines.push_back(line.toStdString());
+  return lines;
+}
+
+void QtView::ShowPage(Page page) {
+  controls_.PageControl1->setCurrentIndex(static_cast<int>(page));
+}
+
+void QtView::SetStopButtonVisible(bool visible) { controls_.StopBtn->setVisible(visible); }
+
+void QtView::BringStopButtonToFront() { controls_.StopBtn->raise(); }
+
+void QtView::SetBusyCursor(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtView::ShowMessage(const std::string& text) {
+  QString shown = Text(text);
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  desktop_.Message(&window_, shown);
+}
+
+void QtView::Beep() { desktop_.Beep(); }
+
+std::optional<std::string> QtView::ChooseFileToOpen(const FileDialogOptions& options) {
+  return ToPath(desktop_.FileToOpen(&window_, ToRequest(options)));
+}
+
+std::optional<std::string> QtView::ChooseFileToSave(const FileDialogOptions& options) {
+  return ToPath(desktop_.FileToSave(&window_, ToRequest(options)));
+}
+
+void QtView::ProcessPendingEvents() {
+  if (running_) observer_.ProgressPoint();
+  QCoreApplication::processEvents();
+}
+
+std::int64_t QtView::PerformanceCounter() { return clock_.nsecsElapsed(); }
+
+std::int64_t QtView::PerformanceFrequency() { return 1'000'000'000; }
+
+std::string QtView::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+void QtView::OpenWebAddress(const std::string& address) { desktop_.OpenUrl(QUrl(Text(address))); }
+
+void QtView::RunStateChanged(bool running) {
+  running_ = running;
+  observer_.RunStateChanged(running);
+}
+
+}  // namespace quindo::ui

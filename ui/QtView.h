@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "engine/View.h"
+#include "ui/Form1Layout.h"
+
+class QWidget;
+
+// The engine's view implemented on the main window's Qt controls. Each
+// operation is a plain request to a control; modal messages, file dialogs,
+// the beep and opening an address go through the Desktop.
+namespace quindo::ui {
+
+class Desktop;
+class IntSpinBox;
+
+// What the window does around runs of games.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+  virtual void RunStateChanged(bool running) = 0;
+  // A run lets pending events through: its progress is worth showing.
+  virtual void ProgressPoint() = 0;
+};
+
+class QtView : public KenoView {
+ public:
+  QtView(const Form1Controls& controls, QWidget& window, Desktop& desktop, RunObserver& observer);
+
+  std::string SpinBoxText(SpinBox box) override;
+  std::int32_t SpinBoxValue(SpinBox box) override;
+  void SetSpinBoxValue(SpinBox box, std::int32_t value) override;
+  bool RandomFillChecked() override;
+  std::int32_t GamesToPlayIndex() override;
+  void SetPayoutGridRowCount(std::int32_t rows) override;
+  void SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) override;
+  void FillSpotCell(const CellRect& rect, Rgb fill, Rgb outline) override;
+  void WriteSpotCellText(const CellRect& rect, std::int32_t dx, std::int32_t dy,
+                         const std::string& text, bool bold) override;
+  void RedrawSpotGrid() override;
+  void SetLabelText(ViewLabel label, const std::string& text) override;
+  void ClearResults() override;
+  void AppendResultLine(const std::string& line) override;
+  void SetResultLine(std::int32_t index, const std::string& line) override;
+  void ClearPayTableEditor() override;
+  void AppendPayTableLine(const std::string& line) override;
+  std::vector<std::string> PayTableLines() override;
+  void ShowPage(Page page) override;
+  void SetStopButtonVisible(bool visible) override;
+  void BringStopButtonToFront() override;
+  void SetBusyCursor(bool busy) override;
+  void ShowMessage(const std::string& text) override;
+  void Beep() override;
+  std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override;
+  std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
+  void ProcessPendingEvents() override;
+  std::int64_t PerformanceCounter() override;
+  std::int64_t PerformanceFrequency() override;
+  std::string ProgramFolder() override;
+  void OpenWebAddress(const std::string& address) override;
+  void RunStateChanged(bool running) override;
+
+ private:
+  IntSpinBox* Box(SpinBox box) const;
+
+  const Form1Controls& controls_;
+  QWidget& window_;
+  Desktop& desktop_;
+  RunObserver& observer_;
+  QElapsedTimer clock_;
+  bool busy_ = false;
+  bool running_ = false;
+};
+
+}  // namespace quindo::ui

@@ -1,0 +1,39 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+#include "Library/Hooks.h"
+#include "ui/Desktop.h"
+#include "ui/Form1.h"
+#include "ui/LocaleFormat.h"
+
+// The arithmetic units start before any window exists and close down in the
+// reverse order once the window's event loop has ended.
+int main(int argc, char* argv[]) {
+  BigIntegersStartup();
+  BigFloatsStartup();
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quindo"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    const FormatSettings format = quindo::ui::FormatSettingsFor(QLocale::system());
+    quindo::ui::ApplySeparatorsToArithmetic(format);
+
+    quindo::ui::QtDesktop desktop;
+    quindo::ui::TForm1 form(desktop, format);
+    quindo::SetMessageHook([&](const std::string& text) {
+      desktop.Message(&form, QString::fromStdString(text));
+    });
+    quindo::SetProcessEventsHook([] { QCoreApplication::processEvents(); });
+    form.show();
+    result = QApplication::exec();
+    quindo::SetProcessEventsHook({});
+    quindo::SetMessageHook({});
+  }
+  BigFloatsShutdown();
+  BigIntegersShutdown();
+  return result;
+}

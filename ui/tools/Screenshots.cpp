@@ -1,0 +1,73 @@
+// Takes a PNG of each page of the real window, in a state that shows what
+// the page is for: quindo_screenshots OUTPUT_FOLDER
+#include <QApplication>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+#include "Library/Random.h"
+#include "ui/Desktop.h"
+#include "ui/Form1.h"
+#include "ui/SpotBoard.h"
+
+namespace {
+
+bool SavePage(quindo::ui::TForm1& form, int page, const QDir& folder, const char* name) {
+  form.Controls().PageControl1->setCurrentIndex(page);
+  QApplication::processEvents();
+  const QString path = folder.filePath(QString::fromLatin1(name));
+  if (!form.grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+void ClickCell(quindo::ui::SpotBoard* board, int number) {
+  const QRect cell = board->CellRect((number - 1) % 10, (number - 1) / 10);
+  QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER\n");
+    return 2;
+  }
+  BigIntegersStartup();
+  BigFloatsStartup();
+  int result = 0;
+  {
+    QApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    quindo::ui::QtDesktop desktop;
+    quindo::ui::TForm1 form(desktop, FormatSettings::UsEnglish());
+    form.Engine().SetClockSeeding(false);
+    quindo::SeedRandom(20260101);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    QApplication::processEvents();
+
+    const quindo::ui::Form1Controls& c = form.Controls();
+    bool ok = SavePage(form, 0, folder, "introduction.png");
+    c.PageControl1->setCurrentIndex(1);
+    for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
+    ok = SavePage(form, 1, folder, "play.png") && ok;
+    c.NbrgamesItems->button(5)->setChecked(true);
+    QTest::mouseClick(c.Play1Btn, Qt::LeftButton);
+    ok = SavePage(form, 2, folder, "results.png") && ok;
+    ok = SavePage(form, 3, folder, "paytable.png") && ok;
+    result = ok ? 0 : 1;
+  }
+  BigFloatsShutdown();
+  BigIntegersShutdown();
+  return result;
+}
