@@ -633,6 +633,8 @@ void TInteger::LongDivide(const TInteger& dividend, const TInteger& divisor, TIn
     quotient.Digits[static_cast<std::size_t>(j)] = estimate;
     SubtractFromWindow(remainder, product, j, n);
   }
+  // Undo the scaling; the zero top words left by the subtractions go first.
+  remainder.Normalize();
   DivideBySmall(remainder, remainder, f);
   remainder.Normalize();
   ReleaseScratch(product);
