@@ -370,6 +370,10 @@ class Differential {
     const std::string b = Operand();
     y.CopyFrom(FromText(b));
     verdict_.Same("CopyFrom", y, Mpz(b));
+    y.SetToOne();
+    verdict_.Same("SetToOne", y, Mpz("1"));
+    x.SetToZero();
+    verdict_.Same("SetToZero", x, Mpz("0"));
   }
 
   void Text() {
