@@ -1,0 +1,77 @@
+// Every kind of bad input ends with one line on the error stream, nothing on
+// the output and the exit status for its kind: 2 for usage, 1 for a file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/tests/CliTestSupport.h"
+
+namespace {
+
+struct BadInput {
+  std::vector<std::string> args;
+  int status;
+  const char* says;
+};
+
+TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  const BadInput cases[] = {
+      {{}, 2, "missing command"},
+      {{"deal"}, 2, "unknown command 'deal'"},
+      {{"odds", "--pool", "19"}, 2, "--pool expects an integer in 20..100, not '19'"},
+      {{"odds", "--pool", "101"}, 2, "--pool expects"},
+      {{"odds", "--pool", "8O"}, 2, "not '8O'"},
+      {{"odds", "--pool", ""}, 2, "--pool expects"},
+      {{"odds", "--draw", "0"}, 2, "--draw expects an integer in 1..50"},
+      {{"odds", "--draw", "51"}, 2, "--draw expects"},
+      {{"odds", "--pool", "25", "--draw", "30"}, 2, "--draw 30 is larger than --pool 25"},
+      {{"odds", "--spots", "-1"}, 2, "--spots expects an integer in 0..20"},
+      {{"odds", "--spots", "21"}, 2, "--spots expects"},
+      {{"odds", "--spots"}, 2, "--spots needs a value"},
+      {{"odds", "--format", "xml"}, 2, "--format expects text, csv or json"},
+      {{"odds", "--bogus"}, 2, "unknown option '--bogus'"},
+      {{"odds", "--games", "10"}, 2, "--games is an option of play"},
+      {{"play"}, 2, "play needs --games N"},
+      {{"play", "--games", "0"}, 2, "--games expects an integer in 1..1000000000000"},
+      {{"play", "--games", "1000000000001"}, 2, "--games expects"},
+      {{"play", "--games", "1e6"}, 2, "--games expects"},
+      {{"play", "--games", "9", "--format", "csv"}, 2, "--format expects text or json"},
+      {{"play", "--games", "9", "--threads", "0"}, 2, "--threads expects"},
+      {{"play", "--games", "9", "--seed", "-1"}, 2, "--seed expects"},
+      {{"play", "--games", "9", "--no-fill=yes"}, 2, "--no-fill takes no value"},
+      {{"play", "--games", "9", "--pick", "81"}, 2, "--pick number 81 lies outside the pool 1..80"},
+      {{"play", "--games", "9", "--pool", "30", "--pick", "31"}, 2, "outside the pool 1..30"},
+      {{"play", "--games", "9", "--pick", "0"}, 2, "--pick expects"},
+      {{"play", "--games", "9", "--pick", "3,,4"}, 2, "--pick expects"},
+      {{"play", "--games", "9", "--pick", "3,17,3"}, 2, "--pick names 3 twice"},
+      {{"play", "--games", "9", "--spots", "2", "--pick", "1,2,3"}, 2,
+       "--pick names 3 numbers, more than --spots 2"},
+      {{"odds", "--paytable", folder + "/no-such-quindo-table.pay"}, 1, "Cannot open file"},
+      {{"odds", "--paytable", folder}, 1, "Cannot open file"},
+  };
+  for (const BadInput& c : cases) {
+    const CliRun run = RunInProcess(c.args);
+    std::string joined;
+    for (const auto& arg : c.args) joined += arg + " ";
+    EXPECT_EQ(run.status, c.status) << joined;
+    EXPECT_EQ(run.out, "") << joined;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << joined << "\n" << run.err;
+    EXPECT_EQ(run.err.rfind("quindo-cli: ", 0), 0u) << joined;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << joined << "\n" << run.err;
+  }
+}
+
+TEST(BadInputTest, HelpAndVersionAnswerOnTheOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"odds", "--pool", "30", "--help"}}) {
+    const CliRun run = RunInProcess(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage:", 0), 0u);
+  }
+  const CliRun version = RunInProcess({"--version"});
+  EXPECT_EQ(version.out.rfind("quindo-cli 2.", 0), 0u);
+}
+
+}  // namespace

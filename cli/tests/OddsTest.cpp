@@ -1,0 +1,204 @@
+// The odds command's three formats against the figures the window shows for
+// the presets, and the pay table option end to end.
+
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include "cli/Locale.h"
+#include "cli/tests/CliTestSupport.h"
+
+namespace {
+
+struct GridRow {
+  const char* probability;
+  const char* odds;
+  const char* payout;
+};
+
+// Keno 80/20/10 with its default pay table, as the window shows it.
+const GridRow kKenoRows[] = {
+    {"0.04579070", "22", "$1.99"},       {"0.17957138", "6", "$0.51"},
+    {"0.29525678", "3", "$0.31"},        {"0.26740237", "4", "$0.34"},
+    {"0.14731890", "7", "$0.62"},        {"0.05142769", "19", "$1.77"},
+    {"0.01147939", "87", "$7.92"},       {"0.00161114", "621", "$56.43"},
+    {"0.00013542", "7384", "$671.32"},   {"0.00000612", "163381", "$14,852.85"},
+    {"0.00000011", "8911711", "$810,155.56"},
+};
+
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+  return fields;
+}
+
+std::string Fixed(long double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
+  return buffer;
+}
+
+TEST(OddsTest, TextShowsTheWindowsGridAndSummary) {
+  const CliRun run = RunInProcess({"odds", "--pool", "80", "--draw", "20", "--spots", "10"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const auto lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 14u);
+  EXPECT_EQ(lines[0], "Payout Table for 10 Spots");
+  EXPECT_EQ(Words(lines[1]), (std::vector<std::string>{"Catches", "Probability", "Odds", "Payout",
+                                                       "Expected", "Val."}));
+  for (int k = 0; k <= 10; ++k) {
+    const GridRow& row = kKenoRows[k];
+    EXPECT_EQ(Words(lines[2 + k]), (std::vector<std::string>{std::to_string(k), row.probability,
+                                                             row.odds, row.payout, "$0.09"}))
+        << "catches " << k;
+  }
+  EXPECT_EQ(Words(lines[13]), (std::vector<std::string>{"Total", "1.000", "$1.00"}));
+  // Columns line up on their right edges.
+  EXPECT_EQ(lines[2].size(), lines[12].size());
+  EXPECT_NE(run.out.find("Return to player: 100.00%\nHouse edge: 0.00%\n"), std::string::npos);
+  EXPECT_NE(run.out.find("Hit frequency: 100.00%"), std::string::npos);
+}
+
+TEST(OddsTest, TextFollowsTheLocale) {
+  const auto german = cli::FormatSettingsFromLocale(
+      [](const char* name) -> std::optional<std::string> {
+        if (std::string(name) == "LANG") return "de_DE.UTF-8";
+        return std::nullopt;
+      });
+  const CliRun run = RunInProcess({"odds"}, german);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  EXPECT_EQ(Words(lines[12]),
+            (std::vector<std::string>{"10", "0,00000011", "8911711", "810.155,56", "€", "0,09", "€"}));
+  // Every row holds two euro signs: aligned rows have the same byte length.
+  EXPECT_EQ(lines[2].size(), lines[12].size());
+}
+
+TEST(OddsTest, CsvHasPlainNumbersOfTheGrid) {
+  const CliRun run = RunInProcess({"odds", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "catches,probability,odds,payout,expected_value");
+  const std::regex plain(R"(-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?)");
+  for (int k = 0; k <= 10; ++k) {
+    const auto fields = CsvFields(lines[1 + k]);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[0], std::to_string(k));
+    for (const auto& field : fields) EXPECT_TRUE(std::regex_match(field, plain)) << field;
+    EXPECT_EQ(Fixed(std::stold(fields[1]), 8), kKenoRows[k].probability);
+    EXPECT_EQ(Fixed(std::stold(fields[2]), 0), kKenoRows[k].odds);
+    std::string cents = kKenoRows[k].payout + 1;
+    cents.erase(std::remove(cents.begin(), cents.end(), ','), cents.end());
+    EXPECT_EQ(Fixed(std::stold(fields[3]), 2), cents);
+    // 1/11 to 19 significant digits.
+    EXPECT_EQ(fields[4].substr(0, 12), "0.0909090909");
+  }
+  // Every digit the extended value holds: 19 significant digits.
+  EXPECT_EQ(CsvFields(lines[1])[1], "0.04579070078902784169");
+}
+
+TEST(OddsTest, JsonHoldsTheGridAndTheSummaryInOrder) {
+  const CliRun run = RunInProcess({"odds", "--pool", "100", "--draw", "50", "--spots", "20",
+                                   "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& json = run.out;
+  std::size_t last = 0;
+  for (const char* key : {"\"pool\":100", "\"draw\":50", "\"spots\":20", "\"rows\":[",
+                          "\"total_probability\"", "\"return\"", "\"house_edge\"",
+                          "\"variance\"", "\"std_dev\"", "\"hit_frequency\""}) {
+    const std::size_t at = json.find(key);
+    ASSERT_NE(at, std::string::npos) << key;
+    EXPECT_GT(at, last) << key;
+    last = at;
+  }
+  // Lotomania is symmetric about 10 catches: rows 0 and 20 alike.
+  const std::size_t row20 = json.find("{\"catches\":20,");
+  ASSERT_NE(row20, std::string::npos);
+  for (const std::string& row : {json.substr(json.find("{\"catches\":0,")), json.substr(row20)}) {
+    EXPECT_EQ(Fixed(JsonValue(row, "probability"), 8), "0.00000009");
+    EXPECT_EQ(Fixed(JsonValue(row, "odds"), 0), "11372636");
+    EXPECT_EQ(Fixed(JsonValue(row, "payout"), 2), "541554.09");
+  }
+  EXPECT_NEAR(JsonValue(json, "return"), 1.0L, 1e-17L);
+  EXPECT_NEAR(JsonValue(json, "house_edge"), 0.0L, 1e-17L);
+  EXPECT_NEAR(JsonValue(json, "total_probability"), 1.0L, 1e-17L);
+  EXPECT_EQ(JsonValue(json, "hit_frequency"), JsonValue(json, "total_probability"));
+  EXPECT_NEAR(JsonValue(json, "std_dev") * JsonValue(json, "std_dev"), JsonValue(json, "variance"),
+              1e-12L * JsonValue(json, "variance"));
+}
+
+// A hand-made 4-spot table loaded from a file, bad record included: the
+// return against the exact rational sum of C(20,k) C(60,4-k) / C(80,4) x pay.
+TEST(OddsTest, PayTableFileSetsTheFigures) {
+  const auto path = std::filesystem::temp_directory_path() / "quindo-cli-odds-test.pay";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "; casino 4-spot\r\n4 2 1\r\n4 3 $5.00\r\nfour 4 1\r\n4  4  $55\r\n";
+  }
+  const CliRun run =
+      RunInProcess({"odds", "--spots", "4", "--paytable", path.string(), "--format", "json"});
+  std::filesystem::remove(path);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "quindo-cli: Error in record: four 4 1\n");
+
+  mpq_t sum, term, total;
+  mpq_inits(sum, term, total, nullptr);
+  mpz_bin_uiui(mpq_numref(total), 80, 4);
+  const unsigned long pays[] = {0, 0, 1, 5, 55};
+  for (unsigned long k = 0; k <= 4; ++k) {
+    mpz_t a, b;
+    mpz_inits(a, b, nullptr);
+    mpz_bin_uiui(a, 20, k);
+    mpz_bin_uiui(b, 60, 4 - k);
+    mpz_mul(a, a, b);
+    mpz_mul_ui(mpq_numref(term), a, pays[k]);
+    mpz_set_ui(mpq_denref(term), 1);
+    mpq_add(sum, sum, term);
+    mpz_clears(a, b, nullptr);
+  }
+  mpq_div(sum, sum, total);
+  const double exact = mpq_get_d(sum);
+  mpq_clears(sum, term, total, nullptr);
+  EXPECT_NEAR(static_cast<double>(JsonValue(run.out, "return")), exact, 1e-15);
+  EXPECT_NEAR(static_cast<double>(JsonValue(run.out, "house_edge")), 1 - exact, 1e-15);
+}
+
+struct LocaleCase {
+  std::map<std::string, std::string> environment;
+  const char* symbol;
+};
+
+TEST(LocaleTest, MonetaryLocaleChoosesTheSettings) {
+  const LocaleCase cases[] = {
+      {{}, "$"},
+      {{{"LANG", "C"}}, "$"},
+      {{{"LANG", "en_US.UTF-8"}}, "$"},
+      {{{"LANG", "de_DE.UTF-8"}}, "€"},
+      {{{"LANG", "pt_BR.UTF-8"}}, "R$"},
+      {{{"LANG", "fr_FR.UTF-8"}}, "$"},
+      // LC_ALL over LC_MONETARY over LANG; an empty variable counts as unset.
+      {{{"LANG", "en_US.UTF-8"}, {"LC_MONETARY", "pt_BR"}}, "R$"},
+      {{{"LC_ALL", "de_DE@euro"}, {"LC_MONETARY", "pt_BR"}}, "€"},
+      {{{"LC_ALL", ""}, {"LANG", "de_AT.UTF-8"}}, "€"},
+  };
+  for (const LocaleCase& c : cases) {
+    const FormatSettings settings =
+        cli::FormatSettingsFromLocale([&c](const char* name) -> std::optional<std::string> {
+          const auto it = c.environment.find(name);
+          if (it == c.environment.end()) return std::nullopt;
+          return it->second;
+        });
+    EXPECT_EQ(settings.CurrencySymbol, c.symbol);
+  }
+}
+
+}  // namespace
