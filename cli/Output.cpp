@@ -72,7 +72,8 @@ void WritePayoutGrid(std::ostream& out, const ConsoleView& view, std::size_t col
     for (std::size_t c = 0; c < columns; ++c) {
       line += (c ? "  " : "") + std::string(widths[c] - DisplayWidth(row[c]), ' ') + row[c];
     }
-    out << line << '\n';
+    // An empty last column (the total row's observed odds) leaves no blanks.
+    out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
   }
 }
 
