@@ -49,6 +49,8 @@ class PayTableLoad {
 
   explicit PayTableLoad(KenoEngine& engine,
                         std::size_t maxLineLength = LineSplitter::kDefaultMaxLineLength);
+  PayTableLoad(const PayTableLoad&) = delete;
+  PayTableLoad& operator=(const PayTableLoad&) = delete;
 
   // Returns false once a Ctrl-Z has ended the text.
   bool Feed(std::string_view bytes);
