@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "Library/Hooks.h"
 
@@ -59,6 +61,68 @@ std::int32_t IntegerLog10(std::int32_t n) { return n < 1 ? 0 : WordDigits(n) - 1
 
 bool MatchesAt(const std::string& text, std::size_t i, const std::string& separator) {
   return !separator.empty() && text.compare(i, separator.size(), separator) == 0;
+}
+
+// --- Mantissa products ---
+//
+// The iterations spend nearly all their time in products of mantissas of 30 to
+// 110 words. At the run-time base 10^6 every word fits 32 bits and a column of
+// word products fits 64 bits without carrying, so the products accumulate in
+// independent columns (which the compiler vectorises) and carry once at the
+// end. Other bases, and operands too long for carry-free columns, use the
+// TInteger product.
+
+constexpr std::int64_t ColumnBase = 1000000;
+// Column sums stay below 2^64 while the shorter operand has at most this many
+// words of at most 10^6 - 1.
+constexpr std::size_t MaxColumnWords = std::size_t{1} << 20;
+
+struct TProductBuffers {
+  std::vector<std::uint32_t> Left;
+  std::vector<std::uint32_t> Right;
+  std::vector<std::uint64_t> Columns;
+};
+
+TProductBuffers& ProductBuffers() {
+  static TProductBuffers buffers;
+  return buffers;
+}
+
+__attribute__((target_clones("avx2", "default"))) void AccumulateProducts(
+    const std::uint32_t* a, std::size_t na, const std::uint32_t* b, std::size_t nb,
+    std::uint64_t* columns) {
+  for (std::size_t i = 0; i < na; ++i) {
+    const std::uint32_t ai = a[i];
+    std::uint64_t* row = columns + i;
+    for (std::size_t j = 0; j < nb; ++j) row[j] += std::uint64_t{ai} * b[j];
+  }
+}
+
+__attribute__((target_clones("avx2", "default"))) void AccumulateSquare(
+    const std::uint32_t* a, std::size_t n, std::uint64_t* columns) {
+  for (std::size_t i = 0; i < n; ++i) {
+    columns[2 * i] += std::uint64_t{a[i]} * a[i];
+    const std::uint32_t twice = 2 * a[i];
+    std::uint64_t* row = columns + i;
+    for (std::size_t j = i + 1; j < n; ++j) row[j] += std::uint64_t{twice} * a[j];
+  }
+}
+
+void LoadWords(const TDigits& words, std::vector<std::uint32_t>& target) {
+  target.resize(words.size());
+  std::transform(words.begin(), words.end(), target.begin(),
+                 [](std::int64_t w) { return static_cast<std::uint32_t>(w); });
+}
+
+// words := the columns with their carries, in base 10^6.
+void CarryColumns(const std::vector<std::uint64_t>& columns, TDigits& words) {
+  words.resize(columns.size());
+  std::uint64_t carry = 0;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const std::uint64_t t = columns[k] + carry;
+    carry = t / ColumnBase;
+    words[k] = static_cast<std::int64_t>(t - carry * ColumnBase);
+  }
 }
 
 TFloatTextSettings& TextSettings() {
@@ -271,7 +335,7 @@ bool TBigFloat::AssignFromText(std::string_view text) {
         if (i == 0) {
           negative = true;
         } else {
-          exponentText = "-";
+          exponentText.assign(1, '-');
         }
       }
     } else if (c >= '0' && c <= '9') {
@@ -356,11 +420,42 @@ void TBigFloat::Subtract(TBigFloat& other) {
 
 void TBigFloat::Negate() { Mantissa.Sign = -Mantissa.Sign; }
 
+void TBigFloat::MultiplyMantissaBy(const TFloatInt& other) {
+  const std::size_t shorter = std::min(Mantissa.Digits.size(), other.Digits.size());
+  if (Mantissa.Base != ColumnBase || other.Base != ColumnBase || shorter > MaxColumnWords) {
+    Mantissa.Multiply(other);
+    return;
+  }
+  TProductBuffers& buffers = ProductBuffers();
+  LoadWords(Mantissa.Digits, buffers.Left);
+  LoadWords(other.Digits, buffers.Right);
+  buffers.Columns.assign(buffers.Left.size() + buffers.Right.size(), 0);
+  AccumulateProducts(buffers.Left.data(), buffers.Left.size(), buffers.Right.data(),
+                     buffers.Right.size(), buffers.Columns.data());
+  CarryColumns(buffers.Columns, Mantissa.Digits);
+  Mantissa.Sign *= other.Sign;
+  Mantissa.Normalize();
+}
+
+void TBigFloat::SquareMantissa() {
+  if (Mantissa.Base != ColumnBase || Mantissa.Digits.size() > MaxColumnWords / 2) {
+    Mantissa.Square();
+    return;
+  }
+  TProductBuffers& buffers = ProductBuffers();
+  LoadWords(Mantissa.Digits, buffers.Left);
+  buffers.Columns.assign(2 * buffers.Left.size(), 0);
+  AccumulateSquare(buffers.Left.data(), buffers.Left.size(), buffers.Columns.data());
+  CarryColumns(buffers.Columns, Mantissa.Digits);
+  Mantissa.Sign *= Mantissa.Sign;
+  Mantissa.Normalize();
+}
+
 void TBigFloat::MultiplyExact(const TBigFloat& other) {
   const std::int64_t digitSum =
       std::int64_t{Mantissa.DecimalDigitCount()} + other.Mantissa.DecimalDigitCount();
   const std::int64_t exponentSum = std::int64_t{Exponent} + other.Exponent;
-  Mantissa.Multiply(other.Mantissa);
+  MultiplyMantissaBy(other.Mantissa);
   Exponent = ToExponent(exponentSum + Mantissa.DecimalDigitCount() - digitSum);
 }
 
@@ -376,7 +471,7 @@ void TBigFloat::MultiplyRounded(const TBigFloat& other, std::int32_t n) {
 
 void TBigFloat::SquareExact() {
   const std::int64_t digitSum = 2 * std::int64_t{Mantissa.DecimalDigitCount()};
-  Mantissa.Square();
+  SquareMantissa();
   Exponent = ToExponent(2 * std::int64_t{Exponent} + Mantissa.DecimalDigitCount() - digitSum);
 }
 

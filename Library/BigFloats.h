@@ -140,7 +140,9 @@ class TBigFloat {
   void RaiseLimit(std::int32_t n);
   // Decimal places D - Exponent, negative for multiples of powers of ten.
   std::int64_t DecimalPlaces() const;
-  void MultiplyKeepingAll(const TBigFloat& other);
+  // Mantissa := Mantissa * other, Mantissa^2: exact integer products.
+  void MultiplyMantissaBy(const TFloatInt& other);
+  void SquareMantissa();
 };
 
 // The two locale characters the text parser reads: '.' and ',' until the
