@@ -3,6 +3,7 @@
 
 #include <gmp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -139,7 +140,8 @@ TEST(OddsTest, JsonHoldsTheGridAndTheSummaryInOrder) {
 // A hand-made 4-spot table loaded from a file, bad record included: the
 // return against the exact rational sum of C(20,k) C(60,4-k) / C(80,4) x pay.
 TEST(OddsTest, PayTableFileSetsTheFigures) {
-  const auto path = std::filesystem::temp_directory_path() / "quindo-cli-odds-test.pay";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("quindo-cli-odds-test-" + std::to_string(getpid()) + ".pay");
   {
     std::ofstream file(path, std::ios::binary);
     file << "; casino 4-spot\r\n4 2 1\r\n4 3 $5.00\r\nfour 4 1\r\n4  4  $55\r\n";

@@ -29,8 +29,9 @@ struct Process {
 Process Start(const std::vector<std::string>& args, const std::string& name) {
   Process process;
   const auto folder = std::filesystem::temp_directory_path();
-  process.out = folder / ("quindo-cli-" + name + ".out");
-  process.err = folder / ("quindo-cli-" + name + ".err");
+  const std::string stem = "quindo-cli-" + name + "-" + std::to_string(getpid());
+  process.out = folder / (stem + ".out");
+  process.err = folder / (stem + ".err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, process.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
