@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -38,6 +39,14 @@ std::size_t TakeDigits(std::string_view& text, std::string& out) {
   return count;
 }
 
+// Takes a leading "+" or "-" off text; returns it, or 0 when there is none.
+char TakeSign(std::string_view& text) {
+  if (text.empty() || (text.front() != '+' && text.front() != '-')) return 0;
+  const char sign = text.front();
+  text.remove_prefix(1);
+  return sign;
+}
+
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
   if (prefix.empty() || !text.starts_with(prefix)) return false;
   text.remove_prefix(prefix.size());
@@ -48,10 +57,7 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 // reads ("-12.5e3"), or nothing when text is not such a number.
 std::optional<std::string> PlainNumber(std::string_view text, std::string_view decimalSeparator) {
   std::string plain;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    if (text.front() == '-') plain += '-';
-    text.remove_prefix(1);
-  }
+  if (TakeSign(text) == '-') plain += '-';
   std::size_t digits = TakeDigits(text, plain);
   if (TakePrefix(text, decimalSeparator)) {
     plain += '.';
@@ -61,10 +67,7 @@ std::optional<std::string> PlainNumber(std::string_view text, std::string_view d
   if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
     plain += 'e';
     text.remove_prefix(1);
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-      plain += text.front();
-      text.remove_prefix(1);
-    }
+    if (const char sign = TakeSign(text)) plain += sign;
     if (TakeDigits(text, plain) == 0) return std::nullopt;
   }
   if (!text.empty()) return std::nullopt;
@@ -73,17 +76,15 @@ std::optional<std::string> PlainNumber(std::string_view text, std::string_view d
 
 // A decimal integer: optional sign and digits only, within 32 bits.
 std::optional<std::int32_t> ParseDecimalInt(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = TakeSign(text) == '-';
   if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
   std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc()) return std::nullopt;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+    return std::nullopt;
+  }
   if (negative) value = -value;
-  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  using Limits = std::numeric_limits<std::int32_t>;
+  if (value < Limits::min() || value > Limits::max()) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 
