@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEventLoop>
+#include <QFile>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,7 +94,8 @@ class Monkey : public QObject {
   }
 
   void KeepAnswersReady() {
-    const std::array<QString, 4> choices = {QString(), QStringLiteral(QUINDO_UI_TEST_DATA "/two-payouts.pay"),
+    // "Save" writes to the file last loaded: the monkey loads a copy.
+    const std::array<QString, 4> choices = {QString(), folder_ + QStringLiteral("/two-payouts.pay"),
                                             folder_ + QStringLiteral("/missing.pay"),
                                             folder_ + QStringLiteral("/saved.pay")};
     if (desktop_.openAnswers.empty()) desktop_.openAnswers.push_back(choices[Below(4)]);
@@ -213,6 +215,8 @@ class MonkeyTest : public QObject {
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(QUINDO_UI_TEST_DATA "/two-payouts.pay"),
+                        folder.filePath(QStringLiteral("two-payouts.pay"))));
     ScriptedDesktop desktop;
     TForm1 form(desktop, FormatSettings::UsEnglish());
     form.Engine().SetClockSeeding(false);
