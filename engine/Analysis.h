@@ -13,10 +13,14 @@
 // what a bet of 1 returns on average and how widely one game's payout
 // spreads. The window and the command line both show them from here.
 //
-// Everything uses the probabilities of PayTable as the grid shows them, so
-// the return is exactly the grid's expected-value total. In a setup where
-// some catch counts cannot occur their small non-zero probabilities take
-// part as they do in the grid.
+// The rows and the probability total are the grid's, with the small non-zero
+// probabilities it gives catch counts that cannot occur in the setup (more
+// catches than numbers drawn, or more misses than numbers left undrawn). The
+// figures of a game (return, variance, hit frequency) count those catch
+// counts with probability 0, as games have them: the return equals the
+// grid's expected-value total whenever every catch count can occur, and
+// stays the true expected payout when some cannot (pool 20, draw 20, 10
+// spots always catches 10 and returns that payout only).
 
 struct PayoutRow {
   std::int32_t Catches = 0;
@@ -31,9 +35,9 @@ struct PayoutRow {
 struct PayTableSummary {
   // One row per catch count 0 .. SpotCount.
   std::vector<PayoutRow> Rows;
-  // Sums in row order from 0, as the grid's total row adds them.
+  // The grid's probability total, summed in row order from 0.
   extended TotalProbability = 0;
-  // Expected payout per 1 staked.
+  // Expected payout per 1 staked, summed in row order from 0.
   extended Return = 0;
   // 1 - Return.
   extended HouseEdge = 0;
