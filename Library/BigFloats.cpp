@@ -88,10 +88,22 @@ TProductBuffers& ProductBuffers() {
   return buffers;
 }
 
+// Two rows at a time: one pass over the columns per pair of words of a.
 __attribute__((target_clones("avx2", "default"))) void AccumulateProducts(
     const std::uint32_t* a, std::size_t na, const std::uint32_t* b, std::size_t nb,
     std::uint64_t* columns) {
-  for (std::size_t i = 0; i < na; ++i) {
+  std::size_t i = 0;
+  for (; i + 1 < na; i += 2) {
+    const std::uint32_t a0 = a[i];
+    const std::uint32_t a1 = a[i + 1];
+    std::uint64_t* row = columns + i;
+    row[0] += std::uint64_t{a0} * b[0];
+    for (std::size_t j = 1; j < nb; ++j) {
+      row[j] += std::uint64_t{a0} * b[j] + std::uint64_t{a1} * b[j - 1];
+    }
+    row[nb] += std::uint64_t{a1} * b[nb - 1];
+  }
+  if (i < na) {
     const std::uint32_t ai = a[i];
     std::uint64_t* row = columns + i;
     for (std::size_t j = 0; j < nb; ++j) row[j] += std::uint64_t{ai} * b[j];
@@ -114,14 +126,27 @@ void LoadWords(const TDigits& words, std::vector<std::uint32_t>& target) {
                  [](std::int64_t w) { return static_cast<std::uint32_t>(w); });
 }
 
-// words := the columns with their carries, in base 10^6.
+// words := the columns with their carries, in base 10^6. Each column splits
+// into three words on its own, c0 + c1 B + c2 B^2, off the carry chain; word k
+// is then c0 of column k + c1 of column k - 1 + c2 of column k - 2 + a small
+// carry, which keeps the chain from word to word short.
 void CarryColumns(const std::vector<std::uint64_t>& columns, TDigits& words) {
-  words.resize(columns.size());
+  const std::size_t n = columns.size();
+  words.resize(n);
+  std::uint64_t middle = 0;  // c1 of column k - 1
+  std::uint64_t upper = 0;   // c2 of column k - 2
+  std::uint64_t nextUpper = 0;
   std::uint64_t carry = 0;
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    const std::uint64_t t = columns[k] + carry;
-    carry = t / ColumnBase;
-    words[k] = static_cast<std::int64_t>(t - carry * ColumnBase);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint64_t q = columns[k] / ColumnBase;
+    const std::uint64_t low = columns[k] - q * ColumnBase;
+    const std::uint64_t high = q / ColumnBase;
+    const std::uint64_t sum = low + middle + upper + carry;
+    carry = sum / ColumnBase;
+    words[k] = static_cast<std::int64_t>(sum - carry * ColumnBase);
+    middle = q - high * ColumnBase;
+    upper = nextUpper;
+    nextUpper = high;
   }
 }
 
