@@ -106,14 +106,14 @@ std::string FormatMoney(extended value, const FormatSettings& settings) {
 std::string FormatNumber(extended value, std::int32_t decimals, const FormatSettings& settings) {
   bool negative = false;
   const std::string digits = MagnitudeText(value, decimals, true, settings, negative);
-  return negative ? "-" + digits : digits;
+  return negative ? '-' + digits : digits;
 }
 
 std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimals,
                         const FormatSettings& settings) {
   bool negative = false;
   std::string text = MagnitudeText(value, decimals, false, settings, negative);
-  if (negative) text.insert(0, "-");
+  if (negative) text.insert(text.begin(), '-');
   const auto shown = static_cast<std::size_t>(width > 0 ? width : 0);
   if (text.size() < shown) text.insert(0, shown - text.size(), ' ');
   return text;

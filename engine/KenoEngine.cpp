@@ -23,6 +23,11 @@ constexpr const char* kPayoutGridHeader[] = {"Catches", "Probability",  "Odds",
 
 constexpr std::int64_t kGamesPerItem[] = {1, 5, 10, 100, 1'000, 100'000, 1'000'000, 10'000'000};
 
+void AppendListItem(std::string& list, const char* separator, std::int32_t item) {
+  if (!list.empty()) list += separator;
+  list += FormatInteger(item);
+}
+
 std::uint64_t ClockSeedValue() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
@@ -242,11 +247,15 @@ void KenoEngine::ClearOddsCache() {
 
 // --- Games ---------------------------------------------------------------------
 
+// The generator works on a local copy of the source in both shuffles, so
+// that its state stays in registers while the array is written.
 void KenoEngine::ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]) {
+  quindo::RandomSource random = *random_;
   for (std::int32_t i = n; i >= 1; --i) {
-    const auto j = static_cast<std::int32_t>(1 + random_->Below(static_cast<std::uint32_t>(i)));
+    const auto j = static_cast<std::int32_t>(1 + random.Below(static_cast<std::uint32_t>(i)));
     std::swap(numbers[i], numbers[j]);
   }
+  *random_ = random;
 }
 
 std::int64_t KenoEngine::GamesForItem(std::int32_t index) {
@@ -259,15 +268,21 @@ KenoEngine::GameSettings KenoEngine::ReadGameSettings() {
   return {g < 0 ? -g : g, view_.RandomFillChecked()};
 }
 
-void KenoEngine::PlayOneGame(std::int64_t gameIndex) { PlayGame(gameIndex, ReadGameSettings()); }
-
-bool KenoEngine::IsBlockStart(std::int64_t gameIndex, const GameSettings& settings) const {
-  if (settings.BlockSize == 0) return gameIndex == 1;
-  return (gameIndex - 1) % settings.BlockSize == 0;
+void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
+  const GameSettings settings = ReadGameSettings();
+  PlayGame(gameIndex, settings, NextBlockStart(gameIndex - 1, settings) == gameIndex);
 }
 
-void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings) {
-  if (IsBlockStart(gameIndex, settings)) {
+// The first block start after game `after`: games 1, G + 1, 2G + 1, ... of
+// the run; with G = 0 only game 1 (0 stands for none).
+std::int64_t KenoEngine::NextBlockStart(std::int64_t after, const GameSettings& settings) {
+  if (after < 1) return 1;
+  if (settings.BlockSize == 0) return 0;
+  return (after + settings.BlockSize - 1) / settings.BlockSize * settings.BlockSize + 1;
+}
+
+void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart) {
+  if (blockStart) {
     if (gameIndex > 1) ClearSelection();
     if (state_.SelectedCount < state_.SpotCount && settings.RandomFill) FillSpotsRandomly();
   }
@@ -309,13 +324,20 @@ void KenoEngine::Draw() {
   const std::int32_t pool = state_.PoolSize;
   const std::int32_t draw = state_.DrawSize;
   std::int32_t* numbers = state_.Numbers;
-  std::memset(state_.Drawn, 0, sizeof state_.Drawn);
+  bool* drawn = state_.Drawn;
+  // Two fixed-size clears compile to a few vector stores.
+  static_assert(sizeof state_.Drawn == 101);
+  std::memset(drawn, 0, 96);
+  std::memset(drawn + 96, 0, 5);
+  quindo::RandomSource random = *random_;
   for (std::int32_t i = 1; i <= draw; ++i) {
-    const auto j = static_cast<std::int32_t>(
-        i + random_->Below(static_cast<std::uint32_t>(pool - i + 1)));
-    std::swap(numbers[i], numbers[j]);
-    state_.Drawn[numbers[i]] = true;
+    const auto j = static_cast<std::int32_t>(i + random.Below(static_cast<std::uint32_t>(pool - i + 1)));
+    const std::int32_t picked = numbers[j];
+    numbers[j] = numbers[i];
+    numbers[i] = picked;
+    drawn[picked] = true;
   }
+  *random_ = random;
 }
 
 void KenoEngine::CountCatches() {
@@ -329,13 +351,11 @@ void KenoEngine::ReportGame(extended payout) {
   std::string caught;
   for (std::int32_t i = 1; i <= state_.SpotCount; ++i) {
     const std::int32_t spot = state_.SpotList[i];
-    selected += (i > 1 ? "," : "") + FormatInteger(spot);
-    if (state_.Drawn[spot]) caught += (caught.empty() ? "" : ",") + FormatInteger(spot);
+    AppendListItem(selected, ",", spot);
+    if (state_.Drawn[spot]) AppendListItem(caught, ",", spot);
   }
   std::string drawn;
-  for (std::int32_t i = 1; i <= state_.DrawSize; ++i) {
-    drawn += (i > 1 ? ", " : "") + FormatInteger(state_.Numbers[i]);
-  }
+  for (std::int32_t i = 1; i <= state_.DrawSize; ++i) AppendListItem(drawn, ", ", state_.Numbers[i]);
   view_.AppendResultLine("------------");
   view_.AppendResultLine("Game #" + FormatInteger(state_.GamesPlayed));
   view_.AppendResultLine("You selected: " + selected);
@@ -377,15 +397,21 @@ void KenoEngine::PlayGames(std::int64_t n) {
   // The settings change only when events run: at progress points and while
   // a message box is open.
   GameSettings settings = ReadGameSettings();
+  std::int64_t blockStart = 1;
   for (std::int64_t gameIndex = 1; gameIndex <= n; ++gameIndex) {
     const bool reported = missingSpotsReported_;
-    PlayGame(gameIndex, settings);
+    const bool isBlockStart = gameIndex == blockStart;
+    if (isBlockStart) blockStart = NextBlockStart(gameIndex, settings);
+    PlayGame(gameIndex, settings, isBlockStart);
+    bool settingsMayChange = reported != missingSpotsReported_;
     if ((state_.GamesPlayed & kProgressMask) == 0 || gameIndex == n) {
       WriteProgress(gameIndex, frequency, start);
       view_.ProcessPendingEvents();
+      settingsMayChange = true;
+    }
+    if (settingsMayChange) {
       settings = ReadGameSettings();
-    } else if (reported != missingSpotsReported_) {
-      settings = ReadGameSettings();
+      blockStart = NextBlockStart(gameIndex, settings);
     }
     if (state_.StopRequested > 0) break;
   }

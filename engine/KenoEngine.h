@@ -127,8 +127,8 @@ class KenoEngine {
 
   // Games.
   GameSettings ReadGameSettings();
-  void PlayGame(std::int64_t gameIndex, const GameSettings& settings);
-  bool IsBlockStart(std::int64_t gameIndex, const GameSettings& settings) const;
+  void PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart);
+  static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
   void FillSpotsRandomly();
   void Draw();
   void CountCatches();

@@ -1,0 +1,215 @@
+// The engine's hot paths beside literal references: batch play of
+// 10,000,000 games against a loop that shuffles the whole pool with the
+// classic 32-bit generator, and the odds of a LotoMania rebuild against GMP.
+
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+#include "engine/KenoEngine.h"
+#include "engine/View.h"
+
+namespace {
+
+constexpr std::int64_t kBatchGames = 10'000'000;
+constexpr std::uint64_t kSeed = 12345;
+
+void StartUnits() {
+  BigIntegersStartup();
+  BigFloatsStartup();
+}
+
+// An engine on a null view after start-up, set to pool/draw/spots with the
+// window's defaults: block size 10, random fill on.
+struct HeadlessEngine {
+  NullView view;
+  quindo::RandomSource random{kSeed};
+  KenoEngine engine{view, FormatSettings::UsEnglish(), random};
+
+  HeadlessEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+    StartUnits();
+    view.AttachEngine(&engine);
+    engine.SetClockSeeding(false);
+    engine.FormActivate();
+    view.SetSpinBoxValue(SpinBox::PoolEdit, pool);
+    view.SetSpinBoxValue(SpinBox::DrawEdit, draw);
+    view.SetSpinBoxValue(SpinBox::SpotEdit, spots);
+    view.SetGamesToPlayIndex(7);
+  }
+};
+
+void BatchQuindo(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  HeadlessEngine h(pool, draw, spots);
+  for (auto _ : bench) {
+    h.engine.PlayBtnClick();
+    benchmark::DoNotOptimize(h.engine.State().TotalPayout);
+  }
+  bench.SetItemsProcessed(bench.iterations() * kBatchGames);
+}
+
+// The game loop as first written: the platform's 32-bit linear congruential
+// generator, a full shuffle of the pool for every draw, all 100 drawn flags
+// reset per game, block size 10 with random fill.
+class LiteralKeno {
+ public:
+  LiteralKeno(const GameState& setup) : s_(setup) {}
+
+  void Run(std::int64_t n) {
+    for (std::int64_t game = 1; game <= n; ++game) {
+      PlayOneGame(game);
+      if ((s_.GamesPlayed & 4095) == 0 || game == n) benchmark::DoNotOptimize(s_.TotalPayout);
+    }
+  }
+  extended Total() const { return s_.TotalPayout; }
+
+ private:
+  std::int32_t Random(std::int32_t k) {
+    seed_ = seed_ * 134775813u + 1u;
+    return static_cast<std::int32_t>((static_cast<std::uint64_t>(k) * seed_) >> 32);
+  }
+  void Shuffle() {
+    for (std::int32_t i = s_.PoolSize; i >= 1; --i) std::swap(s_.Numbers[i], s_.Numbers[1 + Random(i)]);
+  }
+  void PlayOneGame(std::int64_t game) {
+    if ((game - 1) % 10 == 0) {
+      if (game > 1) {
+        std::memset(s_.Selected, 0, sizeof s_.Selected);
+        s_.SelectedCount = 0;
+      }
+      Shuffle();
+      for (std::int32_t b = 1; s_.SelectedCount < s_.SpotCount; ++b) {
+        const std::int32_t x = s_.Numbers[b];
+        if (!s_.Selected[x]) {
+          s_.Selected[x] = true;
+          s_.SpotList[++s_.SelectedCount] = x;
+        }
+      }
+    }
+    Shuffle();
+    s_.HitCount = 0;
+    std::memset(s_.Drawn, 0, sizeof s_.Drawn);
+    for (std::int32_t i = 1; i <= s_.DrawSize; ++i) s_.Drawn[s_.Numbers[i]] = true;
+    for (std::int32_t i = 1; i <= s_.SpotCount; ++i) s_.HitCount += s_.Drawn[s_.SpotList[i]];
+    ++s_.GamesPlayed;
+    s_.TotalPayout += s_.PayTable[s_.SpotCount][s_.HitCount].Payout;
+    ++s_.CatchCounts[s_.HitCount];
+  }
+
+  GameState s_;
+  std::uint32_t seed_ = static_cast<std::uint32_t>(kSeed);
+};
+
+void BatchReference(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  HeadlessEngine h(pool, draw, spots);
+  LiteralKeno literal(h.engine.State());
+  for (auto _ : bench) {
+    literal.Run(kBatchGames);
+    benchmark::DoNotOptimize(literal.Total());
+  }
+  bench.SetItemsProcessed(bench.iterations() * kBatchGames);
+}
+
+void BM_Batch80Quindo(benchmark::State& b) { BatchQuindo(b, 80, 20, 10); }
+void BM_Batch80Reference(benchmark::State& b) { BatchReference(b, 80, 20, 10); }
+void BM_Batch100Quindo(benchmark::State& b) { BatchQuindo(b, 100, 50, 20); }
+void BM_Batch100Reference(benchmark::State& b) { BatchReference(b, 100, 50, 20); }
+BENCHMARK(BM_Batch80Quindo)->Name("batch-80-20-10-vs-literal/quindo")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch80Reference)->Name("batch-80-20-10-vs-literal/reference")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch100Quindo)->Name("batch-100-50-20-vs-literal/quindo")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch100Reference)->Name("batch-100-50-20-vs-literal/reference")->Unit(benchmark::kMillisecond);
+
+// --- Odds of a LotoMania rebuild: 231 probabilities, 693 coefficients ---
+
+constexpr std::int32_t kPool = 100;
+constexpr std::int32_t kDraw = 50;
+constexpr std::int32_t kSpots = 20;
+
+void RebuildOdds(KenoEngine& engine) {
+  for (std::int32_t s = 0; s <= kSpots; ++s) {
+    for (std::int32_t k = 0; k <= s; ++k) {
+      extended p = 0;
+      benchmark::DoNotOptimize(engine.CatchProbability(k, s, p));
+      benchmark::DoNotOptimize(p);
+    }
+  }
+}
+
+void BM_OddsColdQuindo(benchmark::State& bench) {
+  HeadlessEngine h(kPool, kDraw, kSpots);
+  for (auto _ : bench) {
+    h.engine.ClearOddsCache();
+    RebuildOdds(h.engine);
+  }
+}
+
+void BM_OddsWarmQuindo(benchmark::State& bench) {
+  HeadlessEngine h(kPool, kDraw, kSpots);
+  RebuildOdds(h.engine);
+  for (auto _ : bench) RebuildOdds(h.engine);
+}
+
+// C(n, k) as Combinations has it (1 outside 0 < k < n), by GMP.
+enum class GmpMethod { FactorialDivision, Binomial };
+
+extended GmpCoefficient(GmpMethod method, std::int32_t k, std::int32_t n, mpz_t b, mpz_t a) {
+  if (!(k > 0 && k < n)) return 1;
+  const auto un = static_cast<unsigned long>(n);
+  const auto uk = static_cast<unsigned long>(k);
+  if (method == GmpMethod::Binomial) {
+    mpz_bin_uiui(b, un, uk);
+  } else {
+    mpz_fac_ui(b, un);
+    mpz_fac_ui(a, uk);
+    mpz_divexact(b, b, a);
+    mpz_fac_ui(a, un - uk);
+    mpz_divexact(b, b, a);
+  }
+  return static_cast<extended>(mpz_get_d(b));
+}
+
+void GmpOdds(benchmark::State& bench, GmpMethod method) {
+  mpz_t a, b;
+  mpz_inits(a, b, nullptr);
+  for (auto _ : bench) {
+    for (std::int32_t s = 0; s <= kSpots; ++s) {
+      for (std::int32_t k = 0; k <= s; ++k) {
+        const extended ways = GmpCoefficient(method, k, kDraw, b, a) *
+                              GmpCoefficient(method, s - k, kPool - kDraw, b, a);
+        extended p = ways / GmpCoefficient(method, s, kPool, b, a);
+        benchmark::DoNotOptimize(p);
+      }
+    }
+  }
+  mpz_clears(a, b, nullptr);
+}
+
+void BM_OddsColdReference(benchmark::State& b) { GmpOdds(b, GmpMethod::FactorialDivision); }
+void BM_OddsWarmReference(benchmark::State& b) { GmpOdds(b, GmpMethod::Binomial); }
+BENCHMARK(BM_OddsColdQuindo)->Name("odds-cold-vs-gmp-factorial/quindo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OddsColdReference)->Name("odds-cold-vs-gmp-factorial/reference")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OddsWarmQuindo)->Name("odds-warm-vs-gmp-bin/quindo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OddsWarmReference)->Name("odds-warm-vs-gmp-bin/reference")->Unit(benchmark::kMicrosecond);
+
+// --- The whole setup step for LotoMania on a null view ---
+
+void SetupStep(benchmark::State& bench, bool cold) {
+  HeadlessEngine h(kPool, kDraw, kSpots);
+  for (auto _ : bench) {
+    if (cold) h.engine.ClearOddsCache();
+    h.engine.State().SpotCount = 0;  // the step then finds the spots changed
+    h.engine.PDSClick();
+  }
+}
+
+void BM_SetupStepCold(benchmark::State& b) { SetupStep(b, true); }
+void BM_SetupStepWarm(benchmark::State& b) { SetupStep(b, false); }
+BENCHMARK(BM_SetupStepCold)->Name("setup-step-100-50-20/cold")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetupStepWarm)->Name("setup-step-100-50-20/warm")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
