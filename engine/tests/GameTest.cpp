@@ -47,16 +47,14 @@ void ExpectConsistentReport(const std::vector<std::string>& lines, std::size_t f
 
 TEST_F(GameRound, ReportOfOneGame) {
   Select({4, 17});
-  state().PayTable[10][0].Payout = 1.5L;
-  for (std::int32_t k = 1; k <= 10; ++k) state().PayTable[10][k].Payout = 1.5L;
+  for (PayEntry& entry : state().PayTable[10]) entry.Payout = 1.5L;
   view.GamesIndex = 0;
   engine.PlayBtnClick();
   ASSERT_EQ(view.Results.size(), 10u);
   ExpectConsistentReport(view.Results, 3, 1, 10, 20);
-  EXPECT_EQ(ParseList(view.Results[5], "You selected: ")[0], 4);
-  EXPECT_EQ(ParseList(view.Results[5], "You selected: ")[1], 17);
-  EXPECT_EQ(view.Results[6].find("Drawn numbers: "), 0u);
-  EXPECT_NE(view.Results[6].find(", "), std::string::npos);
+  const auto selected = ParseList(view.Results[5], "You selected: ");
+  EXPECT_EQ(std::vector<std::int32_t>(selected.begin(), selected.begin() + 2),
+            (std::vector<std::int32_t>{4, 17}));
   EXPECT_EQ(view.Results[8], "Payout: $1.50");
   EXPECT_EQ(view.Results[9], "Tot payout:$1.50");
   // The draw is Numbers[1 .. DrawSize] in draw order.

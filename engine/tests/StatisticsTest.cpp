@@ -56,12 +56,17 @@ struct GameSetup {
 
 const GameSetup kSetups[] = {{80, 20, 10}, {100, 50, 20}, {20, 15, 10}, {80, 5, 10}, {80, 20, 1}, {30, 29, 20}};
 
+// The engine set up for s on its own stream of the test seed.
+void Prepare(EngineFixture& f, const GameSetup& s, std::uint64_t stream) {
+  f.random.Seed(TestSeed() + stream);
+  f.SetBoxes(s.pool, s.draw, s.spots);
+}
+
 TEST(Statistics, CatchCountsFollowTheExactLaw) {
   std::uint64_t stream = 0;
   for (const GameSetup& s : kSetups) {
     EngineFixture f;
-    f.random.Seed(TestSeed() + ++stream);
-    f.SetBoxes(s.pool, s.draw, s.spots);
+    Prepare(f, s, ++stream);
     f.engine.PlayGames(kGames);
     ASSERT_EQ(f.state().GamesPlayed, kGames);
     std::vector<double> expected;
@@ -99,8 +104,7 @@ TEST(Statistics, EveryNumberIsDrawnAndFilledUniformly) {
   std::uint64_t stream = 100;
   for (const GameSetup& s : kSetups) {
     EngineFixture f;
-    f.random.Seed(TestSeed() + ++stream);
-    f.SetBoxes(s.pool, s.draw, s.spots);
+    Prepare(f, s, ++stream);
     std::vector<std::int64_t> drawn(kMaxPoolSize + 1, 0);
     std::vector<std::int64_t> filled(kMaxPoolSize + 1, 0);
     for (std::int64_t game = 1; game <= kGames; ++game) {
