@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Library/Hooks.h"
 #include "paytable/PayTableFiles.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
@@ -37,9 +38,14 @@ TForm1::TForm1(Desktop& desktop, FormatSettings format, QWidget* parent)
   move(kLeft, kTop);
   resize(kWidth, kHeight);
   ConnectHandlers();
+  quindo::SetMessageHook([this](const std::string& text) { view_.ShowMessage(text); });
+  quindo::SetProcessEventsHook([this] { view_.ProcessPendingEvents(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  quindo::SetProcessEventsHook({});
+  quindo::SetMessageHook({});
+}
 
 QUrl TForm1::ManualAddress() {
   const QDir programFolder(QCoreApplication::applicationDirPath());

@@ -9,7 +9,8 @@
 #include "ui/QtView.h"
 
 // The main window: the four pages above the footer, every control's event
-// bound to the engine's handler of the same name, and the window's own
+// bound to the engine's handler of the same name, the arithmetic units'
+// message and event hooks pointed at the window, and the window's own
 // behaviour around runs of games (the controls that would disturb a run are
 // disabled, Escape stops it, closing the window stops it first, a progress
 // bar shows how far it got).

@@ -164,6 +164,7 @@ void QtView::SetBusyCursor(bool busy) {
 }
 
 void QtView::ShowMessage(const std::string& text) {
+  // The arithmetic units break their lines with a bare CR.
   QString shown = Text(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   desktop_.Message(&window_, shown);

@@ -1,10 +1,8 @@
 #include <QApplication>
-#include <QCoreApplication>
 #include <QLocale>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
-#include "Library/Hooks.h"
 #include "ui/Desktop.h"
 #include "ui/Form1.h"
 #include "ui/LocaleFormat.h"
@@ -24,14 +22,8 @@ int main(int argc, char* argv[]) {
 
     quindo::ui::QtDesktop desktop;
     quindo::ui::TForm1 form(desktop, format);
-    quindo::SetMessageHook([&](const std::string& text) {
-      desktop.Message(&form, QString::fromStdString(text));
-    });
-    quindo::SetProcessEventsHook([] { QCoreApplication::processEvents(); });
     form.show();
     result = QApplication::exec();
-    quindo::SetProcessEventsHook({});
-    quindo::SetMessageHook({});
   }
   BigFloatsShutdown();
   BigIntegersShutdown();

@@ -227,8 +227,7 @@ class MonkeyTest : public QObject {
 
     Monkey monkey(form, desktop, seed, folder.path());
     const QString failure = monkey.Run();
-    std::printf("monkey: %d steps, %d runs started, %lld games since the last clearing\n", kSteps,
-                monkey.RunsStarted(), static_cast<long long>(form.Engine().State().GamesPlayed));
+    std::printf("monkey: %d steps, %d runs started\n", kSteps, monkey.RunsStarted());
     QCOMPARE(failure, QString());
     QVERIFY(!form.Engine().RunInProgress());
     QVERIFY(monkey.RunsStarted() > 0);
