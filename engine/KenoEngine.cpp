@@ -269,6 +269,7 @@ KenoEngine::GameSettings KenoEngine::ReadGameSettings() {
 }
 
 void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
+  if (!RunInProgress()) missingSpotsReported_ = false;
   const GameSettings settings = ReadGameSettings();
   PlayGame(gameIndex, settings, NextBlockStart(gameIndex - 1, settings) == gameIndex);
 }

@@ -83,10 +83,15 @@ class KenoEngine {
   // --- Games ---
   // Fisher-Yates from the top down over numbers[1 .. n]; nothing for n <= 0.
   void ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]);
-  // One game at position gameIndex (>= 1) of the current run.
+  // One game at position gameIndex (>= 1) of the current run, reading the
+  // block size and RandomFill from the view. A game that lacks spots is not
+  // played; it shows "Select N numbers first" once per run (every time
+  // outside a run).
   void PlayOneGame(std::int64_t gameIndex);
   // Plays a run of n games with the status block, progress points, Stop and
   // the observed odds; PlayBtnClick runs it with N from "Games to play".
+  // The block size and RandomFill are read at the start and again after
+  // every point where events can run (progress points, the message box).
   void PlayGames(std::int64_t n);
   // Ends a run whose games were played by other engines and added into this
   // one's statistics (the command line's parallel streams): the status block
