@@ -73,9 +73,10 @@ bool MatchesAt(const std::string& text, std::size_t i, const std::string& separa
 // TInteger product.
 
 constexpr std::int64_t ColumnBase = 1000000;
-// Column sums stay below 2^64 while the shorter operand has at most this many
-// words of at most 10^6 - 1.
-constexpr std::size_t MaxColumnWords = std::size_t{1} << 20;
+// While the shorter operand has at most this many words of at most 10^6 - 1,
+// every column sum is below 10^5 * 10^12, far from 2^64, and its third word in
+// base 10^6 is below 10^5.
+constexpr std::size_t MaxColumnWords = 100000;
 
 struct TProductBuffers {
   std::vector<std::uint32_t> Left;
@@ -127,9 +128,10 @@ void LoadWords(const TDigits& words, std::vector<std::uint32_t>& target) {
 }
 
 // words := the columns with their carries, in base 10^6. Each column splits
-// into three words on its own, c0 + c1 B + c2 B^2, off the carry chain; word k
-// is then c0 of column k + c1 of column k - 1 + c2 of column k - 2 + a small
-// carry, which keeps the chain from word to word short.
+// into three words on its own, c0 + c1 B + c2 B^2 with c2 < 10^5, off the
+// carry chain. Word k is then c0 of column k + c1 of column k - 1 + c2 of
+// column k - 2 + a carry of at most 2, which stays below 3 B and so gives a
+// carry of at most 2 again: two comparisons instead of a division.
 void CarryColumns(const std::vector<std::uint64_t>& columns, TDigits& words) {
   const std::size_t n = columns.size();
   words.resize(n);
@@ -142,7 +144,7 @@ void CarryColumns(const std::vector<std::uint64_t>& columns, TDigits& words) {
     const std::uint64_t low = columns[k] - q * ColumnBase;
     const std::uint64_t high = q / ColumnBase;
     const std::uint64_t sum = low + middle + upper + carry;
-    carry = sum / ColumnBase;
+    carry = std::uint64_t{sum >= ColumnBase} + std::uint64_t{sum >= 2 * ColumnBase};
     words[k] = static_cast<std::int64_t>(sum - carry * ColumnBase);
     middle = q - high * ColumnBase;
     upper = nextUpper;

@@ -128,6 +128,16 @@ TEST(BigFloatArithmetic, LongProductsAreExact) {
   }
 }
 
+// Operands whose product columns carry 2 from one word to the next.
+TEST(BigFloatArithmetic, ProductWithTheLargestWordCarryIsExact) {
+  const TBigFloat a = Float("999999000000000001999999999997999998999997000002");
+  const TBigFloat b = Float("500000000001500000500001");
+  TBigFloat product = Copy(a);
+  product.MultiplyExact(b);
+  EXPECT_TRUE(WellFormed(product));
+  EXPECT_EQ(Exact(product), Exact(a) * Exact(b));
+}
+
 TEST(BigFloatArithmetic, SelfOperandsAndSigns) {
   TBigFloat x = Float("12.75");
   x.Subtract(x);
