@@ -105,6 +105,12 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page) {
                       kColumnWidth - 4, 24);
     c.NbrgamesItems->addButton(item, i);
   }
+  // Tab enters the group at its chosen item; the arrow keys move within it.
+  QObject::connect(c.NbrgamesItems, &QButtonGroup::buttonToggled, c.NbrgamesGrp,
+                   [](QAbstractButton* item, bool checked) {
+                     item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+                   });
+  for (QAbstractButton* item : c.NbrgamesItems->buttons()) item->setFocusPolicy(Qt::ClickFocus);
   c.NbrgamesItems->button(2)->setChecked(true);
 }
 

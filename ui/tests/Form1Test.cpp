@@ -123,6 +123,23 @@ class Form1Test : public QObject {
     QCOMPARE(C().PageControl1->currentIndex(), int(kIntroduction));
   }
 
+  void tabWalksThePlayPageInItsOrder() {
+    C().PageControl1->setCurrentIndex(kPlay);
+    C().StringGrid1->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 10; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached.append(QApplication::focusWidget()->objectName());
+    }
+    // The hidden Stop button is passed over; the radio group is entered at
+    // its chosen item.
+    QCOMPARE(reached, QStringList({"Play1Btn", "ClearBtn", "RandomFill", "PoolEdit", "DrawEdit",
+                                   "SpotEdit", "KenoSetupBtn", "LotomaniaSetupBtn", "GamesPerSpots",
+                                   "NbrgamesItem2"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(C().NbrgamesItems->checkedId(), 3);
+  }
+
   void presetsAndBoxesDriveTheSetup() {
     C().PageControl1->setCurrentIndex(kPlay);
     QTest::mouseClick(C().LotomaniaSetupBtn, Qt::LeftButton);
