@@ -457,8 +457,12 @@ void TBigFloat::MultiplyMantissaBy(const TFloatInt& other) {
   LoadWords(Mantissa.Digits, buffers.Left);
   LoadWords(other.Digits, buffers.Right);
   buffers.Columns.assign(buffers.Left.size() + buffers.Right.size(), 0);
-  AccumulateProducts(buffers.Left.data(), buffers.Left.size(), buffers.Right.data(),
-                     buffers.Right.size(), buffers.Columns.data());
+  // Rows over the shorter operand: fewer and longer passes.
+  const std::vector<std::uint32_t>& rows =
+      buffers.Left.size() <= buffers.Right.size() ? buffers.Left : buffers.Right;
+  const std::vector<std::uint32_t>& columns = &rows == &buffers.Left ? buffers.Right : buffers.Left;
+  AccumulateProducts(rows.data(), rows.size(), columns.data(), columns.size(),
+                     buffers.Columns.data());
   CarryColumns(buffers.Columns, Mantissa.Digits);
   Mantissa.Sign *= other.Sign;
   Mantissa.Normalize();
