@@ -209,6 +209,8 @@ std::string QtFileDialogFilter(std::string_view filter) {
     if (description.ends_with(')')) description = description.substr(0, description.rfind('('));
     while (description.ends_with(' ')) description.remove_suffix(1);
     std::replace(patterns.begin(), patterns.end(), ';', ' ');
+    // "*.*" stands for all files; taken literally it would match only names with a dot.
+    if (patterns == "*.*") patterns = "*";
     if (!qtFilter.empty()) qtFilter += ";;";
     qtFilter.append(description).append(" (").append(patterns).append(")");
   }

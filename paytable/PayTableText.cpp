@@ -104,16 +104,23 @@ std::optional<std::int32_t> TakeCount(std::string_view& text) {
   return count;
 }
 
-std::string WithoutMoneyMarks(std::string_view line) {
-  std::string copy;
-  copy.reserve(line.size());
-  for (char c : line) {
-    if (c == '$') {
-      copy += ' ';
-    } else if (c != ',') {
-      copy += c;
-    }
+void ReplaceAll(std::string& text, std::string_view mark, std::string_view by) {
+  if (mark.empty()) return;
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
+    text.replace(at, mark.size(), by);
   }
+}
+
+// Money marks go before a line is examined: "$" and the locale's currency
+// symbol become blanks, and thousands separators are removed: "," always,
+// except where it is the locale's decimal separator, and the locale's own.
+// So the loader reads back the money lines it writes, in every locale.
+std::string WithoutMoneyMarks(std::string_view line, const FormatSettings& format) {
+  std::string copy(line);
+  ReplaceAll(copy, format.CurrencySymbol, " ");
+  ReplaceAll(copy, "$", " ");
+  if (format.DecimalSeparator != ",") ReplaceAll(copy, ",", "");
+  if (format.ThousandsSeparator != format.DecimalSeparator) ReplaceAll(copy, format.ThousandsSeparator, "");
   return copy;
 }
 
@@ -158,7 +165,7 @@ extended ParseFloatOr(std::string_view text, extended defaultValue, const Format
 }
 
 PayTableLine ParsePayTableLine(std::string_view line, const FormatSettings& format) {
-  const std::string copy = WithoutMoneyMarks(line);
+  const std::string copy = WithoutMoneyMarks(line, format);
   if (copy.empty() || copy.front() == ';') return {};
   std::string_view rest = copy;
   const std::optional<std::int32_t> spots = TakeCount(rest);

@@ -30,7 +30,9 @@ struct PayTableLine {
 };
 
 // Examines one line of a pay table file (without its line end): every "$"
-// becomes a blank and every "," goes; an empty result or one starting with
+// and the locale's currency symbol become blanks, and every "," (unless it
+// is the locale's decimal separator) and the locale's thousands separator
+// go; an empty result or one starting with
 // ";" is skipped; otherwise the fields spot count, catch count and payout,
 // separated by blanks, each after skipping characters 1 .. 32. The counts
 // are decimal integers in 0 .. 20, else the record is bad; a payout that

@@ -126,15 +126,32 @@ TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
   EXPECT_EQ(view_.fileLabel, "copy.pay");
 }
 
-TEST_F(PayTableFiles, LoadReadsUnderTheEnginesLocale) {
-  engine_.SetFormat(FormatSettings::German());
-  const fs::path file = folder_ / "german.pay";
-  // The comma goes with the other money marks even where it is the decimal
-  // separator, and "." is none in German.
-  WriteFile(file, "1  0  1,77 \xe2\x82\xac\r\n1 1 2.5\r\n");
-  LoadPayTableFile(engine_, file.string());
-  ExpectPayouts({{1, 0, 177}});
-  EXPECT_EQ(view_.editor, (Lines{"1 0 177,00 \xe2\x82\xac", "1 1 0,00 \xe2\x82\xac"}));
+TEST_F(PayTableFiles, LoadReadsBackTheMoneyItWritesInEachLocale) {
+  // The currency symbol and the locale's thousands separator go with the
+  // money marks; the comma stays where it is the decimal separator.
+  struct Case {
+    FormatSettings format;
+    std::string text;
+    Lines echoed;
+    extended secondPayout;
+  };
+  const Case cases[] = {
+      {FormatSettings::German(), "1  0  1.234,56 \xe2\x82\xac\r\n1 1 2.5\r\n",
+       {"1 0 1.234,56 \xe2\x82\xac", "1 1 25,00 \xe2\x82\xac"}, 25},
+      {FormatSettings::BrazilianPortuguese(), "1  0  R$ 1.234,56\r\n1 1 R$2,5\r\n",
+       {"1 0 R$ 1.234,56", "1 1 R$ 2,50"}, 2.5L},
+      {FormatSettings::UsEnglish(), "1  0  $1,234.56\r\n1 1 12,50\r\n",
+       {"1 0 $1,234.56", "1 1 $1,250.00"}, 1250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine_.SetFormat(c.format);
+    const fs::path file = folder_ / "locale.pay";
+    WriteFile(file, c.text);
+    LoadPayTableFile(engine_, file.string());
+    EXPECT_EQ(view_.editor, c.echoed);
+    ExpectPayouts({{1, 0, 1234.56L}, {1, 1, c.secondPayout}});
+  }
 }
 
 TEST_F(PayTableFiles, BadRecordsOfOneLoadShareOneMessage) {
@@ -261,7 +278,7 @@ TEST_F(PayTableFiles, FailedSaveKeepsTheEarlierFileAndNames) {
 }
 
 TEST(QtFileDialogFilter, TurnsBarSeparatedPairsIntoQtEntries) {
-  EXPECT_EQ(QtFileDialogFilter(kPayTableOpenFilter), "Payout files (*.pay);;All files (*.*)");
+  EXPECT_EQ(QtFileDialogFilter(kPayTableOpenFilter), "Payout files (*.pay);;All files (*)");
   EXPECT_EQ(QtFileDialogFilter(""), "");
   EXPECT_EQ(QtFileDialogFilter("Logs|*.txt;*.log"), "Logs (*.txt *.log)");
   EXPECT_EQ(QtFileDialogFilter("Tables (*.tab)|*.pay"), "Tables (*.pay)");
