@@ -47,15 +47,15 @@ OutputFormat ParseFormat(std::string_view text, Command command) {
                     ", not '" + std::string(text) + "'"};
 }
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   bool takesValue;
   bool playOnly;
   std::function<void(Options&, std::string_view)> apply;
 };
 
-const std::vector<OptionSpec>& OptionSpecs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRule>& OptionTable() {
+  static const std::vector<OptionRule> rules = {
       {"--pool", true, false,
        [](Options& o, std::string_view v) { o.pool = ParseInteger("--pool", v, 20, 100); }},
       {"--draw", true, false,
@@ -84,14 +84,14 @@ const std::vector<OptionSpec>& OptionSpecs() {
          o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
        }},
   };
-  return specs;
+  return rules;
 }
 
-const OptionSpec& FindOption(std::string_view name, Command command) {
-  const auto& specs = OptionSpecs();
-  const auto it = std::find_if(specs.begin(), specs.end(),
-                               [&](const OptionSpec& s) { return s.name == name; });
-  if (it == specs.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
+const OptionRule& FindOption(std::string_view name, Command command) {
+  const auto& rules = OptionTable();
+  const auto it = std::find_if(rules.begin(), rules.end(),
+                               [&](const OptionRule& s) { return s.name == name; });
+  if (it == rules.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
   if (it->playOnly && command != Command::Play) {
     throw BadArgument{std::string(name) + " is an option of play, not of odds"};
   }
@@ -143,17 +143,17 @@ Options Parse(const std::vector<std::string>& args) {
       inlineValue = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const OptionSpec& spec = FindOption(arg, options.command);
-    if (!spec.takesValue) {
+    const OptionRule& rule = FindOption(arg, options.command);
+    if (!rule.takesValue) {
       if (inlineValue) throw BadArgument{std::string(arg) + " takes no value"};
-      spec.apply(options, {});
+      rule.apply(options, {});
       continue;
     }
     if (!inlineValue) {
       if (i + 1 >= args.size()) throw BadArgument{std::string(arg) + " needs a value"};
       inlineValue = args[++i];
     }
-    spec.apply(options, *inlineValue);
+    rule.apply(options, *inlineValue);
   }
   CheckCombination(options);
   return options;
