@@ -25,6 +25,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
     const extended v = entries[k].Payout;
     summary.Rows.push_back({k, p, 1 / p, v, p * v});
     summary.TotalProbability += p;
+    summary.TotalExpectedValue += p * v;
     chance.push_back(CanOccur(state, k) ? p : 0);
     summary.Return += chance.back() * v;
     if (v > 0) summary.HitFrequency += chance.back();

@@ -37,6 +37,8 @@ struct PayTableSummary {
   std::vector<PayoutRow> Rows;
   // The grid's probability total, summed in row order from 0.
   extended TotalProbability = 0;
+  // The grid's expected-value total, summed in row order from 0.
+  extended TotalExpectedValue = 0;
   // Expected payout per 1 staked, summed in row order from 0.
   extended Return = 0;
   // 1 - Return.

@@ -141,16 +141,6 @@ extended ChiSquareStatistic(const std::vector<FitBin>& bins) {
   return statistic;
 }
 
-std::string FormatPValue(extended p, const FormatSettings& settings) {
-  constexpr extended kSmallestShown = 0.0001L;
-  if (p < kSmallestShown) {
-    return "p < " + FormatFixed(kSmallestShown, 0, 4, settings);
-  }
-  // Two significant digits, at least two decimals.
-  const int decimals = std::max(2, 1 - static_cast<int>(std::floor(std::log10(p))));
-  return "p = " + FormatFixed(p, 0, decimals, settings);
-}
-
 std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings) {
   switch (fit.Outcome) {
     case FitOutcome::Consistent:
@@ -169,6 +159,16 @@ std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings) 
 }
 
 }  // namespace
+
+std::string FormatPValue(extended p, const FormatSettings& settings) {
+  constexpr extended kSmallestShown = 0.0001L;
+  if (p < kSmallestShown) {
+    return "p < " + FormatFixed(kSmallestShown, 0, 4, settings);
+  }
+  // Two significant digits, at least two decimals.
+  const int decimals = std::max(2, 1 - static_cast<int>(std::floor(std::log10(p))));
+  return "p = " + FormatFixed(p, 0, decimals, settings);
+}
 
 CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
   CatchDistribution p{};

@@ -76,6 +76,11 @@ struct GoodnessOfFit {
   std::string Verdict;
 };
 
+// A p-value as the verdict writes it: "p = 0.42", two significant digits and
+// at least two decimals under the locale's decimal separator; "p < 0.0001"
+// below that.
+std::string FormatPValue(extended p, const FormatSettings& settings);
+
 // The level below which a run counts as not consistent with the odds.
 inline constexpr extended kSignificanceLevel = 0.05L;
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "Library/Hooks.h"
+#include "paytable/AtomicFile.h"
 #include "paytable/PayTableFiles.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
@@ -28,13 +29,18 @@ bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
   return widget != nullptr && (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
+constexpr const char* kExportFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+constexpr const char* kExportExtension = "csv";
+constexpr const char* kExportName = "quindo-results.csv";
+
 }  // namespace
 
 TForm1::TForm1(Desktop& desktop, FormatSettings format, QWidget* parent)
     : QMainWindow(parent),
       controls_(BuildForm1(*this)),
       view_(controls_, *this, desktop, *this),
-      engine_(view_, std::move(format)) {
+      engine_(view_, std::move(format)),
+      analysis_(controls_, engine_) {
   move(kLeft, kTop);
   resize(kWidth, kHeight);
   ConnectHandlers();
@@ -72,6 +78,7 @@ void TForm1::ConnectHandlers() {
   connect(c.StopBtn, &QPushButton::clicked, &handlers_, [this] { engine_.StopBtnClick(); });
   ConnectPayTablePage();
   c.StaticText1->SetClickHandler([this] { StaticText1Click(); });
+  connect(c.ExportBtn, &QPushButton::clicked, &handlers_, [this] { ExportBtnClick(); });
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   escape->setContext(Qt::WindowShortcut);
@@ -132,6 +139,20 @@ void TForm1::FirstActivation() {
 
 void TForm1::StaticText1Click() { view_.OpenWebAddress(ManualAddress().toString().toStdString()); }
 
+void TForm1::ExportBtnClick() {
+  analysis_.Settle();
+  const std::optional<std::string> path = view_.ChooseFileToSave(
+      {kExportFilter, kExportExtension, {}, exportFile_.empty() ? kExportName : exportFile_});
+  if (!path) return;
+  const std::error_code error =
+      WriteFileAtomically(*path, ResultsCsv(engine_.State(), analysis_.Figures()));
+  if (error) {
+    view_.ShowMessage("Cannot export the results to \"" + *path + "\": " + error.message());
+    return;
+  }
+  exportFile_ = *path;
+}
+
 void TForm1::StopRun() {
   if (engine_.RunInProgress()) engine_.StopBtnClick();
 }
@@ -152,7 +173,7 @@ void TForm1::RunStateChanged(bool running) {
   const Form1Controls& c = controls_;
   for (QWidget* control : std::initializer_list<QWidget*>{
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
-           c.Play1Btn, c.ClearBtn, c.LoadBtn}) {
+           c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn}) {
     control->setEnabled(!running);
   }
   // Typing in the editor during a run would make leaving the page rebuild
@@ -165,8 +186,11 @@ void TForm1::RunStateChanged(bool running) {
     return;
   }
   ProgressPoint();
+  analysis_.Refresh();
   if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
+
+void TForm1::ResultsChanged() { analysis_.RequestRefresh(); }
 
 void TForm1::ProgressPoint() {
   if (runGames_ <= 0) return;

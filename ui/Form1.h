@@ -7,13 +7,15 @@
 #include "engine/KenoEngine.h"
 #include "ui/Form1Layout.h"
 #include "ui/QtView.h"
+#include "ui/ResultsAnalysis.h"
 
 // The main window: the four pages above the footer, every control's event
 // bound to the engine's handler of the same name, the arithmetic units'
 // message and event hooks pointed at the window, and the window's own
 // behaviour around runs of games (the controls that would disturb a run are
 // disabled, Escape stops it, closing the window stops it first, a progress
-// bar shows how far it got).
+// bar shows how far it got), and the analysis on the "Results" page with its
+// export.
 namespace quindo::ui {
 
 class Desktop;
@@ -31,6 +33,7 @@ class TForm1 : public QMainWindow, private RunObserver {
 
   KenoEngine& Engine() { return engine_; }
   const Form1Controls& Controls() const { return controls_; }
+  ResultsAnalysis& Analysis() { return analysis_; }
   // The address the footer opens: the installed user guide.
   static QUrl ManualAddress();
 
@@ -45,6 +48,8 @@ class TForm1 : public QMainWindow, private RunObserver {
   void ConnectPayTablePage();
   void FirstActivation();
   void StaticText1Click();
+  // "Export...": asks for a file and writes the Results page to it as CSV.
+  void ExportBtnClick();
   // Runs the pay table page's enter and leave handlers when the focus moves
   // onto or off the page within this window.
   void TrackPageFocus(QWidget* now);
@@ -52,10 +57,14 @@ class TForm1 : public QMainWindow, private RunObserver {
 
   void RunStateChanged(bool running) override;
   void ProgressPoint() override;
+  void ResultsChanged() override;
 
   Form1Controls controls_;
   QtView view_;
   KenoEngine engine_;
+  ResultsAnalysis analysis_;
+  // The file of the last export, proposed for the next one.
+  std::string exportFile_;
   bool activated_ = false;
   bool placed_ = false;
   bool closeAfterRun_ = false;

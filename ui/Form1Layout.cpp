@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
@@ -29,7 +32,12 @@ namespace {
 
 constexpr int kPayoutGridColumns = 6;
 constexpr int kPayoutGridColumnWidth = 100;
+constexpr int kIntervalColumnWidth = 70;
 constexpr int kRowHeight = 24;
+// The Results page's content: the specified controls end at 713, 513; the
+// interval grid beside the payout grid and the chart below the log need this.
+constexpr int kResultsContentWidth = 822;
+constexpr int kResultsContentHeight = 940;
 constexpr int kFooterHeight = 20;
 const QColor kIntroductionColour(255, 255, 221);
 
@@ -170,36 +178,98 @@ void BuildPlayPage(Form1Controls& c) {
   SetPlayTabOrder(c);
 }
 
-void BuildPayoutGrid(Form1Controls& c) {
-  c.Payoutgrid = Named(new QTableWidget(0, kPayoutGridColumns, c.ResultsSheet), "Payoutgrid");
-  c.Payoutgrid->setGeometry(40, 16, 633, 305);
-  c.Payoutgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  c.Payoutgrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  c.Payoutgrid->verticalHeader()->hide();
-  c.Payoutgrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  c.Payoutgrid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-  QHeaderView* header = c.Payoutgrid->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  header->setDefaultSectionSize(kPayoutGridColumnWidth);
-  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  header->setFixedHeight(kRowHeight);
-  header->setHighlightSections(false);
-  for (int col = 0; col < kPayoutGridColumns; ++col) {
-    c.Payoutgrid->setHorizontalHeaderItem(col, new QTableWidgetItem(QString()));
+// A read-only grid with the payout grid's look: a header row, fixed rows
+// and columns, no row header.
+QTableWidget* AddFixedGrid(QWidget* parent, const char* name, const QStringList& header,
+                           int columnWidth, QRect place) {
+  auto* grid = Named(new QTableWidget(0, static_cast<int>(header.size()), parent), name);
+  grid->setGeometry(place);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->hide();
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  QHeaderView* top = grid->horizontalHeader();
+  top->setSectionResizeMode(QHeaderView::Fixed);
+  top->setDefaultSectionSize(columnWidth);
+  top->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  top->setFixedHeight(kRowHeight);
+  top->setHighlightSections(false);
+  for (int col = 0; col < header.size(); ++col) {
+    grid->setHorizontalHeaderItem(col, new QTableWidgetItem(header[col]));
   }
+  return grid;
+}
+
+void BuildPayoutGrid(Form1Controls& c) {
+  c.Payoutgrid = AddFixedGrid(c.ResultsContent, "Payoutgrid", QStringList(kPayoutGridColumns, QString()),
+                              kPayoutGridColumnWidth, {40, 16, 633, 305});
+  c.Payoutgrid->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+// The interval grid has no scroll bar of its own: it follows the payout
+// grid, and scrolling over it scrolls both.
+void BuildIntervalGrid(Form1Controls& c) {
+  AddLabel(c.ResultsContent, "IntervalLbl", QStringLiteral("95% interval"), 678, 0);
+  c.IntervalGrid = AddFixedGrid(c.ResultsContent, "IntervalGrid",
+                                {QStringLiteral("Low"), QStringLiteral("High")}, kIntervalColumnWidth,
+                                {678, 16, 2 * kIntervalColumnWidth + 2, 305});
+  c.IntervalGrid->setFont(UiFont(Face::MsSansSerif, 11, false));
+  c.IntervalGrid->setSelectionMode(QAbstractItemView::NoSelection);
+  c.IntervalGrid->setFocusPolicy(Qt::NoFocus);
+  c.IntervalGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  c.IntervalGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QScrollBar* payouts = c.Payoutgrid->verticalScrollBar();
+  QScrollBar* intervals = c.IntervalGrid->verticalScrollBar();
+  QObject::connect(payouts, &QScrollBar::valueChanged, intervals, &QScrollBar::setValue);
+  QObject::connect(intervals, &QScrollBar::valueChanged, payouts, &QScrollBar::setValue);
+}
+
+QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) {
+  auto* label = Named(new QLabel(parent), name);
+  label->setGeometry(place);
+  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+void BuildAnalysis(Form1Controls& c) {
+  QWidget* content = c.ResultsContent;
+  c.SummaryLbl = AddTextLabel(content, "SummaryLbl", {40, 324, 548, 34}, false);
+  c.ExportBtn = AddButton(content, "ExportBtn", QStringLiteral("Export..."), {598, 327, 75, 25});
+  AddLabel(content, "FitLbl", QStringLiteral("The run against the odds"), 40, 528);
+  c.FitTestLbl = AddTextLabel(content, "FitTestLbl", {40, 546, 673, 28}, false);
+  c.VerdictLbl = AddTextLabel(content, "VerdictLbl", {40, 576, 673, 28}, true);
+  AddLabel(content, "ChartLbl", QStringLiteral("Distribution of catches"), 40, 608);
+  c.Chart = Named(new CatchChart(content), "Chart");
+  c.Chart->setGeometry(40, 624, 673, 300);
 }
 
 void BuildResultsPage(Form1Controls& c) {
-  c.PayoutTableLbl = AddLabel(c.ResultsSheet, "PayoutTableLbl", QStringLiteral("Payout table"), 40, 0);
+  auto* layout = new QVBoxLayout(c.ResultsSheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  c.ResultsScroll = Named(new QScrollArea(c.ResultsSheet), "ResultsScroll");
+  c.ResultsScroll->setFrameShape(QFrame::NoFrame);
+  c.ResultsScroll->setWidgetResizable(true);
+  layout->addWidget(c.ResultsScroll);
+  // Made within the page so that its labels size themselves in the page's font.
+  c.ResultsContent = Named(new QWidget(c.ResultsScroll), "ResultsContent");
+  c.ResultsContent->setMinimumSize(kResultsContentWidth, kResultsContentHeight);
+
+  c.PayoutTableLbl = AddLabel(c.ResultsContent, "PayoutTableLbl", QStringLiteral("Payout table"), 40, 0);
   BuildPayoutGrid(c);
-  AddLabel(c.ResultsSheet, "Label8", QStringLiteral("Detail & Summary results"), 40, 360);
-  c.Memo1 = Named(new LinesEdit(c.ResultsSheet), "Memo1");
+  AddLabel(c.ResultsContent, "Label8", QStringLiteral("Detail & Summary results"), 40, 360);
+  c.Memo1 = Named(new LinesEdit(c.ResultsContent), "Memo1");
   c.Memo1->setGeometry(40, 376, 673, 137);
   c.Memo1->setFont(UiFont(Face::MsSansSerif, 11, false));
   c.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The status block is rewritten at every progress point of a run; an undo
   // history of those writes would only grow.
   c.Memo1->setUndoRedoEnabled(false);
+  BuildIntervalGrid(c);
+  BuildAnalysis(c);
+  c.ResultsScroll->setWidget(c.ResultsContent);
 }
 
 void BuildPayTablePage(Form1Controls& c) {

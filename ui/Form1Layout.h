@@ -8,6 +8,7 @@ class QMainWindow;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -16,6 +17,7 @@ class QWidget;
 // function that builds them at their places, sizes, texts and fonts.
 namespace quindo::ui {
 
+class CatchChart;
 class IntSpinBox;
 class LinesEdit;
 class LinkLabel;
@@ -47,10 +49,23 @@ struct Form1Controls {
   QPushButton* ClearBtn = nullptr;
   QPushButton* StopBtn = nullptr;
 
-  // "Results"
+  // "Results": the page scrolls over ResultsContent, which holds the
+  // grid and the log at their places and the analysis beside and below them.
+  QScrollArea* ResultsScroll = nullptr;
+  QWidget* ResultsContent = nullptr;
   QLabel* PayoutTableLbl = nullptr;
   QTableWidget* Payoutgrid = nullptr;
   LinesEdit* Memo1 = nullptr;
+  // Beside the grid, row by row and scrolled with it: the 95% interval of
+  // each catch count's observed probability.
+  QTableWidget* IntervalGrid = nullptr;
+  // Under the grid: the pay table's summary figures, and "Export...".
+  QLabel* SummaryLbl = nullptr;
+  QPushButton* ExportBtn = nullptr;
+  // Under the log: the test of the run against the odds and the chart.
+  QLabel* FitTestLbl = nullptr;
+  QLabel* VerdictLbl = nullptr;
+  CatchChart* Chart = nullptr;
 
   // "Payout table maintenance"
   QPlainTextEdit* Memo2 = nullptr;

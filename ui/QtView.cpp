@@ -78,11 +78,13 @@ std::int32_t QtView::GamesToPlayIndex() { return controls_.NbrgamesItems->checke
 
 void QtView::SetPayoutGridRowCount(std::int32_t rows) {
   controls_.Payoutgrid->setRowCount(std::max(rows - 1, 0));
+  observer_.ResultsChanged();
 }
 
 void QtView::SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) {
   QTableWidget* grid = controls_.Payoutgrid;
   if (col < 0 || col >= grid->columnCount() || row < 0 || row > grid->rowCount()) return;
+  observer_.ResultsChanged();
   if (row == 0) {
     grid->horizontalHeaderItem(col)->setText(Text(text));
     return;
@@ -125,7 +127,10 @@ void QtView::SetLabelText(ViewLabel label, const std::string& text) {
   target->adjustSize();
 }
 
-void QtView::ClearResults() { controls_.Memo1->ClearLines(); }
+void QtView::ClearResults() {
+  controls_.Memo1->ClearLines();
+  observer_.ResultsChanged();
+}
 
 void QtView::AppendResultLine(const std::string& line) { controls_.Memo1->AppendLine(Text(line)); }
 

@@ -15,13 +15,15 @@ namespace quindo::ui {
 class Desktop;
 class IntSpinBox;
 
-// What the window does around runs of games.
+// What the window does around runs of games and rewrites of the results.
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
   virtual void RunStateChanged(bool running) = 0;
   // A run lets pending events through: its progress is worth showing.
   virtual void ProgressPoint() = 0;
+  // The payout grid or the results log was rewritten.
+  virtual void ResultsChanged() = 0;
 };
 
 class QtView : public KenoView {

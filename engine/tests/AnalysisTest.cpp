@@ -111,6 +111,7 @@ TEST(AnalysisTest, HandMadeTableMatchesExactRationals) {
   EXPECT_EQ(s.Return, 3.25L);
   EXPECT_EQ(s.HitFrequency, 0.5L);
   EXPECT_EQ(s.TotalProbability, 1.0L);
+  EXPECT_EQ(s.TotalExpectedValue, 3.25L);
   ExpectSummary(s, Exact(p, v), 1e-18);
   ASSERT_EQ(s.Rows.size(), 4u);
   EXPECT_EQ(s.Rows[2].Catches, 2);
@@ -191,6 +192,7 @@ TEST(AnalysisTest, ImpossibleCatchesTakeNoPartInAGame) {
   view.SetSpinBoxValue(SpinBox::DrawEdit, 20);
   const PayTableSummary s = AnalyzePayTable(engine.State());
   EXPECT_NEAR(static_cast<double>(s.TotalProbability), 3.338, 5e-4);
+  EXPECT_NEAR(static_cast<double>(s.TotalExpectedValue), 1, 1e-15);
   EXPECT_EQ(s.HitFrequency, 1);
   EXPECT_EQ(s.Return, engine.State().PayTable[10][10].Payout);
   EXPECT_EQ(s.Variance, 0);

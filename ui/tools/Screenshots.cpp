@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
@@ -64,6 +66,10 @@ int main(int argc, char* argv[]) {
     c.NbrgamesItems->button(5)->setChecked(true);
     QTest::mouseClick(c.Play1Btn, Qt::LeftButton);
     ok = SavePage(form, 2, folder, "results.png") && ok;
+    QScrollBar* scroll = c.ResultsScroll->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    ok = SavePage(form, 2, folder, "analysis.png") && ok;
+    scroll->setValue(0);
     ok = SavePage(form, 3, folder, "paytable.png") && ok;
     result = ok ? 0 : 1;
   }

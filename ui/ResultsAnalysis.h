@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTimer>
+
+#include "ui/Form1Layout.h"
+#include "ui/ResultsCsv.h"
+
+class KenoEngine;
+
+// The analysis on the "Results" page, taken from the engine's state: the pay
+// table's summary under the grid, the interval of each catch count's
+// observed share beside it, the test of the run against the odds and the
+// chart below the log. The figures are those of the grid as last filled and
+// of the statistics at the end of the last run or clearing.
+namespace quindo::ui {
+
+class ResultsAnalysis {
+ public:
+  ResultsAnalysis(const Form1Controls& controls, const KenoEngine& engine);
+
+  // The grid or the log changed: the page is refreshed once the handler at
+  // work has returned, however many cells it writes.
+  void RequestRefresh();
+  // Refreshes the page now, unless a setup step or a run is half-way
+  // (each ends by asking again).
+  void Refresh();
+  // Runs a requested refresh that is still waiting.
+  void Settle();
+
+  const ResultsFigures& Figures() const { return figures_; }
+
+ private:
+  void ShowSummary();
+  void ShowIntervals();
+  void ShowFit();
+  void ShowChart();
+
+  const Form1Controls& controls_;
+  const KenoEngine& engine_;
+  ResultsFigures figures_;
+  QTimer refreshTimer_;
+};
+
+}  // namespace quindo::ui
