@@ -1,6 +1,8 @@
 #include "Library/BigIntegers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -50,17 +52,18 @@ std::uint64_t Magnitude(std::int64_t v) {
 
 std::int32_t SignOf(std::int64_t v) { return (v > 0) - (v < 0); }
 
-// Decimal digits of a non-negative word; 0 for 0.
-std::int32_t DecimalDigitsOf(Word w) {
-  std::int32_t count = 0;
-  for (; w > 0; w /= 10) ++count;
-  return count;
-}
+constexpr std::array<Word, 19> kPowersOfTen = [] {
+  std::array<Word, 19> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
 
-Word PowerOfTen(std::int32_t exponent) {
-  Word p = 1;
-  while (exponent-- > 0) p *= 10;
-  return p;
+// Decimal digits of a non-negative word; 0 for 0. The bit length gives the
+// count or one more than it (1233 / 4096 is just above log10 2).
+std::int32_t DecimalDigitsOf(Word w) {
+  if (w <= 0) return 0;
+  const auto guess = static_cast<std::int32_t>((std::bit_width(static_cast<std::uint64_t>(w)) * 1233) >> 12);
+  return guess + (w >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 // Stores accumulator t into word by the lazy carry rule and returns the
@@ -89,24 +92,23 @@ void PropagateCarries(TDigits& words, Word wordBase) {
   });
 }
 
-// big := big - small for magnitudes with big >= small, borrowing from the
-// next non-zero word above.
+// big := big - small for magnitudes with big >= small, in one borrow pass: a
+// borrow taken from a zero word leaves base - 1 there and moves on, as if it
+// had been taken from the next non-zero word above. A borrow left over at the
+// top means big was the smaller.
 void SubtractWords(TDigits& big, const TDigits& small, Word base) {
-  for (std::size_t i = 0; i < small.size(); ++i) {
-    if (big[i] < small[i]) {
-      std::size_t j = i + 1;
-      while (j < big.size() && big[j] == 0) ++j;
-      if (j == big.size()) {
-        quindo::ShowMessage("Subtract error");
-        continue;
-      }
-      for (std::size_t k = j; k > i; --k) {
-        big[k] -= 1;
-        big[k - 1] += base;
-      }
-    }
-    big[i] -= small[i];
+  Word borrow = 0;
+  std::size_t i = 0;
+  for (; i < small.size(); ++i) {
+    const Word t = big[i] - small[i] - borrow;
+    borrow = t < 0 ? 1 : 0;
+    big[i] = t + borrow * base;
   }
+  for (; borrow != 0 && i < big.size(); ++i) {
+    borrow = big[i] == 0 ? 1 : 0;
+    big[i] += borrow * base - 1;
+  }
+  if (borrow != 0) quindo::ShowMessage("Subtract error");
 }
 
 // Divides the words of source by m from the top down, storing the quotient
@@ -318,9 +320,10 @@ void TInteger::AddMagnitude(const TInteger& other) {
   const std::size_t longer = std::max(mine, theirs);
   Digits.resize(longer + 1, 0);
   Word carry = 0;
+  // Words below Base give a sum below 2 Base: a carry of 0 or 1.
   for (std::size_t i = 0; i < longer; ++i) {
     const Word t = Digits[i] + (i < theirs ? other.Digits[i] : 0) + carry;
-    carry = t / Base;
+    carry = t >= Base ? 1 : 0;
     Digits[i] = t - carry * Base;
   }
   Digits[longer] = carry;
@@ -662,14 +665,16 @@ void TInteger::ShiftLeftDecimal(std::int32_t n) {
   const std::int32_t rest = n - words * perWord;
   if (rest == 0) return;
   if (topDigits + rest > perWord) Digits.push_back(0);
-  const Word m = PowerOfTen(rest);
-  Word carry = 0;
-  // The words below index `words` are the zeros just shifted in.
-  for (std::size_t i = static_cast<std::size_t>(words); i < Digits.size(); ++i) {
-    const Word p = Digits[i] * m + carry;
-    carry = p / Base;
-    Digits[i] = p - carry * Base;
-  }
+  const Word m = kPowersOfTen[static_cast<std::size_t>(rest)];
+  WithWordBase(Base, [this, m, words](auto base) {
+    Word carry = 0;
+    // The words below index `words` are the zeros just shifted in.
+    for (std::size_t i = static_cast<std::size_t>(words); i < Digits.size(); ++i) {
+      const Word p = Digits[i] * m + carry;
+      carry = p / base;
+      Digits[i] = p - carry * base;
+    }
+  });
 }
 
 // --- Unit-wide state --------------------------------------------------------------
