@@ -1,11 +1,15 @@
 // The main window under Qt Test on the offscreen platform: the real widgets,
 // the real engine, and a desktop that answers dialogs in advance.
 #include <QAbstractButton>
+#include <QBarCategoryAxis>
+#include <QBarSet>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QDir>
 #include <QLabel>
+#include <QLogValueAxis>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -15,10 +19,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "Library/Random.h"
+#include "engine/Format.h"
 #include "engine/GameState.h"
+#include "ui/CatchChart.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
@@ -36,6 +45,31 @@ enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
 QString GridText(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
   return item == nullptr ? QString() : item->text();
+}
+
+// A label of figures as its lines of text would read: the blanks that bind
+// a figure together are plain blanks, three blanks part the figures.
+QStringList Figures(const QLabel* label) {
+  return label->text().replace(QChar(0x00A0), QLatin1Char(' ')).split(QStringLiteral("   "));
+}
+
+// The seed of the seeded runs; QUINDO_UI_SEED replays another.
+std::uint64_t RunSeed() {
+  const char* text = std::getenv("QUINDO_UI_SEED");
+  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20260101;
+  std::printf("run seed %llu (replay with QUINDO_UI_SEED=%llu)\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+  return seed;
+}
+
+QString Fixed(double value, int decimals) {
+  return QString::fromStdString(FormatFixed(value, 9, decimals, FormatSettings::UsEnglish()));
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -61,6 +95,29 @@ class Form1Test : public QObject {
   }
 
   void ChooseGames(int item) { C().NbrgamesItems->button(item)->click(); }
+
+  // Plays a run of "Games to play" item from the seed, on random spots.
+  void PlaySeededRun(int item, std::uint64_t seed) {
+    quindo::SeedRandom(seed);
+    C().PageControl1->setCurrentIndex(kPlay);
+    ChooseGames(item);
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+  }
+
+  void SetUp(int pool, int draw, int spots) {
+    C().PoolEdit->setValue(pool);
+    C().DrawEdit->setValue(draw);
+    C().SpotEdit->setValue(spots);
+    QCOMPARE(State().PoolSize, pool);
+    QCOMPARE(State().DrawSize, draw);
+    QCOMPARE(State().SpotCount, spots);
+  }
+
+  void Export(const QString& path) {
+    desktop_->saveAnswers.push_back(path);
+    C().PageControl1->setCurrentIndex(kResults);
+    QTest::mouseClick(C().ExportBtn, Qt::LeftButton);
+  }
 
   // Types text over the whole content of box, one key at a time.
   static void TypeInto(QSpinBox* box, const QString& text) {
@@ -356,6 +413,228 @@ class Form1Test : public QObject {
     // typed text does not reach the pay table.
     QCOMPARE(State().SelectedCount, 0);
     QCOMPARE(GridText(C().Payoutgrid, 0, 3), QStringLiteral("$1.99"));
+  }
+
+  // The example tables state their exact figures in their comments; they
+  // lie beside the program, where the open dialog starts.
+  void summaryOfTheExampleTables_data() {
+    QTest::addColumn<bool>("lotomania");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("figures");
+    QTest::newRow("keno") << false << QStringLiteral("keno-10-spot.pay")
+                          << QStringList({"Return to player: 75.14%", "House edge: 24.86%",
+                                          "Variance: 1,451.0382", "Standard deviation: $38.09",
+                                          "Hit frequency: 6.47%"});
+    QTest::newRow("lotomania") << true << QStringLiteral("lotomania-20-spot.pay")
+                               << QStringList({"Return to player: 41.61%", "House edge: 58.39%",
+                                               "Variance: 111,788.0558", "Standard deviation: $334.35",
+                                               "Hit frequency: 1.14%"});
+  }
+
+  void summaryOfTheExampleTables() {
+    QFETCH(bool, lotomania);
+    QFETCH(QString, file);
+    QFETCH(QStringList, figures);
+    C().PageControl1->setCurrentIndex(kPlay);
+    QTest::mouseClick(lotomania ? C().LotomaniaSetupBtn : C().KenoSetupBtn, Qt::LeftButton);
+    form_->Analysis().Settle();
+    // The break-even default table.
+    QCOMPARE(Figures(C().SummaryLbl).constFirst(), QStringLiteral("Return to player: 100.00%"));
+
+    const QString example = QDir(QStringLiteral(QUINDO_PROGRAM_DIR "/examples")).filePath(file);
+    QVERIFY2(QFileInfo::exists(example), qPrintable(example));
+    desktop_->openAnswers.push_back(example);
+    ClickTab(kPayTable);
+    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    QCOMPARE(desktop_->messages, QStringList());
+    ClickTab(kResults);
+    form_->Analysis().Settle();
+    QCOMPARE(Figures(C().SummaryLbl), figures);
+  }
+
+  // The exact series is the hypergeometric distribution, which the test
+  // compares against: where a catch can occur the grid shows it to its 8
+  // decimals; where it cannot the grid shows an artefact of its odds above
+  // 0, and the chart has no bar.
+  void chartFollowsTheGrid_data() {
+    QTest::addColumn<int>("pool");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("spots");
+    QTest::addColumn<int>("fewestCatches");
+    QTest::newRow("keno") << 80 << 20 << 10 << 0;
+    QTest::newRow("lotomania") << 100 << 50 << 20 << 0;
+    QTest::newRow("at most 5 misses") << 30 << 25 << 10 << 5;
+  }
+
+  void chartFollowsTheGrid() {
+    QFETCH(int, pool);
+    QFETCH(int, draw);
+    QFETCH(int, spots);
+    QFETCH(int, fewestCatches);
+    SetUp(pool, draw, spots);
+    PlaySeededRun(4, RunSeed());  // 1000 games
+    const quindo::ui::CatchChart* chart = C().Chart;
+    const QTableWidget* grid = C().Payoutgrid;
+    const double floor = chart->ProbabilityAxis()->min();
+    QCOMPARE(chart->ProbabilityAxis()->max(), 1.0);
+    QCOMPARE(chart->CatchAxis()->count(), spots + 1);
+    QCOMPARE(chart->Exact()->count(), spots + 1);
+    QCOMPARE(chart->Observed()->count(), spots + 1);
+    for (int k = 0; k <= spots; ++k) {
+      QCOMPARE(chart->CatchAxis()->at(k), QString::number(k));
+      const double exact = chart->Exact()->at(k);
+      if (k < fewestCatches) {
+        QCOMPARE(exact, floor);
+        QVERIFY(GridText(grid, k, 1) != Fixed(0, 8));
+      } else {
+        QCOMPARE(Fixed(exact, 8), GridText(grid, k, 1));
+        QVERIFY(floor <= exact / 10);
+      }
+      const std::int64_t count = State().CatchCounts[k];
+      const double observed = chart->Observed()->at(k);
+      if (count == 0) {
+        QCOMPARE(observed, floor);
+        QCOMPARE(GridText(grid, k, 5), QStringLiteral("N/A"));
+      } else {
+        QCOMPARE(observed, double(count) / double(State().GamesPlayed));
+        QCOMPARE(Fixed(1 / observed, 1), GridText(grid, k, 5));
+      }
+    }
+
+    // A new setup clears the statistics: the observed bars go.
+    C().SpotEdit->setValue(spots - 1);
+    form_->Analysis().Settle();
+    QCOMPARE(chart->Exact()->count(), spots);
+    for (int k = 0; k < spots; ++k) QCOMPARE(chart->Observed()->at(k), chart->ProbabilityAxis()->min());
+  }
+
+  void seededRunAgreesWithTheOdds() {
+    C().PageControl1->setCurrentIndex(kResults);
+    QCOMPARE(C().VerdictLbl->text(), QStringLiteral("Too few games to test the run against the odds."));
+    PlaySeededRun(5, RunSeed());  // 100,000 games
+    QCOMPARE(State().GamesPlayed, 100000);
+    QVERIFY2(C().VerdictLbl->text().startsWith(QStringLiteral("The run is consistent with the odds (p = ")),
+             qPrintable(C().VerdictLbl->text()));
+    // Pool 80, draw 20, 10 spots: 9 and 10 catches expect fewer than 5 games
+    // of 100,000 and join 8.
+    const QStringList test = Figures(C().FitTestLbl);
+    QCOMPARE(test.size(), 5);
+    QVERIFY(test[0].startsWith(QStringLiteral("Chi-square ")));
+    QCOMPARE(test[1], QStringLiteral("8 degrees of freedom"));
+    QVERIFY(C().VerdictLbl->text().contains(test[2]));
+    QCOMPARE(test[3], QStringLiteral("100,000 games"));
+    QCOMPARE(test[4], QStringLiteral("catch counts tested: 0, 1, 2, 3, 4, 5, 6, 7, 8\u201310"));
+
+    // Each row's interval holds the row's observed share.
+    const QTableWidget* intervals = C().IntervalGrid;
+    QCOMPARE(intervals->rowCount(), C().Payoutgrid->rowCount());
+    for (int k = 0; k <= 10; ++k) {
+      const double share = double(State().CatchCounts[k]) / 100000;
+      const double low = GridText(intervals, k, 0).toDouble();
+      const double high = GridText(intervals, k, 1).toDouble();
+      QVERIFY2(low <= share && share <= high && low < high, qPrintable(QString::number(k)));
+    }
+    QCOMPARE(GridText(intervals, 11, 0), QString());
+
+    QTest::mouseClick(C().ClearBtn, Qt::LeftButton);
+    form_->Analysis().Settle();
+    QCOMPARE(GridText(intervals, 0, 0), QString());
+    QCOMPARE(C().FitTestLbl->text(), QString());
+  }
+
+  void exportWritesTheResultsAsCsv() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PlaySeededRun(4, RunSeed());
+    const QString path = folder.filePath(QStringLiteral("run.csv"));
+    Export(path);
+    QCOMPARE(desktop_->messages, QStringList());
+    QCOMPARE(desktop_->saveRequests.size(), std::size_t{1});
+    QCOMPARE(desktop_->saveRequests[0].ProposedName, QStringLiteral("quindo-results.csv"));
+    QCOMPARE(desktop_->saveRequests[0].DefaultSuffix, QStringLiteral("csv"));
+    QVERIFY(desktop_->saveRequests[0].Filter.startsWith(QStringLiteral("CSV files (*.csv)")));
+
+    const QByteArray bytes = FileBytes(path);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.mid(0, 4), QStringList({"Size of number pool,80", "Size of computer draw,20",
+                                           "Number of player Spots,10", "Games played,1000"}));
+    QCOMPARE(lines[4].section(QLatin1Char(','), 0, 0), QStringLiteral("Total payout"));
+    QCOMPARE(QString::fromStdString(FormatMoney(lines[4].section(QLatin1Char(','), 1).toDouble(),
+                                                FormatSettings::UsEnglish())),
+             C().Memo1->TextLines()[1].mid(QStringLiteral("Tot payout:").size()));
+    QCOMPARE(lines[5], QString());
+    QCOMPARE(lines[6], QStringLiteral("Catches,Probability,Odds,Payout,Expected value,Games,"
+                                      "Observed probability,Observed odds,95% interval low,95% interval high"));
+    const QTableWidget* grid = C().Payoutgrid;
+    for (int k = 0; k <= 10; ++k) {
+      const QStringList f = lines[7 + k].split(QLatin1Char(','));
+      QCOMPARE(f.size(), 10);
+      QCOMPARE(f[0], QString::number(k));
+      QCOMPARE(Fixed(f[1].toDouble(), 8), GridText(grid, k, 1));
+      QCOMPARE(QString::fromStdString(FormatMoney(f[3].toDouble(), FormatSettings::UsEnglish())),
+               GridText(grid, k, 3));
+      const std::int64_t count = State().CatchCounts[k];
+      QCOMPARE(f[5], QString::number(count));
+      QCOMPARE(f[6].toDouble(), double(count) / 1000);
+      QCOMPARE(f[7].isEmpty() ? QStringLiteral("N/A") : Fixed(f[7].toDouble(), 1), GridText(grid, k, 5));
+      QCOMPARE(Fixed(f[8].toDouble(), 8), GridText(C().IntervalGrid, k, 0));
+      QCOMPARE(Fixed(f[9].toDouble(), 8), GridText(C().IntervalGrid, k, 1));
+    }
+    QCOMPARE(lines[18].section(QLatin1Char(','), 0, 0), QStringLiteral("Total"));
+    QCOMPARE(lines[18].section(QLatin1Char(','), 5, 5), QStringLiteral("1000"));
+    QCOMPARE(lines[19], QString());
+    // The default table: a return of 1 and a house edge of 0 to rounding.
+    QCOMPARE(lines[20].section(QLatin1Char(','), 0, 0), QStringLiteral("Return to player"));
+    QCOMPARE(Fixed(lines[20].section(QLatin1Char(','), 1).toDouble(), 9), Fixed(1, 9));
+    QCOMPARE(lines[21].section(QLatin1Char(','), 0, 0), QStringLiteral("House edge"));
+    QVERIFY(std::abs(lines[21].section(QLatin1Char(','), 1).toDouble()) < 1e-12);
+    QVERIFY(lines[24].startsWith(QStringLiteral("Hit frequency,")));
+    QCOMPARE(lines[25], QString());
+    QVERIFY(lines[26].startsWith(QStringLiteral("Chi-square statistic,")));
+    QCOMPARE(lines[27], QStringLiteral("Degrees of freedom,") + QString::number(
+                            form_->Analysis().Figures().Fit.DegreesOfFreedom));
+    QVERIFY(lines[28].startsWith(QStringLiteral("p-value,")));
+    QCOMPARE(lines[29], QStringLiteral("Verdict,") + C().VerdictLbl->text());
+    QCOMPARE(lines.size(), 31);
+
+    // The next export proposes the file of this one.
+    Export(QString());
+    QCOMPARE(desktop_->saveRequests[1].ProposedName, path);
+  }
+
+  // Tests run as root, whom no permission stops: a folder that is a file does.
+  void failedExportKeepsTheEarlierFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("run.csv"));
+    Export(path);
+    const QByteArray before = FileBytes(path);
+    QVERIFY(!before.isEmpty());
+    PlaySeededRun(3, RunSeed());
+    const QString below = path + QStringLiteral("/again.csv");
+    Export(below);
+    QCOMPARE(desktop_->messages,
+             QStringList({"Cannot export the results to \"" + below + "\": Not a directory"}));
+    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"run.csv"}));
+    // Nothing was taken as exported: the earlier file stays proposed.
+    Export(QString());
+    QCOMPARE(desktop_->saveRequests.back().ProposedName, path);
+  }
+
+  void exportIsOffDuringARun() {
+    C().PageControl1->setCurrentIndex(kPlay);
+    ChooseGames(7);
+    bool exportOff = false;
+    QTimer::singleShot(0, this, [&] {
+      exportOff = !C().ExportBtn->isEnabled();
+      form_->Engine().StopBtnClick();
+    });
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QVERIFY(exportOff);
+    QVERIFY(C().ExportBtn->isEnabled());
   }
 
   void footerOpensTheManualAndChangesNothing() {

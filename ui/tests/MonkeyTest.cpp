@@ -157,10 +157,10 @@ class Monkey : public QObject {
   }
 
   void ClickButton() {
-    const std::array<QWidget*, 11> buttons = {
+    const std::array<QWidget*, 12> buttons = {
         C().Play1Btn,  C().Play1Btn, C().ClearBtn,  C().KenoSetupBtn, C().LotomaniaSetupBtn,
         C().LoadBtn,   C().SaveBtn,  C().SaveAsBtn, C().StopBtn,      C().StaticText1,
-        C().RandomFill};
+        C().RandomFill, C().ExportBtn};
     QWidget* button = buttons[Below(buttons.size())];
     if (button->isVisible()) Click(button, button->rect().center());
   }

@@ -14,6 +14,7 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "Library/Random.h"
+#include "paytable/PayTableFiles.h"
 #include "ui/Desktop.h"
 #include "ui/Form1.h"
 #include "ui/SpotBoard.h"
@@ -60,6 +61,10 @@ int main(int argc, char* argv[]) {
 
     const quindo::ui::Form1Controls& c = form.Controls();
     bool ok = SavePage(form, 0, folder, "introduction.png");
+    // The casino-style example table, as loaded on the pay table page and
+    // taken over on leaving it.
+    LoadPayTableFile(form.Engine(), QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
+    form.Engine().PayTableSheetExit();
     c.PageControl1->setCurrentIndex(1);
     for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
     ok = SavePage(form, 1, folder, "play.png") && ok;
