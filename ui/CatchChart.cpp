@@ -86,7 +86,7 @@ void CatchChart::Show(const CatchDistribution& exact, int spots,
   series_->clear();
   catchAxis_->setCategories(categories);
   probabilityAxis_->setRange(floor, 1);
-  exact_ = NewSet(QStringLiteral("Exact odds"), exactValues, count, floor);
+  exact_ = NewSet(QStringLiteral("Theoretical"), exactValues, count, floor);
   observed_ = NewSet(QStringLiteral("Observed"), observedValues, count, floor);
   series_->append(QList<QBarSet*>{exact_, observed_});
 }
