@@ -16,6 +16,7 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 void RandomSource::Seed(std::uint64_t seed) {
   for (auto& word : s_) word = SplitMix64(seed);
+  hasLowHalf_ = false;
 }
 
 void RandomSource::Jump() {
@@ -31,6 +32,7 @@ void RandomSource::Jump() {
     }
   }
   for (int i = 0; i < 4; ++i) s_[i] = t[i];
+  hasLowHalf_ = false;
 }
 
 RandomSource& ProcessRandom() {

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // The one pseudo-random source of the process: xoshiro256** (period 2^256 - 1),
-// seeded through splitmix64, with Lemire's unbiased bounded integers. The same
-// seed gives the same sequence on every compiler and platform.
+// seeded through splitmix64, with Lemire's unbiased bounded integers drawn
+// from the 32-bit halves of its outputs. The same seed gives the same
+// sequence on every compiler and platform.
 namespace quindo {
 
 class RandomSource {
@@ -25,27 +26,44 @@ class RandomSource {
     return result;
   }
 
-  // Uniform in 0 .. k - 1 for 1 <= k <= 2^32 - 1, without modulo bias.
+  // The stream of 32-bit values that Below draws from: each output gives
+  // two, its high half first. The ** scrambler leaves no weak bits, so both
+  // halves are uniform and independent.
+  std::uint32_t Next32() {
+    if (hasLowHalf_) {
+      hasLowHalf_ = false;
+      return lowHalf_;
+    }
+    const std::uint64_t output = Next();
+    lowHalf_ = static_cast<std::uint32_t>(output);
+    hasLowHalf_ = true;
+    return static_cast<std::uint32_t>(output >> 32);
+  }
+
+  // Uniform in 0 .. k - 1 for 1 <= k <= 2^32 - 1, without modulo bias
+  // (Lemire's multiply and reject).
   std::uint32_t Below(std::uint32_t k) {
-    std::uint64_t m = (Next() >> 32) * k;
+    std::uint64_t m = std::uint64_t{Next32()} * k;
     auto low = static_cast<std::uint32_t>(m);
-    if (low < k) {
+    if (low < k) [[unlikely]] {
       const std::uint32_t threshold = static_cast<std::uint32_t>(-k) % k;
       while (low < threshold) {
-        m = (Next() >> 32) * k;
+        m = std::uint64_t{Next32()} * k;
         low = static_cast<std::uint32_t>(m);
       }
     }
     return static_cast<std::uint32_t>(m >> 32);
   }
 
-  // Advances the state by 2^128 steps: successive jumps give non-overlapping
-  // streams for parallel runs.
+  // Advances the state by 2^128 outputs and drops a pending low half:
+  // successive jumps give non-overlapping streams for parallel runs.
   void Jump();
 
  private:
   static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   std::uint64_t s_[4];
+  std::uint32_t lowHalf_ = 0;
+  bool hasLowHalf_ = false;
 };
 
 // The process-wide generator behind Random(k).

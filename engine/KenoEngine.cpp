@@ -81,6 +81,9 @@ void KenoEngine::RunSetupStep() {
   ClearSelection();
   ClearBtnClick();
   for (std::int32_t q = 1; q <= state_.PoolSize; ++q) state_.Numbers[q] = q;
+  // The latest game is gone with the buffer; its catches may exceed a
+  // lowered spot or draw count.
+  state_.HitCount = 0;
 }
 
 // A box that is empty, or holds a number outside its range while the user
@@ -251,9 +254,9 @@ void KenoEngine::ClearOddsCache() {
 // that its state stays in registers while the array is written.
 void KenoEngine::ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]) {
   quindo::RandomSource random = *random_;
-  for (std::int32_t i = n; i >= 1; --i) {
-    const auto j = static_cast<std::int32_t>(1 + random.Below(static_cast<std::uint32_t>(i)));
-    std::swap(numbers[i], numbers[j]);
+  std::int32_t* const first = numbers + 1;
+  for (std::uint32_t i = n > 0 ? static_cast<std::uint32_t>(n) : 0; i >= 1; --i) {
+    std::swap(first[i - 1], first[random.Below(i)]);
   }
   *random_ = random;
 }
@@ -294,8 +297,7 @@ void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, 
     }
     return;
   }
-  Draw();
-  CountCatches();
+  DrawAndCountCatches();
   ++state_.GamesPlayed;
   const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
   state_.TotalPayout += payout;
@@ -320,30 +322,32 @@ void KenoEngine::FillSpotsRandomly() {
 
 // A forward Fisher-Yates over the first DrawSize positions: Numbers[1 ..
 // DrawSize] is a uniformly random ordered draw, and Numbers stays a
-// permutation of the pool.
-void KenoEngine::Draw() {
-  const std::int32_t pool = state_.PoolSize;
-  const std::int32_t draw = state_.DrawSize;
-  std::int32_t* numbers = state_.Numbers;
-  bool* drawn = state_.Drawn;
-  // Two fixed-size clears compile to a few vector stores.
+// permutation of the pool. Each number is flagged and checked against the
+// spots as it is drawn. A game is played only with all SpotCount spots
+// chosen, so the drawn numbers that are Selected are exactly the entries of
+// SpotList[1 .. SpotCount] that were drawn; Selected is read rather than
+// the Drawn flags just stored, whose loads would wait for those stores.
+void KenoEngine::DrawAndCountCatches() {
+  // A copy of a zero block of fixed size compiles to a few vector stores.
   static_assert(sizeof state_.Drawn == 101);
-  std::memset(drawn, 0, 96);
-  std::memset(drawn + 96, 0, 5);
+  const std::uint64_t none[13] = {};
+  std::memcpy(state_.Drawn, none, sizeof state_.Drawn);
+  bool* const drawn = state_.Drawn;
+  const bool* const selected = state_.Selected;
+  std::int32_t* const first = state_.Numbers + 1;
+  std::int32_t* const last = first + state_.DrawSize;
+  auto left = static_cast<std::uint32_t>(state_.PoolSize);
+  std::int32_t hits = 0;
   quindo::RandomSource random = *random_;
-  for (std::int32_t i = 1; i <= draw; ++i) {
-    const auto j = static_cast<std::int32_t>(i + random.Below(static_cast<std::uint32_t>(pool - i + 1)));
-    const std::int32_t picked = numbers[j];
-    numbers[j] = numbers[i];
-    numbers[i] = picked;
-    drawn[picked] = true;
+  for (std::int32_t* position = first; position != last; ++position, --left) {
+    std::int32_t* const picked = position + random.Below(left);
+    const std::int32_t number = *picked;
+    *picked = *position;
+    *position = number;
+    drawn[number] = true;
+    hits += selected[number];
   }
   *random_ = random;
-}
-
-void KenoEngine::CountCatches() {
-  std::int32_t hits = 0;
-  for (std::int32_t i = 1; i <= state_.SpotCount; ++i) hits += state_.Drawn[state_.SpotList[i]];
   state_.HitCount = hits;
 }
 

@@ -163,6 +163,23 @@ TEST_F(SetupStep, LoweringThePoolLowersTheDraw) {
   ExpectExactProbabilities(state());
 }
 
+// The setup step forgets the latest game with the number buffer, so that a
+// lowered spot or draw count never leaves HitCount above what it allows.
+TEST_F(SetupStep, LoweredSetupResetsTheLatestCatches) {
+  struct Case {
+    SpinBox box;
+    std::int32_t value;
+  };
+  for (const Case c : {Case{SpinBox::SpotEdit, 1}, Case{SpinBox::DrawEdit, 1}}) {
+    SetBoxes(80, 20, 10);
+    while (state().HitCount < 2) engine.PlayGames(1);
+    view.SetSpinBoxValue(c.box, c.value);
+    ASSERT_EQ(state().SpotCount, 1);
+    EXPECT_EQ(state().HitCount, 0);
+    EXPECT_EQ(CheckInvariants(state()), "");
+  }
+}
+
 // A draw box raised above the pool is lowered to the pool.
 TEST_F(SetupStep, DrawNeverExceedsThePool) {
   SetBoxes(20, 15, 10);
