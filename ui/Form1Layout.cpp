@@ -34,9 +34,9 @@ constexpr int kPayoutGridColumns = 6;
 constexpr int kPayoutGridColumnWidth = 100;
 constexpr int kIntervalColumnWidth = 70;
 constexpr int kRowHeight = 24;
-// The Results page's content: the specified controls end at 713, 513; the
+// The Results page's content: the grid and the log end at 713, 513; the
 // interval grid beside the payout grid and the chart below the log need this.
-constexpr int kResultsContentWidth = 822;
+constexpr int kResultsContentWidth = 820;
 constexpr int kResultsContentHeight = 940;
 constexpr int kFooterHeight = 20;
 const QColor kIntroductionColour(255, 255, 221);

@@ -510,6 +510,7 @@ class Form1Test : public QObject {
 
   void seededRunAgreesWithTheOdds() {
     C().PageControl1->setCurrentIndex(kResults);
+    form_->Analysis().Settle();
     QCOMPARE(C().VerdictLbl->text(), QStringLiteral("Too few games to test the run against the odds."));
     PlaySeededRun(5, RunSeed());  // 100,000 games
     QCOMPARE(State().GamesPlayed, 100000);
