@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 #include "Library/BigFloats.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quindo"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setDesktopFileName(QStringLiteral("quindo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quindo.svg")));
     const FormatSettings format = quindo::ui::FormatSettingsFor(QLocale::system());
     quindo::ui::ApplySeparatorsToArithmetic(format);
 
