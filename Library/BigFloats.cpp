@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -61,95 +62,6 @@ std::int32_t IntegerLog10(std::int32_t n) { return n < 1 ? 0 : WordDigits(n) - 1
 
 bool MatchesAt(const std::string& text, std::size_t i, const std::string& separator) {
   return !separator.empty() && text.compare(i, separator.size(), separator) == 0;
-}
-
-// --- Mantissa products ---
-//
-// The iterations spend nearly all their time in products of mantissas of 30 to
-// 110 words. At the run-time base 10^6 every word fits 32 bits and a column of
-// word products fits 64 bits without carrying, so the products accumulate in
-// independent columns (which the compiler vectorises) and carry once at the
-// end. Other bases, and operands too long for carry-free columns, use the
-// TInteger product.
-
-constexpr std::int64_t ColumnBase = 1000000;
-// While the shorter operand has at most this many words of at most 10^6 - 1,
-// every column sum is below 10^5 * 10^12, far from 2^64, and its third word in
-// base 10^6 is below 10^5.
-constexpr std::size_t MaxColumnWords = 100000;
-
-struct TProductBuffers {
-  std::vector<std::uint32_t> Left;
-  std::vector<std::uint32_t> Right;
-  std::vector<std::uint64_t> Columns;
-};
-
-TProductBuffers& ProductBuffers() {
-  static TProductBuffers buffers;
-  return buffers;
-}
-
-// Two rows at a time: one pass over the columns per pair of words of a.
-__attribute__((target_clones("avx2", "default"))) void AccumulateProducts(
-    const std::uint32_t* a, std::size_t na, const std::uint32_t* b, std::size_t nb,
-    std::uint64_t* columns) {
-  std::size_t i = 0;
-  for (; i + 1 < na; i += 2) {
-    const std::uint32_t a0 = a[i];
-    const std::uint32_t a1 = a[i + 1];
-    std::uint64_t* row = columns + i;
-    row[0] += std::uint64_t{a0} * b[0];
-    for (std::size_t j = 1; j < nb; ++j) {
-      row[j] += std::uint64_t{a0} * b[j] + std::uint64_t{a1} * b[j - 1];
-    }
-    row[nb] += std::uint64_t{a1} * b[nb - 1];
-  }
-  if (i < na) {
-    const std::uint32_t ai = a[i];
-    std::uint64_t* row = columns + i;
-    for (std::size_t j = 0; j < nb; ++j) row[j] += std::uint64_t{ai} * b[j];
-  }
-}
-
-__attribute__((target_clones("avx2", "default"))) void AccumulateSquare(
-    const std::uint32_t* a, std::size_t n, std::uint64_t* columns) {
-  for (std::size_t i = 0; i < n; ++i) {
-    columns[2 * i] += std::uint64_t{a[i]} * a[i];
-    const std::uint32_t twice = 2 * a[i];
-    std::uint64_t* row = columns + i;
-    for (std::size_t j = i + 1; j < n; ++j) row[j] += std::uint64_t{twice} * a[j];
-  }
-}
-
-void LoadWords(const TDigits& words, std::vector<std::uint32_t>& target) {
-  target.resize(words.size());
-  std::transform(words.begin(), words.end(), target.begin(),
-                 [](std::int64_t w) { return static_cast<std::uint32_t>(w); });
-}
-
-// words := the columns with their carries, in base 10^6. Each column splits
-// into three words on its own, c0 + c1 B + c2 B^2 with c2 < 10^5, off the
-// carry chain. Word k is then c0 of column k + c1 of column k - 1 + c2 of
-// column k - 2 + a carry of at most 2, which stays below 3 B and so gives a
-// carry of at most 2 again: two comparisons instead of a division.
-void CarryColumns(const std::vector<std::uint64_t>& columns, TDigits& words) {
-  const std::size_t n = columns.size();
-  words.resize(n);
-  std::uint64_t middle = 0;  // c1 of column k - 1
-  std::uint64_t upper = 0;   // c2 of column k - 2
-  std::uint64_t nextUpper = 0;
-  std::uint64_t carry = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::uint64_t q = columns[k] / ColumnBase;
-    const std::uint64_t low = columns[k] - q * ColumnBase;
-    const std::uint64_t high = q / ColumnBase;
-    const std::uint64_t sum = low + middle + upper + carry;
-    carry = std::uint64_t{sum >= ColumnBase} + std::uint64_t{sum >= 2 * ColumnBase};
-    words[k] = static_cast<std::int64_t>(sum - carry * ColumnBase);
-    middle = q - high * ColumnBase;
-    upper = nextUpper;
-    nextUpper = high;
-  }
 }
 
 TFloatTextSettings& TextSettings() {
@@ -325,13 +237,6 @@ void TBigFloat::IncrementMantissa() {
   }
 }
 
-void TBigFloat::CutProduct(std::int32_t lengthMeasure) {
-  const std::int32_t digitsPerWord = Mantissa.DigitsPerWord();
-  const std::int64_t excess = std::int64_t{Mantissa.DecimalDigitCount()} - 16 - digitsPerWord -
-                              2 * std::int64_t{lengthMeasure};
-  if (excess > 0) DropLowWords(static_cast<std::int32_t>(excess / digitsPerWord));
-}
-
 // --- Text ------------------------------------------------------------------------
 
 void SetFloatTextSettings(TFloatTextSettings settings) { TextSettings() = std::move(settings); }
@@ -447,69 +352,50 @@ void TBigFloat::Subtract(TBigFloat& other) {
 
 void TBigFloat::Negate() { Mantissa.Sign = -Mantissa.Sign; }
 
-void TBigFloat::MultiplyMantissaBy(const TFloatInt& other) {
-  const std::size_t shorter = std::min(Mantissa.Digits.size(), other.Digits.size());
-  if (Mantissa.Base != ColumnBase || other.Base != ColumnBase || shorter > MaxColumnWords) {
-    Mantissa.Multiply(other);
-    return;
-  }
-  TProductBuffers& buffers = ProductBuffers();
-  LoadWords(Mantissa.Digits, buffers.Left);
-  LoadWords(other.Digits, buffers.Right);
-  buffers.Columns.assign(buffers.Left.size() + buffers.Right.size(), 0);
-  // Rows over the shorter operand: fewer and longer passes.
-  const std::vector<std::uint32_t>& rows =
-      buffers.Left.size() <= buffers.Right.size() ? buffers.Left : buffers.Right;
-  const std::vector<std::uint32_t>& columns = &rows == &buffers.Left ? buffers.Right : buffers.Left;
-  AccumulateProducts(rows.data(), rows.size(), columns.data(), columns.size(),
-                     buffers.Columns.data());
-  CarryColumns(buffers.Columns, Mantissa.Digits);
-  Mantissa.Sign *= other.Sign;
-  Mantissa.Normalize();
+std::int32_t TBigFloat::WordsCutFrom(std::int64_t digits, std::int32_t lengthMeasure) const {
+  const std::int32_t digitsPerWord = Mantissa.DigitsPerWord();
+  const std::int64_t excess = digits - 16 - digitsPerWord - 2 * std::int64_t{lengthMeasure};
+  return excess > 0 ? static_cast<std::int32_t>(excess / digitsPerWord) : 0;
 }
 
-void TBigFloat::SquareMantissa() {
-  if (Mantissa.Base != ColumnBase || Mantissa.Digits.size() > MaxColumnWords / 2) {
-    Mantissa.Square();
-    return;
-  }
-  TProductBuffers& buffers = ProductBuffers();
-  LoadWords(Mantissa.Digits, buffers.Left);
-  buffers.Columns.assign(2 * buffers.Left.size(), 0);
-  AccumulateSquare(buffers.Left.data(), buffers.Left.size(), buffers.Columns.data());
-  CarryColumns(buffers.Columns, Mantissa.Digits);
-  Mantissa.Sign *= Mantissa.Sign;
-  Mantissa.Normalize();
+void TBigFloat::CutProduct(std::int32_t lengthMeasure) {
+  DropLowWords(WordsCutFrom(Mantissa.DecimalDigitCount(), lengthMeasure));
 }
 
-void TBigFloat::MultiplyExact(const TBigFloat& other) {
+void TBigFloat::MultiplyBy(const TBigFloat& other, std::optional<std::int32_t> lengthMeasure) {
   const std::int64_t digitSum =
       std::int64_t{Mantissa.DecimalDigitCount()} + other.Mantissa.DecimalDigitCount();
   const std::int64_t exponentSum = std::int64_t{Exponent} + other.Exponent;
-  MultiplyMantissaBy(other.Mantissa);
-  Exponent = ToExponent(exponentSum + Mantissa.DecimalDigitCount() - digitSum);
+  // A product has at least digitSum - 1 digits, and the cut drops at least
+  // the words it drops from that many.
+  const std::int32_t dropped = IsZero() || other.IsZero() || !lengthMeasure
+                                   ? 0
+                                   : WordsCutFrom(digitSum - 1, *lengthMeasure);
+  if (&other == this) {
+    Mantissa.SquareDroppingLowWords(dropped);
+  } else {
+    Mantissa.MultiplyDroppingLowWords(other.Mantissa, dropped);
+  }
+  const std::int64_t productDigits =
+      Mantissa.DecimalDigitCount() + std::int64_t{dropped} * Mantissa.DigitsPerWord();
+  Exponent = ToExponent(exponentSum + productDigits - digitSum);
+  if (lengthMeasure) CutProduct(*lengthMeasure);
 }
 
-void TBigFloat::Multiply(const TBigFloat& other) {
-  MultiplyExact(other);
-  CutProduct(MaxSigDigits);
-}
+void TBigFloat::MultiplyExact(const TBigFloat& other) { MultiplyBy(other, std::nullopt); }
+
+void TBigFloat::Multiply(const TBigFloat& other) { MultiplyBy(other, MaxSigDigits); }
 
 void TBigFloat::MultiplyRounded(const TBigFloat& other, std::int32_t n) {
   MultiplyExact(other);
   RoundToDigits(n);
 }
 
-void TBigFloat::SquareExact() {
-  const std::int64_t digitSum = 2 * std::int64_t{Mantissa.DecimalDigitCount()};
-  SquareMantissa();
-  Exponent = ToExponent(2 * std::int64_t{Exponent} + Mantissa.DecimalDigitCount() - digitSum);
-}
+void TBigFloat::SquareExact() { MultiplyBy(*this, std::nullopt); }
 
 void TBigFloat::Square(std::int32_t n) {
-  SquareExact();
   RaiseLimit(n);
-  CutProduct(n);
+  MultiplyBy(*this, n);
 }
 
 // --- Newton iterations ---------------------------------------------------------------

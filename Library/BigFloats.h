@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -140,9 +141,12 @@ class TBigFloat {
   void RaiseLimit(std::int32_t n);
   // Decimal places D - Exponent, negative for multiples of powers of ten.
   std::int64_t DecimalPlaces() const;
-  // Mantissa := Mantissa * other, Mantissa^2: exact integer products.
-  void MultiplyMantissaBy(const TFloatInt& other);
-  void SquareMantissa();
+  // The words CutProduct(lengthMeasure) drops from a product of `digits` digits.
+  std::int32_t WordsCutFrom(std::int64_t digits, std::int32_t lengthMeasure) const;
+  // self := self * other (the square when other is self), then
+  // CutProduct(*lengthMeasure) when one is given. The product leaves out from
+  // the start the low words that the cut is sure to drop.
+  void MultiplyBy(const TBigFloat& other, std::optional<std::int32_t> lengthMeasure);
 };
 
 // The two locale characters the text parser reads: '.' and ',' until the

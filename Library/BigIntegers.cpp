@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -122,6 +123,297 @@ Word DivideWordsBySmall(const TDigits& source, TDigits* quotient, Word m, Word b
     if (quotient) (*quotient)[i] = q;
   }
   return r;
+}
+
+// --- Column products at base 10^6 ---
+//
+// At base 10^6 a word product is below 2^40, and a column of at most
+// kMaxColumnWords of them stays below 10^15 < 2^53: every partial sum of a
+// column is an integer that a double holds exactly, whether the multiply-adds
+// are fused or not. The products therefore accumulate in double lanes, eight
+// rows at a time, and one carry pass at the end turns the columns into words.
+//
+// A product whose low words are dropped (a big float's cut) needs only the
+// columns from just below the first kept word, plus the carry that the
+// columns further down send into the kept part. That carry is bounded: the
+// columns below `from` add less than `shorter` * base to the value of the
+// words from `from` up (`shorter` being the word count of the shorter
+// operand). So with two guard words below the kept part, whose upper one is at
+// most base - 1 - shorter, that addition cannot reach the kept part, and the
+// kept words are exactly those of the full product. Otherwise the full product
+// is computed.
+
+constexpr Word kColumnBase = 1000000;
+constexpr std::size_t kMaxColumnWords = 1000;
+constexpr std::size_t kGuardWords = 2;
+constexpr std::size_t kLaneCount = 4;
+constexpr std::size_t kRowBlock = 8;
+// Zero partners below and above the partner words, so that every lane of
+// every row of a block reads inside the buffer.
+constexpr std::size_t kPartnerPadding = kRowBlock;
+
+using Lanes = double __attribute__((vector_size(kLaneCount * sizeof(double))));
+// The same lanes read and written at any double's address.
+using LanesAtDouble =
+    double __attribute__((vector_size(kLaneCount * sizeof(double)), aligned(alignof(double)), may_alias));
+
+const LanesAtDouble& LanesAt(const double* p) { return *reinterpret_cast<const LanesAtDouble*>(p); }
+
+LanesAtDouble& LanesAt(double* p) { return *reinterpret_cast<LanesAtDouble*>(p); }
+
+std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
+
+// round(v) for |v| < 2^51, by the addition of 1.5 * 2^52, after which the
+// unit is the last place.
+constexpr double kRoundingShift = 0x1.8p52;
+// floor(x / 10^6) for integers 0 <= x < 10^15 is round(x * 10^-6 + kFloorOffset):
+// (x + 1/2) / 10^6 - 1/2 lies at least 5 * 10^-7 from an integer, and the
+// rounding errors of the two operations stay below 3 * 10^-7.
+constexpr double kInverseBase = 1e-6;
+constexpr double kFloorOffset = 0.5e-6 - 0.5;
+
+void FloorByBase(const Lanes& x, Lanes& floor) {
+  floor = (x * kInverseBase + kFloorOffset + kRoundingShift) - kRoundingShift;
+}
+
+// 2^52 as a double and as its bit pattern: for an integer 0 <= x < 2^52
+// the bits of x + 2^52 are those of 2^52 plus x.
+constexpr double kIntegerShift = 0x1p52;
+constexpr std::int64_t kIntegerShiftBits = std::int64_t{0x433} << 52;
+
+using WordLanes = std::int64_t __attribute__((vector_size(kLaneCount * sizeof(std::int64_t))));
+using WordLanesAtWord = std::int64_t
+    __attribute__((vector_size(kLaneCount * sizeof(std::int64_t)), aligned(alignof(std::int64_t)), may_alias));
+
+struct TColumnBuffers {
+  std::vector<double> Rows;
+  std::vector<double> Partners;
+  std::vector<double> Columns;
+  std::vector<double> Low;
+  std::vector<double> Middle;
+  std::vector<double> High;
+  std::vector<double> Carry;
+};
+
+TColumnBuffers& ColumnBuffers() {
+  static TColumnBuffers buffers;
+  return buffers;
+}
+
+// target := zeros up to `size`, with the words as doubles from `offset` on,
+// each multiplied by `factor`.
+void LoadColumnWords(const TDigits& words, std::size_t offset, std::size_t size, double factor,
+                     std::vector<double>& target) {
+  target.assign(size, 0.0);
+  std::transform(words.begin(), words.end(), target.begin() + static_cast<std::ptrdiff_t>(offset),
+                 [factor](Word w) { return factor * static_cast<double>(w); });
+}
+
+// The first multiple of four from which the lanes of a block at row i0
+// reach column `from`.
+std::size_t FirstLanes(std::size_t from, std::size_t i0) {
+  return from > i0 ? (from - i0) / kLaneCount * kLaneCount : 0;
+}
+
+// The eight rows of a block, each in all lanes.
+using TBlockRows = std::array<Lanes, kRowBlock>;
+
+[[gnu::always_inline]] inline void BroadcastRows(const double* rows, TBlockRows& block) {
+  for (std::size_t r = 0; r < kRowBlock; ++r) block[r] = Lanes{} + rows[r];
+}
+
+// row[j] += sum over r < 8 of block[r] * partners[j - r], for j from `first`
+// to `end` in steps of four.
+[[gnu::always_inline]] inline void AccumulateLanes(const TBlockRows& block, const double* partners,
+                                                   std::size_t first, std::size_t end, double* row) {
+  for (std::size_t j = first; j < end; j += kLaneCount) {
+    const double* b = partners + j;
+    LanesAt(row + j) += block[0] * LanesAt(b) + block[1] * LanesAt(b - 1) +
+                        block[2] * LanesAt(b - 2) + block[3] * LanesAt(b - 3) +
+                        block[4] * LanesAt(b - 4) + block[5] * LanesAt(b - 5) +
+                        block[6] * LanesAt(b - 6) + block[7] * LanesAt(b - 7);
+  }
+}
+
+// The weight of the term of row i0 + r and partner i0 + 4s + l - r in lane
+// l of the s-th lane step of a square's block: 1 for a partner above the
+// row, 1/2 for the row itself (the rows hold twice the words), 0 below. From
+// the fourth step on every partner is above.
+constexpr std::size_t kMaskedSteps = 4;
+using TSquareMasks = std::array<std::array<std::array<double, kLaneCount>, kRowBlock>, kMaskedSteps>;
+constexpr TSquareMasks kSquareMasks = [] {
+  TSquareMasks masks{};
+  for (std::size_t step = 0; step < kMaskedSteps; ++step) {
+    for (std::size_t r = 0; r < kRowBlock; ++r) {
+      for (std::size_t l = 0; l < kLaneCount; ++l) {
+        const std::size_t offset = kLaneCount * step + l;
+        masks[step][r][l] = offset > 2 * r ? 1.0 : offset == 2 * r ? 0.5 : 0.0;
+      }
+    }
+  }
+  return masks;
+}();
+
+// For every block of eight rows at i0, columns[i0 + j] += sum over r < 8 of
+// rows[i0 + r] * partners[j - r], for the j from the one that first reaches
+// column `from` up to partnerEnd (a multiple of four). For a square (rows
+// 2 a, partners a) only the partners from the block's own first row on
+// count, weighted by kSquareMasks over the first four lane steps.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void AccumulateRows(
+    const double* rows, std::size_t rowCount, const double* partners, std::size_t partnerEnd,
+    std::size_t from, bool square, double* columns) {
+  TBlockRows block;
+  for (std::size_t i0 = 0; i0 < rowCount; i0 += kRowBlock) {
+    BroadcastRows(rows + i0, block);
+    double* row = columns + i0;
+    std::size_t j = FirstLanes(from, i0);
+    if (square) {
+      for (j = std::max(j, i0); j < std::min(i0 + kMaskedSteps * kLaneCount, partnerEnd);
+           j += kLaneCount) {
+        const auto& mask = kSquareMasks[(j - i0) / kLaneCount];
+        const double* b = partners + j;
+        Lanes sum{};
+        for (std::size_t r = 0; r < kRowBlock; ++r) {
+          sum += block[r] * LanesAt(mask[r].data()) * LanesAt(b - r);
+        }
+        LanesAt(row + j) += sum;
+      }
+    }
+    AccumulateLanes(block, partners, j, partnerEnd, row);
+  }
+}
+
+// low[k] := word k of the columns carried (k < count, a multiple of four),
+// from the first column on and with no carry coming into it, except that a
+// word may still be base or base + 1 (then the largest is base or more).
+// Returns the largest word. The columns array holds zeros from count on.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) double SplitColumns(
+    const double* columns, std::size_t count, double* low, double* middle, double* high,
+    double* carry) {
+  // Each column is low + middle * B + high * B^2 on its own; the middle part
+  // belongs to the next word, the high part to the one after.
+  middle[0] = 0;
+  high[0] = high[1] = 0;
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const Lanes x = LanesAt(columns + k);
+    Lanes q, h;
+    FloorByBase(x, q);
+    FloorByBase(q, h);
+    LanesAt(low + k) = x - q * static_cast<double>(kColumnBase);
+    LanesAt(middle + k + 1) = q - h * static_cast<double>(kColumnBase);
+    LanesAt(high + k + 2) = h;
+  }
+  // Each word's three parts add up to less than 3 B: a carry of 0, 1 or 2,
+  // and a word of at most B + 1 with it.
+  carry[0] = 0;
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const Lanes sum = LanesAt(low + k) + LanesAt(middle + k) + LanesAt(high + k);
+    Lanes c;
+    FloorByBase(sum, c);
+    LanesAt(low + k) = sum - c * static_cast<double>(kColumnBase);
+    LanesAt(carry + k + 1) = c;
+  }
+  Lanes largest{};
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const Lanes word = LanesAt(low + k) + LanesAt(carry + k);
+    LanesAt(low + k) = word;
+    largest = largest > word ? largest : word;
+  }
+  return std::max({largest[0], largest[1], largest[2], largest[3]});
+}
+
+// words[k] := values[k] for integer values 0 <= values[k] < 2^52, k < count
+// (a multiple of four; words has room for all of them).
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void ConvertToWords(
+    const double* values, std::size_t count, Word* words) {
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const Lanes shifted = LanesAt(values + k) + kIntegerShift;
+    WordLanes bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    *reinterpret_cast<WordLanesAtWord*>(words + k) = bits - kIntegerShiftBits;
+  }
+}
+
+// words := the columns from `from` to `to` carried, without their words
+// below `drop`. False when the guard words leave the carry from below `from`
+// undecided; words is then unchanged.
+bool CarryColumns(std::size_t from, std::size_t to, std::size_t drop, std::size_t shorter,
+                  TDigits& words) {
+  TColumnBuffers& buffers = ColumnBuffers();
+  const std::size_t count = RoundUp(to - from, kLaneCount);
+  for (std::vector<double>* part : {&buffers.Low, &buffers.Middle, &buffers.High, &buffers.Carry}) {
+    part->resize(count + kLaneCount);
+  }
+  double* low = buffers.Low.data();
+  if (SplitColumns(buffers.Columns.data() + from, count, low, buffers.Middle.data(),
+                   buffers.High.data(), buffers.Carry.data()) >= static_cast<double>(kColumnBase)) {
+    // The last carries, of 0 or 1, are rare and run short.
+    for (std::size_t k = 0; k + 1 < count; ++k) {
+      if (low[k] >= static_cast<double>(kColumnBase)) {
+        low[k] -= static_cast<double>(kColumnBase);
+        low[k + 1] += 1;
+      }
+    }
+  }
+  const std::size_t guard = drop - from;
+  if (from > 0 && low[guard - 1] > static_cast<double>(kColumnBase - 1 - static_cast<Word>(shorter))) {
+    return false;
+  }
+  words.resize(RoundUp(to - drop, kLaneCount));
+  ConvertToWords(low + guard, words.size(), words.data());
+  words.resize(to - drop);
+  return true;
+}
+
+std::size_t FirstColumn(std::size_t drop) { return drop > kGuardWords ? drop - kGuardWords : 0; }
+
+// Columns for the words from `from` on: zeros from the first column that
+// the lanes of any block reach, the lanes beyond the last word included.
+void ClearColumns(std::size_t from, std::size_t size) {
+  std::vector<double>& columns = ColumnBuffers().Columns;
+  columns.resize(size);
+  const std::size_t first = from / kLaneCount * kLaneCount;
+  std::fill(columns.begin() + static_cast<std::ptrdiff_t>(first), columns.end(), 0.0);
+}
+
+// words := floor(a * b / B^drop) for magnitudes at base 10^6, with the
+// shorter of a and b at most kMaxColumnWords long. a and b may be words.
+void ColumnProduct(const TDigits& a, const TDigits& b, std::size_t drop, TDigits& words) {
+  const TDigits& rows = a.size() <= b.size() ? a : b;
+  const TDigits& partners = &rows == &a ? b : a;
+  const std::size_t shorter = rows.size();
+  const std::size_t to = a.size() + b.size();
+  TColumnBuffers& buffers = ColumnBuffers();
+  const std::size_t rowCount = RoundUp(shorter, kRowBlock);
+  const std::size_t partnerEnd = RoundUp(partners.size() + kRowBlock - 1, kLaneCount);
+  LoadColumnWords(rows, 0, rowCount, 1.0, buffers.Rows);
+  LoadColumnWords(partners, kPartnerPadding, kPartnerPadding + partnerEnd + kLaneCount, 1.0,
+                  buffers.Partners);
+  for (std::size_t from = FirstColumn(drop);; from = 0) {
+    ClearColumns(from, rowCount + partnerEnd + kLaneCount);
+    AccumulateRows(buffers.Rows.data(), rowCount, buffers.Partners.data() + kPartnerPadding,
+                   partnerEnd, from, false, buffers.Columns.data());
+    if (CarryColumns(from, to, drop, shorter, words)) return;
+  }
+}
+
+// words := floor(a^2 / B^drop) for a magnitude at base 10^6 of at most
+// kMaxColumnWords words: each cross product once, doubled, then the
+// squares. a may be words.
+void ColumnSquare(const TDigits& a, std::size_t drop, TDigits& words) {
+  const std::size_t n = a.size();
+  const std::size_t to = 2 * n;
+  TColumnBuffers& buffers = ColumnBuffers();
+  const std::size_t rowCount = RoundUp(n, kRowBlock);
+  const std::size_t partnerEnd = RoundUp(n + kRowBlock - 1, kLaneCount);
+  LoadColumnWords(a, 0, rowCount, 2.0, buffers.Rows);
+  LoadColumnWords(a, kPartnerPadding, kPartnerPadding + partnerEnd + kLaneCount, 1.0, buffers.Partners);
+  for (std::size_t from = FirstColumn(drop);; from = 0) {
+    ClearColumns(from, rowCount + partnerEnd + kLaneCount);
+    AccumulateRows(buffers.Rows.data(), rowCount, buffers.Partners.data() + kPartnerPadding,
+                   partnerEnd, from, true, buffers.Columns.data());
+    if (CarryColumns(from, to, drop, n, words)) return;
+  }
 }
 
 std::string& Separator() {
@@ -344,7 +636,56 @@ void TInteger::SubtractMagnitude(const TInteger& other) {
 
 // --- Multiplication -------------------------------------------------------------
 
-void TInteger::Multiply(const TInteger& other) {
+void TInteger::Multiply(const TInteger& other) { MultiplyDroppingLowWords(other, 0); }
+
+void TInteger::Square() { SquareDroppingLowWords(0); }
+
+void TInteger::MultiplyDroppingLowWords(const TInteger& other, std::int32_t lowWords) {
+  const std::size_t shorter = std::min(Digits.size(), other.Digits.size());
+  if (Base != kColumnBase || other.Base != kColumnBase || shorter > kMaxColumnWords) {
+    SchoolbookMultiply(other);
+    RemoveLowWords(lowWords);
+    return;
+  }
+  const auto drop = static_cast<std::size_t>(std::max(lowWords, 0));
+  if (drop >= Digits.size() + other.Digits.size()) {
+    SetToZero();
+    return;
+  }
+  const std::int32_t sign = Sign * other.Sign;
+  ColumnProduct(Digits, other.Digits, drop, Digits);
+  Sign = sign;
+  Normalize();
+}
+
+void TInteger::SquareDroppingLowWords(std::int32_t lowWords) {
+  if (Base != kColumnBase || Digits.size() > kMaxColumnWords) {
+    SchoolbookSquare();
+    RemoveLowWords(lowWords);
+    return;
+  }
+  const auto drop = static_cast<std::size_t>(std::max(lowWords, 0));
+  if (drop >= 2 * Digits.size()) {
+    SetToZero();
+    return;
+  }
+  const std::int32_t sign = Sign * Sign;
+  ColumnSquare(Digits, drop, Digits);
+  Sign = sign;
+  Normalize();
+}
+
+void TInteger::RemoveLowWords(std::int32_t n) {
+  if (n <= 0) return;
+  if (static_cast<std::size_t>(n) >= Digits.size()) {
+    SetToZero();
+    return;
+  }
+  Digits.erase(Digits.begin(), Digits.begin() + n);
+  Normalize();
+}
+
+void TInteger::SchoolbookMultiply(const TInteger& other) {
   // a and b may be the same words; both are only read until the swap.
   const TDigits& a = Digits;
   const TDigits& b = other.Digits;
@@ -397,7 +738,7 @@ void TInteger::MultiplyByInt64(std::int64_t m) {
   Normalize();
 }
 
-void TInteger::Square() {
+void TInteger::SchoolbookSquare() {
   const TDigits& d = Digits;
   const std::size_t n = d.size() - 1;
   TInteger& square = AcquireScratchInt64(1);

@@ -113,6 +113,18 @@ class TInteger {
   // The big float reads and writes its mantissa's words directly.
   friend class TBigFloat;
 
+  // self := the product, or the square, truncated toward zero by its
+  // `lowWords` lowest words: the cut products of the big float, which need
+  // only the columns from just below the first word kept.
+  void MultiplyDroppingLowWords(const TInteger& other, std::int32_t lowWords);
+  void SquareDroppingLowWords(std::int32_t lowWords);
+  // The schoolbook products with lazy carries, for the bases below 10^6 and
+  // for operands beyond the column products' reach.
+  void SchoolbookMultiply(const TInteger& other);
+  void SchoolbookSquare();
+  // self := self div Base^n for n > 0.
+  void RemoveLowWords(std::int32_t n);
+
   // The two halves of Add.
   void AddMagnitude(const TInteger& other);
   void SubtractMagnitude(const TInteger& other);
