@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
@@ -26,6 +27,14 @@ constexpr std::int64_t kGamesPerItem[] = {1, 5, 10, 100, 1'000, 100'000, 1'000'0
 void AppendListItem(std::string& list, const char* separator, std::int32_t item) {
   if (!list.empty()) list += separator;
   list += FormatInteger(item);
+}
+
+// All 101 flags false, as four overlapping 32-byte clears: the compiler
+// writes each with vector stores, where a single clear of this size may
+// become a string instruction that costs more than a game's draw.
+void ClearFlags(bool (&flags)[kMaxPoolSize + 1]) {
+  static_assert(sizeof flags == 101);
+  for (const std::size_t offset : {0, 32, 64, 69}) std::memset(flags + offset, 0, 32);
 }
 
 std::uint64_t ClockSeedValue() {
@@ -328,10 +337,7 @@ void KenoEngine::FillSpotsRandomly() {
 // SpotList[1 .. SpotCount] that were drawn; Selected is read rather than
 // the Drawn flags just stored, whose loads would wait for those stores.
 void KenoEngine::DrawAndCountCatches() {
-  // A copy of a zero block of fixed size compiles to a few vector stores.
-  static_assert(sizeof state_.Drawn == 101);
-  const std::uint64_t none[13] = {};
-  std::memcpy(state_.Drawn, none, sizeof state_.Drawn);
+  ClearFlags(state_.Drawn);
   bool* const drawn = state_.Drawn;
   const bool* const selected = state_.Selected;
   std::int32_t* const first = state_.Numbers + 1;
@@ -500,7 +506,7 @@ void KenoEngine::RemoveSpot(std::int32_t number) {
 }
 
 void KenoEngine::ClearSelection() {
-  std::fill(std::begin(state_.Selected), std::end(state_.Selected), false);
+  ClearFlags(state_.Selected);
   state_.SelectedCount = 0;
   view_.RedrawSpotGrid();
 }
