@@ -160,4 +160,58 @@ TEST(BigFloatCut, ProductsKeepTwiceTheLimitPlusGuardDigitsTruncated) {
   EXPECT_EQ(MantissaDigits(small), "12193263112482853211247834171483");
 }
 
+// Digits of whole base 10^6 words in runs of 999999, of 000000 and of random
+// words: products of such operands have long runs of 999999 and 000000 words
+// just below the words a cut keeps, where the carry from the dropped part
+// decides the kept words.
+std::string WordRuns(quindo::RandomSource& rng, int words) {
+  std::string digits = RandomDigits(rng, 6);
+  while (static_cast<int>(digits.size()) < 6 * words) {
+    const int kind = static_cast<int>(rng.Below(3));
+    for (int run = 1 + static_cast<int>(rng.Below(12)); run > 0; --run) {
+      digits += kind == 0 ? Repeat('9', 6) : kind == 1 ? Repeat('0', 6) : RandomDigits(rng, 6);
+    }
+  }
+  return digits.substr(0, static_cast<std::size_t>(6 * words));
+}
+
+// The exact product cut as the cut rule says: whole words off the exact
+// digits while more than 2 L + 22 of them remain beyond a word.
+std::string CutExactProduct(const Exact& product, int lengthMeasure, std::int64_t& exponent) {
+  std::string digits = product.Text();
+  digits.erase(digits.find('e'));
+  if (digits[0] == '-') digits.erase(0, 1);
+  const auto count = static_cast<std::int64_t>(digits.size());
+  exponent = product.Power + count;
+  const std::int64_t excess = count - 22 - 2 * std::int64_t{lengthMeasure};
+  const std::int64_t dropped = excess > 0 ? excess / 6 : 0;
+  return digits.substr(0, static_cast<std::size_t>(count - 6 * dropped));
+}
+
+TEST(BigFloatCut, CutProductsOfWordRunsAreTheExactProductsTruncated) {
+  quindo::RandomSource rng = TestRandom();
+  for (int i = 0; i < 3000; ++i) {
+    const int limit = 1 + static_cast<int>(rng.Below(400));
+    const TBigFloat a = Fraction(WordRuns(rng, 1 + static_cast<int>(rng.Below(120))), 1, rng.Below(2) == 0);
+    const TBigFloat b = Fraction(WordRuns(rng, 1 + static_cast<int>(rng.Below(120))), -7);
+    std::int64_t exponent = 0;
+    TBigFloat product(static_cast<std::uint16_t>(limit));
+    product.AssignWithLimit(a, static_cast<std::uint16_t>(limit));
+    product.Multiply(b);
+    ASSERT_TRUE(WellFormed(product));
+    ASSERT_EQ(MantissaDigits(product), CutExactProduct(Exact(a) * Exact(b), limit, exponent))
+        << MantissaDigits(a) << " x " << MantissaDigits(b) << ", limit " << limit;
+    ASSERT_EQ(product.GetExponent(), exponent);
+    ASSERT_EQ(product.GetMantissa().GetSign(), a.GetMantissa().GetSign());
+
+    TBigFloat square;
+    square.Assign(b);
+    square.Square(limit);
+    ASSERT_TRUE(WellFormed(square));
+    ASSERT_EQ(MantissaDigits(square), CutExactProduct(Exact(b) * Exact(b), limit, exponent))
+        << MantissaDigits(b) << " squared, length " << limit;
+    ASSERT_EQ(square.GetExponent(), exponent);
+  }
+}
+
 }  // namespace

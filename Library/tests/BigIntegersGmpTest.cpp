@@ -432,4 +432,30 @@ TEST(BigIntegerDifferential, AgreesWithGmpOnRandomOperands) {
   }
 }
 
+// The column products hold up to 1000 words in the shorter operand, where a
+// column of nines is largest; longer operands take the schoolbook products.
+TEST(BigIntegerDifferential, ProductsAtTheColumnLimitAndBeyond) {
+  const std::uint64_t seed = SeedFromEnvironment();
+  std::cout << "QUINDO_SEED=" << seed << '\n';
+  Operands operands(seed);
+  for (const std::uint32_t words : {999u, 1000u, 1001u}) {
+    for (const bool nines : {true, false}) {
+      const std::string a = nines ? std::string(6 * words, '9') : operands.Number(words);
+      const std::string b = "-" + std::string(6 * (words + operands.Below(3)), '9');
+      Verdict verdict;
+      TInteger product = FromText(a);
+      product.Multiply(FromText(b));
+      Mpz want;
+      mpz_mul(want.get(), Mpz(a).get(), Mpz(b).get());
+      verdict.Same("Multiply", product, want);
+      TInteger square = FromText(a);
+      square.Square();
+      mpz_mul(want.get(), Mpz(a).get(), Mpz(a).get());
+      verdict.Same("Square", square, want);
+      EXPECT_TRUE(verdict.Failure().empty())
+          << words << " words: " << verdict.Failure() << " (QUINDO_SEED=" << seed << ")";
+    }
+  }
+}
+
 }  // namespace
