@@ -189,10 +189,6 @@ struct TColumnBuffers {
   std::vector<double> Rows;
   std::vector<double> Partners;
   std::vector<double> Columns;
-  std::vector<double> Low;
-  std::vector<double> Middle;
-  std::vector<double> High;
-  std::vector<double> Carry;
 };
 
 TColumnBuffers& ColumnBuffers() {
@@ -200,13 +196,33 @@ TColumnBuffers& ColumnBuffers() {
   return buffers;
 }
 
-// target := zeros up to `size`, with the words as doubles from `offset` on,
-// each multiplied by `factor`.
+WordLanesAtWord& WordLanesAt(Word* p) { return *reinterpret_cast<WordLanesAtWord*>(p); }
+
+const WordLanesAtWord& WordLanesAt(const Word* p) { return *reinterpret_cast<const WordLanesAtWord*>(p); }
+
+// values[k] := factor * words[k] for words of 0 .. 2^52 - 1, k < count.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void ConvertToDoubles(
+    const Word* words, std::size_t count, double factor, double* values) {
+  std::size_t k = 0;
+  for (; k + kLaneCount <= count; k += kLaneCount) {
+    const WordLanes shifted = WordLanesAt(words + k) + kIntegerShiftBits;
+    Lanes value;
+    std::memcpy(&value, &shifted, sizeof value);
+    LanesAt(values + k) = factor * (value - kIntegerShift);
+  }
+  for (; k < count; ++k) values[k] = factor * static_cast<double>(words[k]);
+}
+
+// target := zeros up to `size`, with the words times `factor` as doubles
+// from `offset` on.
 void LoadColumnWords(const TDigits& words, std::size_t offset, std::size_t size, double factor,
                      std::vector<double>& target) {
-  target.assign(size, 0.0);
-  std::transform(words.begin(), words.end(), target.begin() + static_cast<std::ptrdiff_t>(offset),
-                 [factor](Word w) { return factor * static_cast<double>(w); });
+  target.resize(size);
+  const auto begin = target.begin();
+  const auto end = begin + static_cast<std::ptrdiff_t>(offset + words.size());
+  std::fill(begin, begin + static_cast<std::ptrdiff_t>(offset), 0.0);
+  ConvertToDoubles(words.data(), words.size(), factor, target.data() + offset);
+  std::fill(end, target.end(), 0.0);
 }
 
 // The first multiple of four from which the lanes of a block at row i0
@@ -283,84 +299,62 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void AccumulateRows(
   }
 }
 
-// low[k] := word k of the columns carried (k < count, a multiple of four),
-// from the first column on and with no carry coming into it, except that a
-// word may still be base or base + 1 (then the largest is base or more).
-// Returns the largest word. The columns array holds zeros from count on.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) double SplitColumns(
-    const double* columns, std::size_t count, double* low, double* middle, double* high,
-    double* carry) {
+// words[k] := word k of the columns carried, for k < count (a multiple of
+// four), from the first column on and with no carry coming into it; except
+// that a word may still be B or B + 1, when the largest word returned is B
+// or more. The columns hold zeros from count on.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) Word CarryIntoWords(
+    const double* columns, std::size_t count, Word* words) {
   // Each column is low + middle * B + high * B^2 on its own; the middle part
-  // belongs to the next word, the high part to the one after.
-  middle[0] = 0;
-  high[0] = high[1] = 0;
+  // goes to the next word, the high part to the one after. The three add up
+  // to less than 3 B: a carry of 0, 1 or 2 into the next word, which then
+  // holds at most B + 1.
+  const WordLanes fromPrevious = {3, 4, 5, 6};
+  const WordLanes fromTwoBefore = {2, 3, 4, 5};
+  constexpr auto base = static_cast<double>(kColumnBase);
+  Lanes middle{}, high{}, carry{};
+  WordLanes largest{};
   for (std::size_t k = 0; k < count; k += kLaneCount) {
     const Lanes x = LanesAt(columns + k);
-    Lanes q, h;
+    Lanes q, h, c;
     FloorByBase(x, q);
     FloorByBase(q, h);
-    LanesAt(low + k) = x - q * static_cast<double>(kColumnBase);
-    LanesAt(middle + k + 1) = q - h * static_cast<double>(kColumnBase);
-    LanesAt(high + k + 2) = h;
-  }
-  // Each word's three parts add up to less than 3 B: a carry of 0, 1 or 2,
-  // and a word of at most B + 1 with it.
-  carry[0] = 0;
-  for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const Lanes sum = LanesAt(low + k) + LanesAt(middle + k) + LanesAt(high + k);
-    Lanes c;
+    const Lanes m = q - h * base;
+    const Lanes sum = (x - q * base) + __builtin_shuffle(middle, m, fromPrevious) +
+                      __builtin_shuffle(high, h, fromTwoBefore);
     FloorByBase(sum, c);
-    LanesAt(low + k) = sum - c * static_cast<double>(kColumnBase);
-    LanesAt(carry + k + 1) = c;
-  }
-  Lanes largest{};
-  for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const Lanes word = LanesAt(low + k) + LanesAt(carry + k);
-    LanesAt(low + k) = word;
-    largest = largest > word ? largest : word;
+    const Lanes word = (sum - c * base) + __builtin_shuffle(carry, c, fromPrevious) + kIntegerShift;
+    WordLanes bits;
+    std::memcpy(&bits, &word, sizeof bits);
+    bits -= kIntegerShiftBits;
+    WordLanesAt(words + k) = bits;
+    largest = largest > bits ? largest : bits;
+    middle = m;
+    high = h;
+    carry = c;
   }
   return std::max({largest[0], largest[1], largest[2], largest[3]});
 }
 
-// words[k] := values[k] for integer values 0 <= values[k] < 2^52, k < count
-// (a multiple of four; words has room for all of them).
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void ConvertToWords(
-    const double* values, std::size_t count, Word* words) {
-  for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const Lanes shifted = LanesAt(values + k) + kIntegerShift;
-    WordLanes bits;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    *reinterpret_cast<WordLanesAtWord*>(words + k) = bits - kIntegerShiftBits;
-  }
-}
-
 // words := the columns from `from` to `to` carried, without their words
 // below `drop`. False when the guard words leave the carry from below `from`
-// undecided; words is then unchanged.
+// undecided.
 bool CarryColumns(std::size_t from, std::size_t to, std::size_t drop, std::size_t shorter,
                   TDigits& words) {
-  TColumnBuffers& buffers = ColumnBuffers();
   const std::size_t count = RoundUp(to - from, kLaneCount);
-  for (std::vector<double>* part : {&buffers.Low, &buffers.Middle, &buffers.High, &buffers.Carry}) {
-    part->resize(count + kLaneCount);
-  }
-  double* low = buffers.Low.data();
-  if (SplitColumns(buffers.Columns.data() + from, count, low, buffers.Middle.data(),
-                   buffers.High.data(), buffers.Carry.data()) >= static_cast<double>(kColumnBase)) {
+  words.resize(count);
+  if (CarryIntoWords(ColumnBuffers().Columns.data() + from, count, words.data()) >= kColumnBase) {
     // The last carries, of 0 or 1, are rare and run short.
     for (std::size_t k = 0; k + 1 < count; ++k) {
-      if (low[k] >= static_cast<double>(kColumnBase)) {
-        low[k] -= static_cast<double>(kColumnBase);
-        low[k + 1] += 1;
+      if (words[k] >= kColumnBase) {
+        words[k] -= kColumnBase;
+        words[k + 1] += 1;
       }
     }
   }
   const std::size_t guard = drop - from;
-  if (from > 0 && low[guard - 1] > static_cast<double>(kColumnBase - 1 - static_cast<Word>(shorter))) {
-    return false;
-  }
-  words.resize(RoundUp(to - drop, kLaneCount));
-  ConvertToWords(low + guard, words.size(), words.data());
+  if (from > 0 && words[guard - 1] > kColumnBase - 1 - static_cast<Word>(shorter)) return false;
+  words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(guard));
   words.resize(to - drop);
   return true;
 }
@@ -642,6 +636,14 @@ void TInteger::Square() { SquareDroppingLowWords(0); }
 
 void TInteger::MultiplyDroppingLowWords(const TInteger& other, std::int32_t lowWords) {
   const std::size_t shorter = std::min(Digits.size(), other.Digits.size());
+  if (shorter == 1) {
+    // One pass of word products, as by a 64-bit factor.
+    const std::int64_t factor = Digits.size() == 1 ? Sign * Digits[0] : other.Sign * other.Digits[0];
+    if (Digits.size() == 1) CopyFrom(other);
+    MultiplyByInt64(factor);
+    RemoveLowWords(lowWords);
+    return;
+  }
   if (Base != kColumnBase || other.Base != kColumnBase || shorter > kMaxColumnWords) {
     SchoolbookMultiply(other);
     RemoveLowWords(lowWords);
