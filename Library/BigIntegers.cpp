@@ -67,6 +67,27 @@ std::int32_t DecimalDigitsOf(Word w) {
   return guess + (w >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
+// out[i] := word i of source * factor for 0 <= factor < base, returning the
+// carry out of the top word (below base); out may be source. Each word
+// product splits into its two words on its own, off the carry chain: the low
+// part, the high part of the product below and the carry add up to less than
+// 2 base, so the carry is 0 or 1.
+template <class BaseValue>
+Word MultiplyWordsBySmall(const Word* source, std::size_t n, Word factor, Word* out, BaseValue base) {
+  const auto b = static_cast<Word>(base);
+  Word high = 0;
+  Word carry = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Word p = source[i] * factor;
+    const auto q = static_cast<Word>(static_cast<std::uint64_t>(p) / base);
+    const Word t = p - q * b + high + carry;
+    carry = t >= b ? 1 : 0;
+    out[i] = t - carry * b;
+    high = q;
+  }
+  return high + carry;
+}
+
 // Stores accumulator t into word by the lazy carry rule and returns the
 // carry into the next word.
 Word StoreLazily(Word& word, Word t, Word base) {
@@ -722,6 +743,9 @@ void TInteger::MultiplyByInt64(std::int64_t m) {
   }
   const auto factor = static_cast<Word>(magnitude);
   Word carry = WithWordBase(Base, [this, factor](auto base) {
+    if (factor < static_cast<Word>(base)) {
+      return MultiplyWordsBySmall(Digits.data(), Digits.size(), factor, Digits.data(), base);
+    }
     Word c = 0;
     for (Word& word : Digits) {
       const Word t = word * factor + c;
@@ -894,13 +918,7 @@ void TInteger::MultiplyBySmall(TInteger& target, const TInteger& source, std::in
   const std::size_t n = source.Digits.size();
   target.Digits.resize(n + 1);
   target.Digits[n] = WithWordBase(gCurrentBase, [&](auto base) {
-    Word carry = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const Word t = source.Digits[i] * m + carry;
-      carry = t / base;
-      target.Digits[i] = t - carry * base;
-    }
-    return carry;
+    return MultiplyWordsBySmall(source.Digits.data(), n, m, target.Digits.data(), base);
   });
   target.Sign = 0;
 }
@@ -1009,14 +1027,12 @@ void TInteger::ShiftLeftDecimal(std::int32_t n) {
   if (rest == 0) return;
   if (topDigits + rest > perWord) Digits.push_back(0);
   const Word m = kPowersOfTen[static_cast<std::size_t>(rest)];
-  WithWordBase(Base, [this, m, words](auto base) {
-    Word carry = 0;
-    // The words below index `words` are the zeros just shifted in.
-    for (std::size_t i = static_cast<std::size_t>(words); i < Digits.size(); ++i) {
-      const Word p = Digits[i] * m + carry;
-      carry = p / base;
-      Digits[i] = p - carry * base;
-    }
+  // The words below index `words` are the zeros just shifted in; the top
+  // word has room for the last carry.
+  Word* shifted = Digits.data() + words;
+  const std::size_t count = Digits.size() - static_cast<std::size_t>(words);
+  WithWordBase(Base, [shifted, count, m](auto base) {
+    return MultiplyWordsBySmall(shifted, count, m, shifted, base);
   });
 }
 
