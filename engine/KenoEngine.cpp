@@ -37,6 +37,34 @@ void ClearFlags(bool (&flags)[kMaxPoolSize + 1]) {
   for (const std::size_t offset : {0, 32, 64, 69}) std::memset(flags + offset, 0, 32);
 }
 
+// A forward Fisher-Yates over the first DrawSize positions: Numbers[1 ..
+// DrawSize] is a uniformly random ordered draw, and Numbers stays a
+// permutation of the pool. Each number is flagged and checked against the
+// spots while it is at hand. A game is played only with all SpotCount spots
+// chosen, so the drawn numbers that are Selected are exactly the entries of
+// SpotList[1 .. SpotCount] that were drawn. The generator works on a local
+// copy of the source, so that its state stays in registers.
+void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
+  ClearFlags(state.Drawn);
+  bool* const drawn = state.Drawn;
+  const bool* const selected = state.Selected;
+  std::int32_t* const first = state.Numbers + 1;
+  std::int32_t* const last = first + state.DrawSize;
+  auto left = static_cast<std::uint32_t>(state.PoolSize);
+  std::int32_t hits = 0;
+  quindo::RandomSource random = source;
+  for (std::int32_t* position = first; position != last; ++position, --left) {
+    std::int32_t* const picked = position + random.Below(left);
+    const std::int32_t number = *picked;
+    *picked = *position;
+    *position = number;
+    drawn[number] = true;
+    hits += selected[number];
+  }
+  source = random;
+  state.HitCount = hits;
+}
+
 std::uint64_t ClockSeedValue() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
@@ -306,7 +334,7 @@ void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, 
     }
     return;
   }
-  DrawAndCountCatches();
+  DrawAndCountCatches(state_, *random_);
   ++state_.GamesPlayed;
   const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
   state_.TotalPayout += payout;
@@ -327,34 +355,6 @@ void KenoEngine::FillSpotsRandomly() {
     const std::int32_t x = state_.Numbers[b];
     if (!state_.Selected[x]) AddSpot(x);
   }
-}
-
-// A forward Fisher-Yates over the first DrawSize positions: Numbers[1 ..
-// DrawSize] is a uniformly random ordered draw, and Numbers stays a
-// permutation of the pool. Each number is flagged and checked against the
-// spots as it is drawn. A game is played only with all SpotCount spots
-// chosen, so the drawn numbers that are Selected are exactly the entries of
-// SpotList[1 .. SpotCount] that were drawn; Selected is read rather than
-// the Drawn flags just stored, whose loads would wait for those stores.
-void KenoEngine::DrawAndCountCatches() {
-  ClearFlags(state_.Drawn);
-  bool* const drawn = state_.Drawn;
-  const bool* const selected = state_.Selected;
-  std::int32_t* const first = state_.Numbers + 1;
-  std::int32_t* const last = first + state_.DrawSize;
-  auto left = static_cast<std::uint32_t>(state_.PoolSize);
-  std::int32_t hits = 0;
-  quindo::RandomSource random = *random_;
-  for (std::int32_t* position = first; position != last; ++position, --left) {
-    std::int32_t* const picked = position + random.Below(left);
-    const std::int32_t number = *picked;
-    *picked = *position;
-    *position = number;
-    drawn[number] = true;
-    hits += selected[number];
-  }
-  *random_ = random;
-  state_.HitCount = hits;
 }
 
 void KenoEngine::ReportGame(extended payout) {

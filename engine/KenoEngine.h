@@ -135,7 +135,6 @@ class KenoEngine {
   void PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart);
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
   void FillSpotsRandomly();
-  void DrawAndCountCatches();
   void ReportGame(extended payout);
   void AddSpot(std::int32_t number);
   void RemoveSpot(std::int32_t number);
