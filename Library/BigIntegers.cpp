@@ -67,27 +67,6 @@ std::int32_t DecimalDigitsOf(Word w) {
   return guess + (w >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
-// out[i] := word i of source * factor for 0 <= factor < base, returning the
-// carry out of the top word (below base); out may be source. Each word
-// product splits into its two words on its own, off the carry chain: the low
-// part, the high part of the product below and the carry add up to less than
-// 2 base, so the carry is 0 or 1.
-template <class BaseValue>
-Word MultiplyWordsBySmall(const Word* source, std::size_t n, Word factor, Word* out, BaseValue base) {
-  const auto b = static_cast<Word>(base);
-  Word high = 0;
-  Word carry = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Word p = source[i] * factor;
-    const auto q = static_cast<Word>(static_cast<std::uint64_t>(p) / base);
-    const Word t = p - q * b + high + carry;
-    carry = t >= b ? 1 : 0;
-    out[i] = t - carry * b;
-    high = q;
-  }
-  return high + carry;
-}
-
 // Stores accumulator t into word by the lazy carry rule and returns the
 // carry into the next word.
 Word StoreLazily(Word& word, Word t, Word base) {
@@ -429,6 +408,74 @@ void ColumnSquare(const TDigits& a, std::size_t drop, TDigits& words) {
                    partnerEnd, from, true, buffers.Columns.data());
     if (CarryColumns(from, to, drop, n, words)) return;
   }
+}
+
+// out[k] := word k of source * factor for 0 <= factor < 10^6, k < count
+// (a multiple of four), as MultiplyWordsBySmall does it, except that a word
+// may still be B, when `largest` is B. Returns the carry into word count.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLanes(
+    const Word* source, std::size_t count, Word factor, Word* out, Word& largest) {
+  const WordLanes fromPrevious = {3, 4, 5, 6};
+  constexpr auto base = static_cast<double>(kColumnBase);
+  const Lanes scale = Lanes{} + static_cast<double>(factor);
+  Lanes high{}, carry{};
+  WordLanes top{};
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const WordLanes shiftedWords = WordLanesAt(source + k) + kIntegerShiftBits;
+    Lanes words;
+    std::memcpy(&words, &shiftedWords, sizeof words);
+    const Lanes p = (words - kIntegerShift) * scale;
+    Lanes q, c;
+    FloorByBase(p, q);
+    const Lanes sum = (p - q * base) + __builtin_shuffle(high, q, fromPrevious);
+    FloorByBase(sum, c);
+    const Lanes word = (sum - c * base) + __builtin_shuffle(carry, c, fromPrevious) + kIntegerShift;
+    WordLanes bits;
+    std::memcpy(&bits, &word, sizeof bits);
+    bits -= kIntegerShiftBits;
+    WordLanesAt(out + k) = bits;
+    top = top > bits ? top : bits;
+    high = q;
+    carry = c;
+  }
+  largest = std::max({top[0], top[1], top[2], top[3]});
+  return static_cast<Word>(high[3] + carry[3]);
+}
+
+// out[i] := word i of source * factor for 0 <= factor < base, returning the
+// carry out of the top word (below base); out may be source. Each word
+// product splits into its two words on its own, off the carry chain: the low
+// part, the high part of the product below and the carry add up to less than
+// 2 base, so the carry is 0 or 1.
+// At base 10^6 the whole groups of four words go through ScaleWordsInLanes.
+template <class BaseValue>
+Word MultiplyWordsBySmall(const Word* source, std::size_t n, Word factor, Word* out, BaseValue base) {
+  const auto b = static_cast<Word>(base);
+  std::size_t i = 0;
+  Word high = 0;
+  if constexpr (!std::is_same_v<BaseValue, std::uint64_t>) {
+    i = n / kLaneCount * kLaneCount;
+    Word largest = 0;
+    high = ScaleWordsInLanes(source, i, factor, out, largest);
+    if (largest >= b) {
+      // A word of B carries 1 into the next word; rarely and never far.
+      for (std::size_t k = 0; k < i; ++k) {
+        if (out[k] < b) continue;
+        out[k] -= b;
+        ++(k + 1 < i ? out[k + 1] : high);
+      }
+    }
+  }
+  Word carry = 0;
+  for (; i < n; ++i) {
+    const Word p = source[i] * factor;
+    const auto q = static_cast<Word>(static_cast<std::uint64_t>(p) / base);
+    const Word t = p - q * b + high + carry;
+    carry = t >= b ? 1 : 0;
+    out[i] = t - carry * b;
+    high = q;
+  }
+  return high + carry;
 }
 
 std::string& Separator() {

@@ -357,6 +357,27 @@ TEST(BigIntegerMultiplication, MultiplyByInt64InPlaceAndThroughMultiply) {
   }
 }
 
+// Word products whose carries meet a word of 999999: the carry runs on into
+// the next word, within a group of four words and out of one.
+TEST(BigIntegerMultiplication, MultiplyByInt64CarriesThroughFullWords) {
+  struct Case {
+    std::string operand;
+    std::int64_t m;
+    std::string product;
+  };
+  const std::vector<Case> cases = {
+      {"1000001333333333333999999", 3, "3000004000000000001999997"},
+      {"7333333333333999999123456", 3, "22000000000001999997370368"},
+      {"-7333333333333999999123456", 3, "-22000000000001999997370368"},
+  };
+  for (const Case& c : cases) {
+    TInteger x = FromText(c.operand);
+    x.MultiplyByInt64(c.m);
+    EXPECT_EQ(x.ToDecimalText(false), c.product) << c.operand;
+    EXPECT_TRUE(IsNormalized(x)) << c.operand;
+  }
+}
+
 TEST(BigIntegerFactorial, SmallAndHundred) {
   struct Case {
     std::int64_t n;
