@@ -93,25 +93,6 @@ void PropagateCarries(TDigits& words, Word wordBase) {
   });
 }
 
-// big := big - small for magnitudes with big >= small, in one borrow pass: a
-// borrow taken from a zero word leaves base - 1 there and moves on, as if it
-// had been taken from the next non-zero word above. A borrow left over at the
-// top means big was the smaller.
-void SubtractWords(TDigits& big, const TDigits& small, Word base) {
-  Word borrow = 0;
-  std::size_t i = 0;
-  for (; i < small.size(); ++i) {
-    const Word t = big[i] - small[i] - borrow;
-    borrow = t < 0 ? 1 : 0;
-    big[i] = t + borrow * base;
-  }
-  for (; borrow != 0 && i < big.size(); ++i) {
-    borrow = big[i] == 0 ? 1 : 0;
-    big[i] += borrow * base - 1;
-  }
-  if (borrow != 0) quindo::ShowMessage("Subtract error");
-}
-
 // Divides the words of source by m from the top down, storing the quotient
 // words into quotient when given, and returns the remainder.
 Word DivideWordsBySmall(const TDigits& source, TDigits* quotient, Word m, Word base) {
@@ -478,6 +459,85 @@ Word MultiplyWordsBySmall(const Word* source, std::size_t n, Word factor, Word* 
   return high + carry;
 }
 
+// words[k] += other[k] with carries, for k < count (a multiple of four);
+// returns the carry out of word count - 1. Each word's own carry, and the
+// one it receives, come from comparisons; a received carry that fills a
+// word up to base runs on, rarely and not far.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) Word AddInLanes(
+    Word* words, const Word* other, std::size_t count, Word base) {
+  const WordLanes fromPrevious = {3, 4, 5, 6};
+  WordLanes carry{};
+  WordLanes belowBase = WordLanes{} - 1;
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const WordLanes sum = WordLanesAt(words + k) + WordLanesAt(other + k);
+    const WordLanes over = sum >= base;  // -1 where the word carries
+    const WordLanes word = sum - (over & base) - __builtin_shuffle(carry, over, fromPrevious);
+    WordLanesAt(words + k) = word;
+    belowBase &= word - base;
+    carry = over;
+  }
+  Word out = count > 0 ? -carry[3] : 0;
+  if ((belowBase[0] & belowBase[1] & belowBase[2] & belowBase[3]) >= 0) {
+    for (std::size_t k = 0; k < count; ++k) {
+      if (words[k] < base) continue;
+      words[k] -= base;
+      ++(k + 1 < count ? words[k + 1] : out);
+    }
+  }
+  return out;
+}
+
+// big[k] -= small[k] with borrows, for k < count (a multiple of four);
+// returns the borrow out of word count - 1. As in AddInLanes, a received
+// borrow that meets a zero word runs on.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) Word SubtractInLanes(
+    Word* big, const Word* small, std::size_t count, Word base) {
+  const WordLanes fromPrevious = {3, 4, 5, 6};
+  WordLanes borrow{};
+  WordLanes signs{};
+  for (std::size_t k = 0; k < count; k += kLaneCount) {
+    const WordLanes difference = WordLanesAt(big + k) - WordLanesAt(small + k);
+    const WordLanes under = difference < 0;  // -1 where the word borrows
+    const WordLanes word =
+        difference + (under & base) + __builtin_shuffle(borrow, under, fromPrevious);
+    WordLanesAt(big + k) = word;
+    signs |= word;
+    borrow = under;
+  }
+  Word out = count > 0 ? -borrow[3] : 0;
+  if ((signs[0] | signs[1] | signs[2] | signs[3]) < 0) {
+    for (std::size_t k = 0; k < count; ++k) {
+      if (big[k] >= 0) continue;
+      big[k] += base;
+      if (k + 1 < count) {
+        --big[k + 1];
+      } else {
+        ++out;
+      }
+    }
+  }
+  return out;
+}
+
+// big := big - small for magnitudes with big >= small: a borrow taken from
+// a zero word leaves base - 1 there and moves on, as if it had been taken
+// from the next non-zero word above. A borrow left over at the top means big
+// was the smaller.
+void SubtractWords(TDigits& big, const TDigits& small, Word base) {
+  std::size_t i = small.size() / kLaneCount * kLaneCount;
+  Word borrow = SubtractInLanes(big.data(), small.data(), i, base);
+  for (; i < small.size(); ++i) {
+    const Word t = big[i] - small[i] - borrow;
+    borrow = t < 0 ? 1 : 0;
+    big[i] = t + borrow * base;
+  }
+  for (; borrow != 0 && i < big.size(); ++i) {
+    borrow = big[i] == 0 ? 1 : 0;
+    big[i] += borrow * base - 1;
+  }
+  if (borrow != 0) quindo::ShowMessage("Subtract error");
+}
+
 std::string& Separator() {
   static std::string separator = ",";
   return separator;
@@ -673,9 +733,10 @@ void TInteger::AddMagnitude(const TInteger& other) {
   const std::size_t theirs = other.Digits.size();
   const std::size_t longer = std::max(mine, theirs);
   Digits.resize(longer + 1, 0);
-  Word carry = 0;
   // Words below Base give a sum below 2 Base: a carry of 0 or 1.
-  for (std::size_t i = 0; i < longer; ++i) {
+  std::size_t i = std::min(mine, theirs) / kLaneCount * kLaneCount;
+  Word carry = AddInLanes(Digits.data(), other.Digits.data(), i, Base);
+  for (; i < longer; ++i) {
     const Word t = Digits[i] + (i < theirs ? other.Digits[i] : 0) + carry;
     carry = t >= Base ? 1 : 0;
     Digits[i] = t - carry * Base;
