@@ -46,8 +46,6 @@ void ClearFlags(bool (&flags)[kMaxPoolSize + 1]) {
 // copy of the source, so that its state stays in registers.
 void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
   ClearFlags(state.Drawn);
-  bool* const drawn = state.Drawn;
-  const bool* const selected = state.Selected;
   std::int32_t* const first = state.Numbers + 1;
   std::int32_t* const last = first + state.DrawSize;
   auto left = static_cast<std::uint32_t>(state.PoolSize);
@@ -58,8 +56,8 @@ void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
     const std::int32_t number = *picked;
     *picked = *position;
     *position = number;
-    drawn[number] = true;
-    hits += selected[number];
+    state.Drawn[number] = true;
+    hits += state.Selected[number];
   }
   source = random;
   state.HitCount = hits;
