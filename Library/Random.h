@@ -27,8 +27,8 @@ class RandomSource {
   }
 
   // The stream of 32-bit values that Below draws from: each output gives
-  // two, its high half first. The ** scrambler leaves no weak bits, so both
-  // halves are uniform and independent.
+  // two, its high half first. The ** scrambler leaves no weak bits, so
+  // either half serves as a uniform 32-bit value.
   std::uint32_t Next32() {
     if (hasLowHalf_) {
       hasLowHalf_ = false;

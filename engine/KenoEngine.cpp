@@ -30,8 +30,8 @@ void AppendListItem(std::string& list, const char* separator, std::int32_t item)
 }
 
 // All 101 flags false, as four overlapping 32-byte clears: the compiler
-// writes each with vector stores, where a single clear of this size may
-// become a string instruction that costs more than a game's draw.
+// writes each with two vector stores, where one clear of this size may
+// become a string instruction that takes dozens of cycles to start.
 void ClearFlags(bool (&flags)[kMaxPoolSize + 1]) {
   static_assert(sizeof flags == 101);
   for (const std::size_t offset : {0, 32, 64, 69}) std::memset(flags + offset, 0, 32);
