@@ -167,9 +167,10 @@ using WordLanesAtWord = std::int64_t
     __attribute__((vector_size(kLaneCount * sizeof(std::int64_t)), aligned(alignof(std::int64_t)), may_alias));
 
 struct TColumnBuffers {
-  std::vector<double> Rows;
   std::vector<double> Partners;
   std::vector<double> Columns;
+  // The carried words, guard words included.
+  TDigits Carried;
 };
 
 TColumnBuffers& ColumnBuffers() {
@@ -181,28 +182,27 @@ WordLanesAtWord& WordLanesAt(Word* p) { return *reinterpret_cast<WordLanesAtWord
 
 const WordLanesAtWord& WordLanesAt(const Word* p) { return *reinterpret_cast<const WordLanesAtWord*>(p); }
 
-// values[k] := factor * words[k] for words of 0 .. 2^52 - 1, k < count.
+// values[k] := words[k] for words of 0 .. 2^52 - 1, k < count.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void ConvertToDoubles(
-    const Word* words, std::size_t count, double factor, double* values) {
+    const Word* words, std::size_t count, double* values) {
   std::size_t k = 0;
   for (; k + kLaneCount <= count; k += kLaneCount) {
     const WordLanes shifted = WordLanesAt(words + k) + kIntegerShiftBits;
     Lanes value;
     std::memcpy(&value, &shifted, sizeof value);
-    LanesAt(values + k) = factor * (value - kIntegerShift);
+    LanesAt(values + k) = value - kIntegerShift;
   }
-  for (; k < count; ++k) values[k] = factor * static_cast<double>(words[k]);
+  for (; k < count; ++k) values[k] = static_cast<double>(words[k]);
 }
 
-// target := zeros up to `size`, with the words times `factor` as doubles
-// from `offset` on.
-void LoadColumnWords(const TDigits& words, std::size_t offset, std::size_t size, double factor,
+// target := zeros up to `size`, with the words as doubles from `offset` on.
+void LoadColumnWords(const TDigits& words, std::size_t offset, std::size_t size,
                      std::vector<double>& target) {
   target.resize(size);
   const auto begin = target.begin();
   const auto end = begin + static_cast<std::ptrdiff_t>(offset + words.size());
   std::fill(begin, begin + static_cast<std::ptrdiff_t>(offset), 0.0);
-  ConvertToDoubles(words.data(), words.size(), factor, target.data() + offset);
+  ConvertToDoubles(words.data(), words.size(), target.data() + offset);
   std::fill(end, target.end(), 0.0);
 }
 
@@ -215,8 +215,12 @@ std::size_t FirstLanes(std::size_t from, std::size_t i0) {
 // The eight rows of a block, each in all lanes.
 using TBlockRows = std::array<Lanes, kRowBlock>;
 
-[[gnu::always_inline]] inline void BroadcastRows(const double* rows, TBlockRows& block) {
-  for (std::size_t r = 0; r < kRowBlock; ++r) block[r] = Lanes{} + rows[r];
+// block[r] := factor * words[r] in all lanes, zero from r = count on.
+[[gnu::always_inline]] inline void BroadcastRows(const Word* words, std::size_t count, double factor,
+                                                 TBlockRows& block) {
+  for (std::size_t r = 0; r < kRowBlock; ++r) {
+    block[r] = Lanes{} + (r < count ? factor * static_cast<double>(words[r]) : 0.0);
+  }
 }
 
 // row[j] += sum over r < 8 of block[r] * partners[j - r], for j from `first`
@@ -252,16 +256,17 @@ constexpr TSquareMasks kSquareMasks = [] {
 }();
 
 // For every block of eight rows at i0, columns[i0 + j] += sum over r < 8 of
-// rows[i0 + r] * partners[j - r], for the j from the one that first reaches
-// column `from` up to partnerEnd (a multiple of four). For a square (rows
-// 2 a, partners a) only the partners from the block's own first row on
-// count, weighted by kSquareMasks over the first four lane steps.
+// row i0 + r * partners[j - r], for the j from the one that first reaches
+// column `from` up to partnerEnd (a multiple of four); the rows are the words
+// times rowFactor, zero beyond rowCount. For a square (rows 2 a, partners a)
+// only the partners from the block's own first row on count, weighted by
+// kSquareMasks over the first four lane steps.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void AccumulateRows(
-    const double* rows, std::size_t rowCount, const double* partners, std::size_t partnerEnd,
-    std::size_t from, bool square, double* columns) {
+    const Word* rows, std::size_t rowCount, double rowFactor, const double* partners,
+    std::size_t partnerEnd, std::size_t from, bool square, double* columns) {
   TBlockRows block;
   for (std::size_t i0 = 0; i0 < rowCount; i0 += kRowBlock) {
-    BroadcastRows(rows + i0, block);
+    BroadcastRows(rows + i0, rowCount - i0, rowFactor, block);
     double* row = columns + i0;
     std::size_t j = FirstLanes(from, i0);
     if (square) {
@@ -319,24 +324,25 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word CarryIntoWords(
 
 // words := the columns from `from` to `to` carried, without their words
 // below `drop`. False when the guard words leave the carry from below `from`
-// undecided.
+// undecided; words is then unchanged.
 bool CarryColumns(std::size_t from, std::size_t to, std::size_t drop, std::size_t shorter,
                   TDigits& words) {
+  TDigits& carried = ColumnBuffers().Carried;
   const std::size_t count = RoundUp(to - from, kLaneCount);
-  words.resize(count);
-  if (CarryIntoWords(ColumnBuffers().Columns.data() + from, count, words.data()) >= kColumnBase) {
+  carried.resize(count);
+  if (CarryIntoWords(ColumnBuffers().Columns.data() + from, count, carried.data()) >= kColumnBase) {
     // The last carries, of 0 or 1, are rare and run short.
     for (std::size_t k = 0; k + 1 < count; ++k) {
-      if (words[k] >= kColumnBase) {
-        words[k] -= kColumnBase;
-        words[k + 1] += 1;
+      if (carried[k] >= kColumnBase) {
+        carried[k] -= kColumnBase;
+        carried[k + 1] += 1;
       }
     }
   }
   const std::size_t guard = drop - from;
-  if (from > 0 && words[guard - 1] > kColumnBase - 1 - static_cast<Word>(shorter)) return false;
-  words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(guard));
-  words.resize(to - drop);
+  if (from > 0 && carried[guard - 1] > kColumnBase - 1 - static_cast<Word>(shorter)) return false;
+  words.assign(carried.begin() + static_cast<std::ptrdiff_t>(guard),
+               carried.begin() + static_cast<std::ptrdiff_t>(to - from));
   return true;
 }
 
@@ -352,22 +358,21 @@ void ClearColumns(std::size_t from, std::size_t size) {
 }
 
 // words := floor(a * b / B^drop) for magnitudes at base 10^6, with the
-// shorter of a and b at most kMaxColumnWords long. a and b may be words.
+// shorter of a and b at most kMaxColumnWords long. a and b may be words,
+// which is written only once the kept words are known.
 void ColumnProduct(const TDigits& a, const TDigits& b, std::size_t drop, TDigits& words) {
   const TDigits& rows = a.size() <= b.size() ? a : b;
   const TDigits& partners = &rows == &a ? b : a;
   const std::size_t shorter = rows.size();
   const std::size_t to = a.size() + b.size();
   TColumnBuffers& buffers = ColumnBuffers();
-  const std::size_t rowCount = RoundUp(shorter, kRowBlock);
   const std::size_t partnerEnd = RoundUp(partners.size() + kRowBlock - 1, kLaneCount);
-  LoadColumnWords(rows, 0, rowCount, 1.0, buffers.Rows);
-  LoadColumnWords(partners, kPartnerPadding, kPartnerPadding + partnerEnd + kLaneCount, 1.0,
+  LoadColumnWords(partners, kPartnerPadding, kPartnerPadding + partnerEnd + kLaneCount,
                   buffers.Partners);
   for (std::size_t from = FirstColumn(drop);; from = 0) {
-    ClearColumns(from, rowCount + partnerEnd + kLaneCount);
-    AccumulateRows(buffers.Rows.data(), rowCount, buffers.Partners.data() + kPartnerPadding,
-                   partnerEnd, from, false, buffers.Columns.data());
+    ClearColumns(from, RoundUp(shorter, kRowBlock) + partnerEnd + kLaneCount);
+    AccumulateRows(rows.data(), shorter, 1.0, buffers.Partners.data() + kPartnerPadding, partnerEnd,
+                   from, false, buffers.Columns.data());
     if (CarryColumns(from, to, drop, shorter, words)) return;
   }
 }
@@ -379,14 +384,12 @@ void ColumnSquare(const TDigits& a, std::size_t drop, TDigits& words) {
   const std::size_t n = a.size();
   const std::size_t to = 2 * n;
   TColumnBuffers& buffers = ColumnBuffers();
-  const std::size_t rowCount = RoundUp(n, kRowBlock);
   const std::size_t partnerEnd = RoundUp(n + kRowBlock - 1, kLaneCount);
-  LoadColumnWords(a, 0, rowCount, 2.0, buffers.Rows);
-  LoadColumnWords(a, kPartnerPadding, kPartnerPadding + partnerEnd + kLaneCount, 1.0, buffers.Partners);
+  LoadColumnWords(a, kPartnerPadding, kPartnerPadding + partnerEnd + kLaneCount, buffers.Partners);
   for (std::size_t from = FirstColumn(drop);; from = 0) {
-    ClearColumns(from, rowCount + partnerEnd + kLaneCount);
-    AccumulateRows(buffers.Rows.data(), rowCount, buffers.Partners.data() + kPartnerPadding,
-                   partnerEnd, from, true, buffers.Columns.data());
+    ClearColumns(from, RoundUp(n, kRowBlock) + partnerEnd + kLaneCount);
+    AccumulateRows(a.data(), n, 2.0, buffers.Partners.data() + kPartnerPadding, partnerEnd, from,
+                   true, buffers.Columns.data());
     if (CarryColumns(from, to, drop, n, words)) return;
   }
 }
