@@ -376,10 +376,10 @@ void TBigFloat::MultiplyBy(const TBigFloat& other, std::optional<std::int32_t> l
   } else {
     Mantissa.MultiplyDroppingLowWords(other.Mantissa, dropped);
   }
-  const std::int64_t productDigits =
-      Mantissa.DecimalDigitCount() + std::int64_t{dropped} * Mantissa.DigitsPerWord();
-  Exponent = ToExponent(exponentSum + productDigits - digitSum);
-  if (lengthMeasure) CutProduct(*lengthMeasure);
+  const std::int32_t keptDigits = Mantissa.DecimalDigitCount();
+  Exponent = ToExponent(exponentSum + keptDigits + std::int64_t{dropped} * Mantissa.DigitsPerWord() -
+                        digitSum);
+  if (lengthMeasure) DropLowWords(WordsCutFrom(keptDigits, *lengthMeasure));
 }
 
 void TBigFloat::MultiplyExact(const TBigFloat& other) { MultiplyBy(other, std::nullopt); }
