@@ -287,9 +287,9 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void AccumulateRows(
 
 // words[k] := word k of the columns carried, for k < count (a multiple of
 // four), from the first column on and with no carry coming into it; except
-// that a word may still be B or B + 1, when the largest word returned is B
-// or more. The columns hold zeros from count on.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) Word CarryIntoWords(
+// that a word may still be B or B + 1, when the result is true. The columns
+// hold zeros from count on.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) bool CarryIntoWords(
     const double* columns, std::size_t count, Word* words) {
   // Each column is low + middle * B + high * B^2 on its own; the middle part
   // goes to the next word, the high part to the one after. The three add up
@@ -299,7 +299,8 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word CarryIntoWords(
   const WordLanes fromTwoBefore = {2, 3, 4, 5};
   constexpr auto base = static_cast<double>(kColumnBase);
   Lanes middle{}, high{}, carry{};
-  WordLanes largest{};
+  // Negative in every lane while every word is below B.
+  WordLanes belowBase = WordLanes{} - 1;
   for (std::size_t k = 0; k < count; k += kLaneCount) {
     const Lanes x = LanesAt(columns + k);
     Lanes q, h, c;
@@ -314,12 +315,12 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word CarryIntoWords(
     std::memcpy(&bits, &word, sizeof bits);
     bits -= kIntegerShiftBits;
     WordLanesAt(words + k) = bits;
-    largest = largest > bits ? largest : bits;
+    belowBase &= bits - kColumnBase;
     middle = m;
     high = h;
     carry = c;
   }
-  return std::max({largest[0], largest[1], largest[2], largest[3]});
+  return (belowBase[0] & belowBase[1] & belowBase[2] & belowBase[3]) >= 0;
 }
 
 // words := the columns from `from` to `to` carried, without their words
@@ -330,7 +331,7 @@ bool CarryColumns(std::size_t from, std::size_t to, std::size_t drop, std::size_
   TDigits& carried = ColumnBuffers().Carried;
   const std::size_t count = RoundUp(to - from, kLaneCount);
   carried.resize(count);
-  if (CarryIntoWords(ColumnBuffers().Columns.data() + from, count, carried.data()) >= kColumnBase) {
+  if (CarryIntoWords(ColumnBuffers().Columns.data() + from, count, carried.data())) {
     // The last carries, of 0 or 1, are rare and run short.
     for (std::size_t k = 0; k + 1 < count; ++k) {
       if (carried[k] >= kColumnBase) {
@@ -396,14 +397,15 @@ void ColumnSquare(const TDigits& a, std::size_t drop, TDigits& words) {
 
 // out[k] := word k of source * factor for 0 <= factor < 10^6, k < count
 // (a multiple of four), as MultiplyWordsBySmall does it, except that a word
-// may still be B, when `largest` is B. Returns the carry into word count.
+// may still be B, when `full` is set. Returns the carry into word count.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLanes(
-    const Word* source, std::size_t count, Word factor, Word* out, Word& largest) {
+    const Word* source, std::size_t count, Word factor, Word* out, bool& full) {
   const WordLanes fromPrevious = {3, 4, 5, 6};
   constexpr auto base = static_cast<double>(kColumnBase);
   const Lanes scale = Lanes{} + static_cast<double>(factor);
   Lanes high{}, carry{};
-  WordLanes top{};
+  // Negative in every lane while every word is below B.
+  WordLanes belowBase = WordLanes{} - 1;
   for (std::size_t k = 0; k < count; k += kLaneCount) {
     const WordLanes shiftedWords = WordLanesAt(source + k) + kIntegerShiftBits;
     Lanes words;
@@ -418,11 +420,11 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLan
     std::memcpy(&bits, &word, sizeof bits);
     bits -= kIntegerShiftBits;
     WordLanesAt(out + k) = bits;
-    top = top > bits ? top : bits;
+    belowBase &= bits - kColumnBase;
     high = q;
     carry = c;
   }
-  largest = std::max({top[0], top[1], top[2], top[3]});
+  full = (belowBase[0] & belowBase[1] & belowBase[2] & belowBase[3]) >= 0;
   return static_cast<Word>(high[3] + carry[3]);
 }
 
@@ -439,9 +441,9 @@ Word MultiplyWordsBySmall(const Word* source, std::size_t n, Word factor, Word* 
   Word high = 0;
   if constexpr (!std::is_same_v<BaseValue, std::uint64_t>) {
     i = n / kLaneCount * kLaneCount;
-    Word largest = 0;
-    high = ScaleWordsInLanes(source, i, factor, out, largest);
-    if (largest >= b) {
+    bool full = false;
+    high = ScaleWordsInLanes(source, i, factor, out, full);
+    if (full) {
       // A word of B carries 1 into the next word; rarely and never far.
       for (std::size_t k = 0; k < i; ++k) {
         if (out[k] < b) continue;
