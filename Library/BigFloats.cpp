@@ -307,7 +307,71 @@ bool TBigFloat::AssignFromText(std::string_view text) {
   return accepted;
 }
 
+namespace {
+
+__extension__ using Unsigned128 = unsigned __int128;
+
+// The digits of the scientific text of x with 18 significant digits, without
+// the text: |x| is digits * 10^(power - 17) rounded to nearest, ties to even,
+// as the text rounds it, with 10^17 <= digits < 10^18. False for zero, for
+// values that are not finite, and outside about 10^-1 .. 10^17, where the
+// scale would not fit 64 bits or the exact quotient 128 bits.
+bool ScientificDigits(extended x, std::int64_t& digits, std::int32_t& power) {
+  if (!std::isfinite(x) || x == 0) return false;
+  constexpr std::uint64_t lowest = 100000000000000000;  // 10^17
+  int binaryExponent = 0;
+  // The 64-bit significand: |x| = significand / 2^shift.
+  const auto significand =
+      static_cast<std::uint64_t>(std::ldexp(std::frexp(std::fabs(x), &binaryExponent), 64));
+  const int shift = 64 - binaryExponent;
+  if (shift < 1 || shift > 127) return false;
+  // floor(log10 |x|) or one less: 78913 / 2^18 is just below log10 2.
+  std::int32_t estimate = ((binaryExponent - 1) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::int32_t scale = 17 - estimate;
+    if (scale < 0 || scale > 18) return false;
+    const Unsigned128 scaled = Unsigned128{significand} * static_cast<std::uint64_t>(IntegerPowerOfTen(scale));
+    std::uint64_t quotient = static_cast<std::uint64_t>(scaled >> shift);
+    if (quotient >= 10 * lowest) {
+      ++estimate;
+      continue;
+    }
+    if (quotient < lowest) {
+      --estimate;
+      continue;
+    }
+    const Unsigned128 remainder = scaled - (Unsigned128{quotient} << shift);
+    const Unsigned128 half = Unsigned128{1} << (shift - 1);
+    if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+    if (quotient == 10 * lowest) {
+      quotient = lowest;
+      ++estimate;
+    }
+    digits = static_cast<std::int64_t>(quotient);
+    power = estimate;
+    return true;
+  }
+  return false;
+}
+
+// True when AssignFromText reads the decimal separator of a scientific text
+// at its place and nowhere else: no blank, digit, sign or exponent letter in it.
+bool PlainSeparator(const std::string& separator) {
+  return !separator.empty() && separator.find_first_of("0123456789+-eE ") == std::string::npos;
+}
+
+}  // namespace
+
 void TBigFloat::AssignFromExtended(extended x) {
+  // The text's digits and exponent read directly, for what the start-up's
+  // first estimates need; other values go through the text.
+  std::int64_t digits = 0;
+  std::int32_t power = 0;
+  if (PlainSeparator(FloatTextSettings().DecimalSeparator) && ScientificDigits(x, digits, power)) {
+    Mantissa.SetFromInt64(x < 0 ? -digits : digits);
+    Exponent = power + 1;
+    return;
+  }
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific,
                                     ExtendedTextDigits - 1);

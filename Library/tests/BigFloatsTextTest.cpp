@@ -1,6 +1,8 @@
 // Reading numbers from text and from extended values.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -120,6 +122,43 @@ TEST(BigFloatText, ExtendedValuesArriveWithEighteenDigits) {
   infinite.AssignFromExtended(std::numeric_limits<extended>::infinity());
   EXPECT_TRUE(infinite.IsZero());
   EXPECT_EQ(recorder.messages, std::vector<std::string>{"Invalid character in number"});
+}
+
+// x read from its 18-digit scientific text, as the text says it.
+TBigFloat FromScientificText(extended x) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 17).ptr;
+  TBigFloat fromText;
+  EXPECT_TRUE(fromText.AssignFromText(std::string(buffer, end)));
+  return fromText;
+}
+
+// Values near the ties of the eighteenth digit (1 + 2^-18 has nineteen
+// significant digits, ending in 5), near powers of ten, where the rounding
+// may carry into a new leading digit, and random ones across many binades.
+TEST(BigFloatText, AssignFromExtendedAgreesWithTheScientificText) {
+  std::vector<extended> values = {1 + std::ldexp(1.0L, -18), 3 + std::ldexp(3.0L, -18),
+                                  0.1L,  1,  10,  1e17L,  1e18L,  0.0999999999999999999L};
+  for (int k = -3; k <= 19; ++k) {
+    const extended power = std::pow(10.0L, static_cast<extended>(k));
+    values.push_back(std::nextafter(power, 0.0L));
+    values.push_back(std::nextafter(power, 2 * power));
+  }
+  quindo::RandomSource rng = TestRandom();
+  for (int i = 0; i < 20000; ++i) {
+    const extended significand = static_cast<extended>(rng.Next() | (std::uint64_t{1} << 63));
+    values.push_back(std::ldexp(significand, static_cast<int>(rng.Below(160)) - 140));
+  }
+  for (const extended value : values) {
+    for (const extended x : {value, -value}) {
+      TBigFloat direct;
+      direct.AssignFromExtended(x);
+      const TBigFloat fromText = FromScientificText(x);
+      ASSERT_EQ(direct.GetMantissa().ToDecimalText(false), fromText.GetMantissa().ToDecimalText(false))
+          << static_cast<double>(x);
+      ASSERT_EQ(direct.GetExponent(), fromText.GetExponent()) << static_cast<double>(x);
+    }
+  }
 }
 
 }  // namespace
