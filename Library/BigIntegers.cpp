@@ -124,7 +124,7 @@ Word DivideWordsBySmall(const TDigits& source, TDigits* quotient, Word m, Word b
 // kept words are exactly those of the full product. Otherwise the full product
 // is computed.
 
-constexpr Word kColumnBase = 1000000;
+constexpr Word kColumnBase = kMaxBase;
 constexpr std::size_t kMaxColumnWords = 1000;
 constexpr std::size_t kGuardWords = 2;
 constexpr std::size_t kLaneCount = 4;
