@@ -182,15 +182,35 @@ WordLanesAtWord& WordLanesAt(Word* p) { return *reinterpret_cast<WordLanesAtWord
 
 const WordLanesAtWord& WordLanesAt(const Word* p) { return *reinterpret_cast<const WordLanesAtWord*>(p); }
 
+// Words of 0 .. 2^52 - 1 as doubles and back, through the bits of x + 2^52.
+// (Lanes go by reference: a 256-bit vector by value would change the ABI
+// between the function clones.)
+[[gnu::always_inline]] inline void WordsToLanes(const WordLanesAtWord& words, Lanes& values) {
+  const WordLanes shifted = words + kIntegerShiftBits;
+  std::memcpy(&values, &shifted, sizeof values);
+  values -= kIntegerShift;
+}
+
+[[gnu::always_inline]] inline void LanesToWords(const Lanes& values, WordLanes& words) {
+  const Lanes shifted = values + kIntegerShift;
+  std::memcpy(&words, &shifted, sizeof words);
+  words -= kIntegerShiftBits;
+}
+
+// A mask that starts at -1 in every lane and takes `mask &= word - limit`
+// for each word stays negative while every word is below the limit.
+[[gnu::always_inline]] inline bool SomeWordReachedLimit(const WordLanes& belowLimit) {
+  return (belowLimit[0] & belowLimit[1] & belowLimit[2] & belowLimit[3]) >= 0;
+}
+
 // values[k] := words[k] for words of 0 .. 2^52 - 1, k < count.
 __attribute__((target_clones("arch=x86-64-v3", "default"))) void ConvertToDoubles(
     const Word* words, std::size_t count, double* values) {
   std::size_t k = 0;
   for (; k + kLaneCount <= count; k += kLaneCount) {
-    const WordLanes shifted = WordLanesAt(words + k) + kIntegerShiftBits;
     Lanes value;
-    std::memcpy(&value, &shifted, sizeof value);
-    LanesAt(values + k) = value - kIntegerShift;
+    WordsToLanes(WordLanesAt(words + k), value);
+    LanesAt(values + k) = value;
   }
   for (; k < count; ++k) values[k] = static_cast<double>(words[k]);
 }
@@ -310,17 +330,15 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) bool CarryIntoWords(
     const Lanes sum = (x - q * base) + __builtin_shuffle(middle, m, fromPrevious) +
                       __builtin_shuffle(high, h, fromTwoBefore);
     FloorByBase(sum, c);
-    const Lanes word = (sum - c * base) + __builtin_shuffle(carry, c, fromPrevious) + kIntegerShift;
     WordLanes bits;
-    std::memcpy(&bits, &word, sizeof bits);
-    bits -= kIntegerShiftBits;
+    LanesToWords((sum - c * base) + __builtin_shuffle(carry, c, fromPrevious), bits);
     WordLanesAt(words + k) = bits;
     belowBase &= bits - kColumnBase;
     middle = m;
     high = h;
     carry = c;
   }
-  return (belowBase[0] & belowBase[1] & belowBase[2] & belowBase[3]) >= 0;
+  return SomeWordReachedLimit(belowBase);
 }
 
 // words := the columns from `from` to `to` carried, without their words
@@ -407,24 +425,21 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLan
   // Negative in every lane while every word is below B.
   WordLanes belowBase = WordLanes{} - 1;
   for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const WordLanes shiftedWords = WordLanesAt(source + k) + kIntegerShiftBits;
     Lanes words;
-    std::memcpy(&words, &shiftedWords, sizeof words);
-    const Lanes p = (words - kIntegerShift) * scale;
+    WordsToLanes(WordLanesAt(source + k), words);
+    const Lanes p = words * scale;
     Lanes q, c;
     FloorByBase(p, q);
     const Lanes sum = (p - q * base) + __builtin_shuffle(high, q, fromPrevious);
     FloorByBase(sum, c);
-    const Lanes word = (sum - c * base) + __builtin_shuffle(carry, c, fromPrevious) + kIntegerShift;
     WordLanes bits;
-    std::memcpy(&bits, &word, sizeof bits);
-    bits -= kIntegerShiftBits;
+    LanesToWords((sum - c * base) + __builtin_shuffle(carry, c, fromPrevious), bits);
     WordLanesAt(out + k) = bits;
     belowBase &= bits - kColumnBase;
     high = q;
     carry = c;
   }
-  full = (belowBase[0] & belowBase[1] & belowBase[2] & belowBase[3]) >= 0;
+  full = SomeWordReachedLimit(belowBase);
   return static_cast<Word>(high[3] + carry[3]);
 }
 
@@ -482,7 +497,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word AddInLanes(
     carry = over;
   }
   Word out = count > 0 ? -carry[3] : 0;
-  if ((belowBase[0] & belowBase[1] & belowBase[2] & belowBase[3]) >= 0) {
+  if (SomeWordReachedLimit(belowBase)) {
     for (std::size_t k = 0; k < count; ++k) {
       if (words[k] < base) continue;
       words[k] -= base;
