@@ -1,6 +1,8 @@
 #include "engine/Format.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -8,11 +10,14 @@ namespace {
 // More digits before the point than this switch to the general form.
 constexpr std::size_t kMaxFixedIntegerDigits = 18;
 
-// |value| in fixed point with the given decimals, '.' as the point, exactly
-// rounded by the C library.
+// magnitude (not negative) in fixed point with the given decimals, '.' as
+// the point, exactly rounded; the same in every C library locale.
 std::string PlainFixed(extended magnitude, std::int32_t decimals) {
-  char buffer[5000];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", static_cast<int>(decimals), magnitude);
+  // The largest extended value has 4933 digits before the point.
+  std::string buffer(4940 + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::fixed, decimals);
+  buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
   return buffer;
 }
 
@@ -29,8 +34,9 @@ bool IsAllZero(const std::string& plain) {
 // "1.5E20".
 std::string General(extended magnitude, const FormatSettings& settings) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
-  const std::string_view text(buffer);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, 17);
+  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
   std::string mantissa(text.substr(0, e));
   if (mantissa.find('.') != std::string::npos) {
@@ -39,7 +45,11 @@ std::string General(extended magnitude, const FormatSettings& settings) {
   }
   const std::size_t point = mantissa.find('.');
   if (point != std::string::npos) mantissa.replace(point, 1, settings.DecimalSeparator);
-  const int exponent = std::stoi(std::string(text.substr(e + 1)));
+  // The exponent as "e+20" or "e-05": read back to drop the '+' and zeros.
+  std::string_view exponentText = text.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
   return mantissa + "E" + std::to_string(exponent);
 }
 
@@ -60,7 +70,7 @@ std::string Localise(const std::string& plain, bool group, const FormatSettings&
 // digits, in the general form; negative is set when a minus belongs in front.
 std::string MagnitudeText(extended value, std::int32_t decimals, bool group,
                           const FormatSettings& settings, bool& negative) {
-  const extended magnitude = value < 0 ? -value : value;
+  const extended magnitude = std::fabs(value);
   const std::string plain = PlainFixed(magnitude, decimals);
   if (IntegerDigits(plain) > kMaxFixedIntegerDigits) {
     negative = value < 0;
@@ -117,4 +127,12 @@ std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimal
   const auto shown = static_cast<std::size_t>(width > 0 ? width : 0);
   if (text.size() < shown) text.insert(0, shown - text.size(), ' ');
   return text;
+}
+
+std::string FormatPayTableMoney(extended payout) {
+  const FormatSettings settings = FormatSettings::UsEnglish();
+  bool negative = false;
+  const std::string amount =
+      MagnitudeText(payout, settings.CurrencyDecimals, true, settings, negative);
+  return settings.CurrencySymbol + (negative ? "-" : "") + amount;
 }

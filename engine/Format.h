@@ -50,3 +50,9 @@ std::string FormatNumber(extended value, std::int32_t decimals, const FormatSett
 // FormatFixed(v, 9, 8, s); "%.0f" is FormatFixed(v, 0, 0, s).
 std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimals,
                         const FormatSettings& settings);
+
+// "%m" in pay table text (the editor and saved files): the same in every
+// locale, in the form the pay table loader reads back exactly. US English
+// digits ("$1,234.50", "$1.5E20"), a negative amount with its minus after the
+// symbol ("$-1,234.50").
+std::string FormatPayTableMoney(extended payout);

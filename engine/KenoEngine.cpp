@@ -178,7 +178,7 @@ void KenoEngine::RebuildPayTable() {
       PayEntry& entry = state_.PayTable[s][k];
       entry.Payout = CatchProbability(k, s, entry.Probability);
       view_.AppendPayTableLine(FormatInteger(s) + "  " + FormatInteger(k) + "  " +
-                               FormatMoney(entry.Payout, format_));
+                               FormatPayTableMoney(entry.Payout));
     }
   }
 }

@@ -93,4 +93,24 @@ TEST(FormatGeneral, BeyondEighteenIntegerDigits) {
   EXPECT_EQ(FormatFixed(1234567890123456789012.0L, 0, 0, kUs), "1.23456789012345679E21");
 }
 
+// Pay table text reads the same in every locale and back through the
+// loader's rules ('$' a blank, ',' dropped, '.' the point).
+TEST(FormatPayTableMoney, OneFormForEveryLocale) {
+  struct Case {
+    extended value;
+    const char* text;
+  } cases[] = {
+      {810155.5615L, "$810,155.56"},
+      {1.77L, "$1.77"},
+      {0, "$0.00"},
+      {-0.0L, "$0.00"},
+      {-0.004L, "$0.00"},
+      {-1234.5L, "$-1,234.50"},
+      {123456789012345678.0L, "$123,456,789,012,345,678.00"},
+      {1.5e20L, "$1.5E20"},
+      {-2.5e25L, "$-2.5E25"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatPayTableMoney(c.value), c.text) << c.text;
+}
+
 }  // namespace

@@ -79,6 +79,16 @@ TEST_F(SetupStep, PayTableTextListsEveryOutcomeSpotsOuter) {
   EXPECT_TRUE(state().PayTableChanged);
 }
 
+TEST_F(SetupStep, PayTableTextIsTheSameUnderEveryFormat) {
+  engine.SetFormat(FormatSettings::German());
+  SetBoxes(80, 20, 9);
+  SetBoxes(80, 20, 10);
+  ASSERT_EQ(view.Editor.size(), 66u);
+  EXPECT_EQ(view.Editor[2], "1  1  $2.00");
+  EXPECT_EQ(view.Editor[65], "10  10  $810,155.56");
+  EXPECT_EQ(view.Cell(3, 11), "810.155,56 €");
+}
+
 TEST_F(SetupStep, Lotomania) {
   engine.LotomaniaSetupBtnClick();
   EXPECT_EQ(CheckInvariants(state()), "");
