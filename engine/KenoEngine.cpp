@@ -16,8 +16,12 @@ constexpr Rgb kOutlineColour{192, 192, 192};
 constexpr std::int32_t kTextOffset = 5;
 constexpr std::int32_t kGridColumns = 10;
 
-// A progress point falls where GamesPlayed is a multiple of this.
+// A progress point falls where GamesPlayed is a multiple of this ...
 constexpr std::int64_t kProgressMask = 4096 - 1;
+// ... and, so that Stop takes effect soon in slow runs too, where this much
+// of a second has passed since the last one, looked at every 256 games.
+constexpr std::int64_t kPointsPerSecond = 20;
+constexpr std::int64_t kClockCheckMask = 256 - 1;
 
 constexpr const char* kPayoutGridHeader[] = {"Catches", "Probability",  "Odds",
                                              "Payout",  "Expected Val.", "Obs. Odds"};
@@ -307,7 +311,6 @@ KenoEngine::GameSettings KenoEngine::ReadGameSettings() {
 }
 
 void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
-  if (!RunInProgress()) missingSpotsReported_ = false;
   const GameSettings settings = ReadGameSettings();
   PlayGame(gameIndex, settings, NextBlockStart(gameIndex - 1, settings) == gameIndex);
 }
@@ -320,17 +323,14 @@ std::int64_t KenoEngine::NextBlockStart(std::int64_t after, const GameSettings& 
   return (after + settings.BlockSize - 1) / settings.BlockSize * settings.BlockSize + 1;
 }
 
-void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart) {
+bool KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart) {
   if (blockStart) {
     if (gameIndex > 1) ClearSelection();
     if (state_.SelectedCount < state_.SpotCount && settings.RandomFill) FillSpotsRandomly();
   }
   if (state_.SelectedCount < state_.SpotCount) {
-    if (!missingSpotsReported_) {
-      missingSpotsReported_ = true;
-      view_.ShowMessage("Select " + FormatInteger(state_.SpotCount) + " numbers first");
-    }
-    return;
+    view_.ShowMessage("Select " + FormatInteger(state_.SpotCount) + " numbers first");
+    return false;
   }
   DrawAndCountCatches(state_, *random_);
   ++state_.GamesPlayed;
@@ -338,6 +338,7 @@ void KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, 
   state_.TotalPayout += payout;
   ++state_.CatchCounts[state_.HitCount];
   if (gameIndex <= 20) ReportGame(payout);
+  return true;
 }
 
 void KenoEngine::AddSpot(std::int32_t number) {
@@ -378,19 +379,16 @@ void KenoEngine::ReportGame(extended payout) {
 
 void KenoEngine::PlayBtnClick() { PlayGames(GamesForItem(view_.GamesToPlayIndex())); }
 
-void KenoEngine::PlayGames(std::int64_t n) {
+KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
   // Undone also when a handler run at a progress point throws.
   struct RunScope {
     KenoEngine& engine;
-    bool outerReported;
-    explicit RunScope(KenoEngine& e) : engine(e), outerReported(e.missingSpotsReported_) {
-      e.missingSpotsReported_ = false;
+    explicit RunScope(KenoEngine& e) : engine(e) {
       if (++e.runDepth_ == 1) e.view_.RunStateChanged(true);
     }
     ~RunScope() {
       engine.view_.SetBusyCursor(false);
       engine.view_.SetStopButtonVisible(false);
-      engine.missingSpotsReported_ = outerReported;
       if (--engine.runDepth_ == 0) engine.view_.RunStateChanged(false);
     }
   } scope(*this);
@@ -403,29 +401,44 @@ void KenoEngine::PlayGames(std::int64_t n) {
   for (int line = 0; line < 3; ++line) view_.AppendResultLine("");
   const std::int64_t frequency = view_.PerformanceFrequency();
   const std::int64_t start = view_.PerformanceCounter();
-  // The settings change only when events run: at progress points and while
-  // a message box is open.
+  const std::int64_t pointTicks = std::max<std::int64_t>(frequency / kPointsPerSecond, 1);
+  std::int64_t lastPoint = start;
+  // The settings change only when events run: at progress points.
   GameSettings settings = ReadGameSettings();
   std::int64_t blockStart = 1;
+  std::int64_t played = 0;
+  bool statusShown = false;
+  RunEnd end = RunEnd::Completed;
   for (std::int64_t gameIndex = 1; gameIndex <= n; ++gameIndex) {
-    const bool reported = missingSpotsReported_;
     const bool isBlockStart = gameIndex == blockStart;
     if (isBlockStart) blockStart = NextBlockStart(gameIndex, settings);
-    PlayGame(gameIndex, settings, isBlockStart);
-    bool settingsMayChange = reported != missingSpotsReported_;
-    if ((state_.GamesPlayed & kProgressMask) == 0 || gameIndex == n) {
-      WriteProgress(gameIndex, frequency, start);
-      view_.ProcessPendingEvents();
-      settingsMayChange = true;
+    if (!PlayGame(gameIndex, settings, isBlockStart)) {
+      end = RunEnd::MissingSpots;
+      break;
     }
-    if (settingsMayChange) {
+    played = gameIndex;
+    statusShown = false;
+    const bool point = (state_.GamesPlayed & kProgressMask) == 0 || gameIndex == n ||
+                       ((gameIndex & kClockCheckMask) == 0 &&
+                        view_.PerformanceCounter() - lastPoint >= pointTicks);
+    if (point) {
+      WriteProgress(played, frequency, start);
+      statusShown = true;
+      view_.ProcessPendingEvents();
+      // Measured after the events, so that slow events still leave time to play.
+      lastPoint = view_.PerformanceCounter();
       settings = ReadGameSettings();
       blockStart = NextBlockStart(gameIndex, settings);
     }
     if (state_.StopRequested > 0) break;
   }
+  // A Stop at the last game's progress point ends a completed run.
+  if (end == RunEnd::Completed && played < n) end = RunEnd::Stopped;
+  if (!statusShown && end != RunEnd::Completed) WriteProgress(played, frequency, start);
   WriteObservedOdds();
   ClearSelection();
+  lastRunEnd_ = end;
+  return end;
 }
 
 void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {

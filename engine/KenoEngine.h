@@ -85,14 +85,24 @@ class KenoEngine {
   void ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]);
   // One game at position gameIndex (>= 1) of the current run, reading the
   // block size and RandomFill from the view. A game that lacks spots is not
-  // played; it shows "Select N numbers first" once per run (every time
-  // outside a run).
+  // played; it shows "Select N numbers first".
   void PlayOneGame(std::int64_t gameIndex);
+  // How a run of PlayGames ended.
+  enum class RunEnd {
+    Completed,     // all its games were played
+    Stopped,       // Stop (StopBtnClick) was asked for
+    MissingSpots,  // a game lacked spots: "Select N numbers first", once
+  };
   // Plays a run of n games with the status block, progress points, Stop and
   // the observed odds; PlayBtnClick runs it with N from "Games to play".
-  // The block size and RandomFill are read at the start and again after
-  // every point where events can run (progress points, the message box).
-  void PlayGames(std::int64_t n);
+  // Progress points, where events run, come every 4096 played games, at
+  // the last game and about every 50 ms of play. The block size and
+  // RandomFill are read at the start and again after every progress point.
+  // The run ends at the first game that cannot be played for want of spots;
+  // the status block then shows the games played before it.
+  RunEnd PlayGames(std::int64_t n);
+  // How the last run of PlayGames ended (Completed before any run).
+  RunEnd LastRunEnd() const { return lastRunEnd_; }
   // Ends a run whose games were played by other engines and added into this
   // one's statistics (the command line's parallel streams): the status block
   // for gamesThisRun games since start on the view's counter, then the
@@ -132,7 +142,8 @@ class KenoEngine {
 
   // Games.
   GameSettings ReadGameSettings();
-  void PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart);
+  // False when the game cannot be played for want of spots.
+  bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart);
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
   void FillSpotsRandomly();
   void ReportGame(extended payout);
@@ -152,8 +163,7 @@ class KenoEngine {
   std::string openDialogFolder_;
   bool activated_ = false;
   std::int32_t runDepth_ = 0;
-  // The "Select N numbers first" message was shown in the current run.
-  bool missingSpotsReported_ = false;
+  RunEnd lastRunEnd_ = RunEnd::Completed;
   bool rebuilding_ = false;
   bool setupPending_ = false;
   // Rows of the payout grid as last set by the engine.

@@ -196,14 +196,52 @@ TEST_F(BatchPlay, ProgressPointsFollowGamesPlayed) {
   EXPECT_EQ(at, (std::vector<std::int64_t>{4096, 4100}));
 }
 
-// Games that cannot be played leave GamesPlayed on 0 after a clear: each is
-// a progress point.
-TEST_F(BatchPlay, UnplayableGamesAfterAClearAreAllProgressPoints) {
+// A run ends at the first game that lacks spots, with the message once and
+// the status block showing what was played; with GamesPlayed on 0 after a
+// clear no game of it is a progress point.
+TEST_F(BatchPlay, RunEndsAtTheFirstGameThatLacksSpots) {
   view.RandomFill = false;
-  engine.PlayGames(7);
-  EXPECT_EQ(view.Pumps, 7);
+  EXPECT_EQ(engine.PlayGames(10'000'000), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(view.Pumps, 0);
   EXPECT_EQ(state().GamesPlayed, 0);
-  EXPECT_EQ(view.Messages.size(), 1u);
+  EXPECT_EQ(view.Messages, std::vector<std::string>{"Select 10 numbers first"});
+  EXPECT_EQ(view.Results[0], "0 Games played");
+
+  Select({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_EQ(engine.PlayGames(10'000'000), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(engine.LastRunEnd(), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(state().GamesPlayed, 10);
+  EXPECT_EQ(view.Messages.size(), 2u);
+  EXPECT_EQ(view.Results[0], "10 Games played");
+  EXPECT_EQ(view.Results[1], "Tot payout:" + FormatMoney(state().TotalPayout, engine.Format()));
+}
+
+// Unticking the fill box during a run ends it at the next block start.
+TEST_F(BatchPlay, FillSwitchedOffDuringARunEndsItAtTheNextBlock) {
+  FakeView& v = view;
+  view.OnPump = [&] { v.RandomFill = false; };
+  EXPECT_EQ(engine.PlayGames(10'000'000), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(state().GamesPlayed, 4100);
+  EXPECT_EQ(view.Pumps, 1);
+  EXPECT_EQ(view.Results[0], "4,100 Games played");
+}
+
+// Each read of the fake counter advances 0.1 s: every 256 games a point is
+// due, and Stop there ends the run.
+TEST_F(BatchPlay, ProgressPointsAlsoComeWhenTimeHasPassed) {
+  view.CounterStep = 100;
+  std::vector<std::int64_t> at;
+  GameState& s = state();
+  view.OnPump = [&] { at.push_back(s.GamesPlayed); };
+  EXPECT_EQ(engine.PlayGames(1000), KenoEngine::RunEnd::Completed);
+  EXPECT_EQ(at, (std::vector<std::int64_t>{256, 512, 768, 1000}));
+
+  KenoEngine& e = engine;
+  view.OnPump = [&] { e.StopBtnClick(); };
+  EXPECT_EQ(engine.PlayGames(10'000'000), KenoEngine::RunEnd::Stopped);
+  EXPECT_EQ(engine.LastRunEnd(), KenoEngine::RunEnd::Stopped);
+  EXPECT_EQ(state().GamesPlayed, 1256);
+  EXPECT_EQ(view.Results[0], "1,256 Games played");
 }
 
 TEST_F(BatchPlay, StopTakesEffectAtAProgressPoint) {
@@ -211,11 +249,12 @@ TEST_F(BatchPlay, StopTakesEffectAtAProgressPoint) {
   view.OnPump = [&] { e.StopBtnClick(); };
   view.GamesIndex = 7;
   engine.PlayBtnClick();
+  EXPECT_EQ(engine.LastRunEnd(), KenoEngine::RunEnd::Stopped);
   EXPECT_EQ(state().GamesPlayed, 4096);
   EXPECT_EQ(state().StopRequested, 1);
 
   engine.ClearBtnClick();
-  engine.PlayGames(4095);
+  EXPECT_EQ(engine.PlayGames(4095), KenoEngine::RunEnd::Completed);
   EXPECT_EQ(state().GamesPlayed, 4095);
 }
 
@@ -248,10 +287,10 @@ TEST_F(BatchPlay, NestedRun) {
     EXPECT_TRUE(e.RunInProgress());
     EXPECT_TRUE(v.RunStates == std::vector<bool>{true});
   };
-  engine.PlayGames(5000);
-  // The nested run ends with an empty selection: the outer run cannot play
-  // again before its next block start, game 4101.
-  EXPECT_EQ(state().GamesPlayed, 4096 + 3 + 900);
+  // The nested run ends with an empty selection: the outer run's next game
+  // is no block start and cannot be played.
+  EXPECT_EQ(engine.PlayGames(5000), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(state().GamesPlayed, 4096 + 3);
   EXPECT_EQ(view.Messages, std::vector<std::string>{"Select 10 numbers first"});
   EXPECT_EQ(view.RunStates, (std::vector<bool>{true, false}));
 }
