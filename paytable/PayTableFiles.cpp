@@ -1,15 +1,17 @@
 #include "paytable/PayTableFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
+#include "engine/Escape.h"
 #include "paytable/AtomicFile.h"
 #include "paytable/PayTableText.h"
 
@@ -17,42 +19,89 @@ namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// Ends a file descriptor's life with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string ErrorText(int error) { return std::generic_category().message(error); }
+std::string ErrorText(int error) { return EscapeControls(std::generic_category().message(error)); }
 
-std::string Quoted(const std::string& path) { return "\"" + ReadableText(path) + "\""; }
+std::string Quoted(const std::string& path) {
+  return "\"" + EscapeControls(ReadableText(path)) + "\"";
+}
 
-// Opens path for reading; on failure sets error and returns null. A folder
-// opens on this platform but cannot be read, so it counts as a failure here.
-File OpenForReading(const std::string& path, int& error) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = errno;
-    return nullptr;
-  }
+const std::string kTooLarge = "larger than 64 MiB, the largest pay table file Quindo reads";
+
+// Why a file of this kind and size is not read; empty when it is read.
+std::string RefusalOf(const struct stat& info) {
+  if (!S_ISREG(info.st_mode)) return NotRegularFileError().message();
+  if (info.st_size > kMaxPayTableFileSize) return kTooLarge;
+  return {};
+}
+
+// Opens path for reading when it is a regular file of a size read; else
+// says why not in reason. The kind is checked before opening, so that
+// opening a device has no effect, and again on what was opened. A FIFO put
+// in between cannot block the open, which does not wait.
+Descriptor OpenForReading(const std::string& path, std::string& reason) {
   struct stat info {};
-  if (fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode)) {
-    error = EISDIR;
-    return nullptr;
+  if (stat(path.c_str(), &info) != 0) {
+    reason = ErrorText(errno);
+    return Descriptor(-1);
   }
+  reason = RefusalOf(info);
+  if (!reason.empty()) return Descriptor(-1);
+  Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    reason = ErrorText(errno);
+  } else if (fstat(file.get(), &info) != 0) {
+    reason = ErrorText(errno);
+  } else {
+    reason = RefusalOf(info);
+  }
+  if (!reason.empty()) return Descriptor(-1);
   return file;
 }
 
 // Feeds the whole file to load; returns why reading stopped early, if it did.
-std::string ReadInto(std::FILE* file, const std::string& path, PayTableLoad& load) {
+// A file that grows past the largest size while it is read stops there.
+std::string ReadInto(int fd, const std::string& path, PayTableLoad& load) {
   std::vector<char> buffer(kReadChunk);
+  std::int64_t total = 0;
   for (;;) {
-    const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file);
-    if (count > 0 && !load.Feed(std::string_view(buffer.data(), count))) return {};
-    if (count < buffer.size()) {
-      if (std::ferror(file)) return "Cannot read file " + Quoted(path) + ": " + ErrorText(errno);
-      return {};
-    }
+    const ssize_t count = read(fd, buffer.data(), buffer.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return "Cannot read file " + Quoted(path) + ": " + ErrorText(errno);
+    if (count == 0) return {};
+    total += count;
+    if (total > kMaxPayTableFileSize) return "Cannot read file " + Quoted(path) + ": " + kTooLarge;
+    if (!load.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) return {};
   }
+}
+
+enum class LoadOutcome { Loaded, NotOpened, NotRead };
+
+LoadOutcome LoadFile(KenoEngine& engine, const std::string& path) {
+  std::string reason;
+  const Descriptor file = OpenForReading(path, reason);
+  if (file.get() < 0) {
+    engine.View().ShowMessage("Cannot open file " + Quoted(path) + ": " + reason);
+    return LoadOutcome::NotOpened;
+  }
+  PayTableLoad load(engine);
+  return load.Finish(ReadInto(file.get(), path, load)) ? LoadOutcome::Loaded
+                                                       : LoadOutcome::NotRead;
 }
 
 // The first maxLength characters of text, which is valid UTF-8, and "..."
@@ -88,15 +137,17 @@ std::string_view TakeFilterPart(std::string_view& filter) {
 
 }  // namespace
 
-void LoadBtnClick(KenoEngine& engine) {
+bool LoadBtnClick(KenoEngine& engine) {
   FileDialogOptions options;
   options.Filter = kPayTableOpenFilter;
   options.DefaultExtension = kPayTableOpenExtension;
   options.StartFolder = engine.OpenDialogFolder();
   const std::optional<std::string> path = engine.View().ChooseFileToOpen(options);
-  if (!path) return;
-  engine.State().PayoutFileName = *path;
-  LoadPayTableFile(engine, *path);
+  if (!path) return false;
+  const LoadOutcome outcome = LoadFile(engine, *path);
+  // A name that cannot be opened is kept for "Save" to create it.
+  if (outcome != LoadOutcome::NotRead) engine.State().PayoutFileName = *path;
+  return outcome == LoadOutcome::Loaded;
 }
 
 void SaveBtnClick(KenoEngine& engine) {
@@ -117,22 +168,16 @@ void SaveAsBtnClick(KenoEngine& engine) {
   if (path) SavePayTableFile(engine, *path);
 }
 
-void LoadPayTableFile(KenoEngine& engine, const std::string& path) {
-  int error = 0;
-  const File file = OpenForReading(path, error);
-  if (!file) {
-    engine.View().ShowMessage("Cannot open file " + Quoted(path) + ": " + ErrorText(error));
-    return;
-  }
-  PayTableLoad load(engine);
-  load.Finish(ReadInto(file.get(), path, load));
+bool LoadPayTableFile(KenoEngine& engine, const std::string& path) {
+  return LoadFile(engine, path) == LoadOutcome::Loaded;
 }
 
 void SavePayTableFile(KenoEngine& engine, const std::string& fileName) {
   const std::error_code error =
       WriteFileAtomically(fileName, JoinedWithCrLf(engine.View().PayTableLines()));
   if (error) {
-    engine.View().ShowMessage("Cannot save file " + Quoted(fileName) + ": " + error.message());
+    engine.View().ShowMessage("Cannot save file " + Quoted(fileName) + ": " +
+                              EscapeControls(error.message()));
     return;
   }
   engine.State().PayoutFileName = fileName;
@@ -141,24 +186,24 @@ void SavePayTableFile(KenoEngine& engine, const std::string& fileName) {
 }
 
 PayTableLoad::PayTableLoad(KenoEngine& engine, std::size_t maxLineLength)
-    : engine_(engine), lines_([this](std::string_view line) { TakeLine(line); }, maxLineLength) {
-  for (auto& row : engine_.State().PayTable) {
-    for (PayEntry& entry : row) entry.Payout = 0;
-  }
-  engine_.View().ClearPayTableEditor();
-}
+    : engine_(engine), lines_([this](std::string_view line) { TakeLine(line); }, maxLineLength) {}
 
 bool PayTableLoad::Feed(std::string_view bytes) { return lines_.Feed(bytes); }
 
-void PayTableLoad::Finish(const std::string& failure) {
+bool PayTableLoad::Finish(const std::string& failure) {
+  if (!failure.empty()) {
+    engine_.View().ShowMessage(failure);
+    return false;
+  }
   lines_.Finish();
-  engine_.State().PayTableChanged = true;
-  const std::string message = Message(failure);
+  TakeOver();
+  const std::string message = Message();
   if (!message.empty()) engine_.View().ShowMessage(message);
+  return true;
 }
 
 void PayTableLoad::TakeLine(std::string_view line) {
-  const PayTableLine parsed = ParsePayTableLine(line, engine_.Format());
+  const PayTableLine parsed = ParsePayTableLine(line);
   switch (parsed.Kind) {
     case PayTableLineKind::Skipped:
       return;
@@ -168,10 +213,26 @@ void PayTableLoad::TakeLine(std::string_view line) {
     case PayTableLineKind::Record:
       break;
   }
-  engine_.View().AppendPayTableLine(FormatInteger(parsed.Spots) + " " +
-                                    FormatInteger(parsed.Catches) + " " +
-                                    FormatMoney(parsed.Payout, engine_.Format()));
-  engine_.State().PayTable[parsed.Spots][parsed.Catches].Payout = parsed.Payout;
+  echo_.append(FormatInteger(parsed.Spots))
+      .append(" ")
+      .append(FormatInteger(parsed.Catches))
+      .append(" ")
+      .append(FormatPayTableMoney(parsed.Payout))
+      .append("\n");
+  payouts_[parsed.Spots][parsed.Catches] = parsed.Payout;
+}
+
+void PayTableLoad::TakeOver() {
+  for (int s = 0; s <= kMaxSpotCount; ++s) {
+    for (int k = 0; k <= kMaxSpotCount; ++k) engine_.State().PayTable[s][k].Payout = payouts_[s][k];
+  }
+  engine_.View().ClearPayTableEditor();
+  for (std::size_t at = 0; at < echo_.size();) {
+    const std::size_t end = echo_.find('\n', at);
+    engine_.View().AppendPayTableLine(echo_.substr(at, end - at));
+    at = end + 1;
+  }
+  engine_.State().PayTableChanged = true;
 }
 
 void PayTableLoad::NoteBadRecord(std::string_view line) {
@@ -182,11 +243,11 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   // Only what can be shown is kept: a few bytes more than the characters
   // shown tell whether the line goes on.
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
-  listedBadRecords_.push_back("Error in record: " +
-                              CutToLength(ReadableText(shown), kShownLineLength));
+  listedBadRecords_.push_back(
+      "Error in record: " + EscapeControls(CutToLength(ReadableText(shown), kShownLineLength)));
 }
 
-std::string PayTableLoad::Message(const std::string& failure) const {
+std::string PayTableLoad::Message() const {
   std::string message;
   const auto addLine = [&message](const std::string& line) {
     if (!message.empty()) message += '\n';
@@ -197,7 +258,6 @@ std::string PayTableLoad::Message(const std::string& failure) const {
     addLine("... and " + std::to_string(unlistedBadRecords_) + " more bad record" +
             (unlistedBadRecords_ == 1 ? "" : "s"));
   }
-  if (!failure.empty()) addLine(failure);
   return message;
 }
 

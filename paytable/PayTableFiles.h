@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +18,24 @@ inline constexpr const char* kPayTableOpenFilter = "Payout files (*.pay)|*.pay|A
 inline constexpr const char* kPayTableOpenExtension = ".pay";
 inline constexpr const char* kPayTableSaveExtension = "pay";
 
+// The largest pay table file read: a bigger one is refused before reading,
+// since every record is echoed into the editor.
+inline constexpr std::int64_t kMaxPayTableFileSize = std::int64_t{64} << 20;
+
 // "Load... ": asks for a file and loads it. The chosen name is remembered
-// in PayoutFileName even when the file cannot be opened.
-void LoadBtnClick(KenoEngine& engine);
+// in PayoutFileName when the file is read, and also when it cannot be
+// opened; a read that fails midway changes nothing. True when the whole
+// file was read.
+bool LoadBtnClick(KenoEngine& engine);
 // "Save": saves to PayoutFileName; without one, says so.
 void SaveBtnClick(KenoEngine& engine);
 // "Save as...": asks for a name, proposing PayoutFileName, and saves to it.
 void SaveAsBtnClick(KenoEngine& engine);
 
-// Reads the file at path into PayTable and the editor. When it cannot be
-// opened, says so and changes nothing.
-void LoadPayTableFile(KenoEngine& engine, const std::string& path);
+// Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
+// into PayTable and the editor. When it cannot be opened or read to its
+// end, says so and changes nothing. True when the whole file was read.
+bool LoadPayTableFile(KenoEngine& engine, const std::string& path);
 
 // Replaces the file fileName with the editor's lines, each ending in CR LF,
 // then remembers fileName in PayoutFileName and shows its name without the
@@ -36,10 +44,11 @@ void LoadPayTableFile(KenoEngine& engine, const std::string& path);
 void SavePayTableFile(KenoEngine& engine, const std::string& fileName);
 
 // One load of pay table text into the engine, fed with the bytes of the
-// file as they are read. Starting it sets every payout of PayTable to 0 and
-// empties the editor; each good record is stored and echoed into the editor
-// as "%d %d %m"; Finish sets PayTableChanged and shows the bad records of
-// the load in one message.
+// file as they are read. The records are gathered aside: each good record
+// is echoed as "%d %d %m". Finish without a failure takes them over: every
+// payout of PayTable not in the text becomes 0, the editor shows the echoes,
+// PayTableChanged is set and the bad records of the load are shown in one
+// message. Finish with a failure shows it and changes nothing.
 class PayTableLoad {
  public:
   // Bad records listed in the message; the rest are only counted.
@@ -55,16 +64,21 @@ class PayTableLoad {
   // Returns false once a Ctrl-Z has ended the text.
   bool Feed(std::string_view bytes);
   // The end of the text. failure, when not empty, is why reading stopped
-  // early; it follows the bad records in the message.
-  void Finish(const std::string& failure = {});
+  // early. True when the load was taken over.
+  bool Finish(const std::string& failure = {});
 
  private:
   void TakeLine(std::string_view line);
   void NoteBadRecord(std::string_view line);
-  std::string Message(const std::string& failure) const;
+  void TakeOver();
+  std::string Message() const;
 
   KenoEngine& engine_;
   LineSplitter lines_;
+  extended payouts_[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
+  // The editor's new lines, each ended by a "\n": one buffer, not one
+  // string per record, keeps a large file's echo small.
+  std::string echo_;
   std::vector<std::string> listedBadRecords_;
   std::size_t unlistedBadRecords_ = 0;
 };

@@ -47,19 +47,16 @@ char TakeSign(std::string_view& text) {
   return sign;
 }
 
-bool TakePrefix(std::string_view& text, std::string_view prefix) {
-  if (prefix.empty() || !text.starts_with(prefix)) return false;
-  text.remove_prefix(prefix.size());
-  return true;
-}
-
-// Rewrites a number in the locale's form into the plain form std::from_chars
-// reads ("-12.5e3"), or nothing when text is not such a number.
-std::optional<std::string> PlainNumber(std::string_view text, std::string_view decimalSeparator) {
+// Rewrites a number of the form the loader reads into the plain form
+// std::from_chars takes ("-12.5e3"), or nothing when text is not such a
+// number: optional sign, digits with a "." as the decimal point, optional
+// exponent. Infinity, NaN and hexadecimal forms are no such numbers.
+std::optional<std::string> PlainNumber(std::string_view text) {
   std::string plain;
   if (TakeSign(text) == '-') plain += '-';
   std::size_t digits = TakeDigits(text, plain);
-  if (TakePrefix(text, decimalSeparator)) {
+  if (!text.empty() && text.front() == '.') {
+    text.remove_prefix(1);
     plain += '.';
     digits += TakeDigits(text, plain);
   }
@@ -104,23 +101,19 @@ std::optional<std::int32_t> TakeCount(std::string_view& text) {
   return count;
 }
 
-void ReplaceAll(std::string& text, std::string_view mark, std::string_view by) {
-  if (mark.empty()) return;
-  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
-    text.replace(at, mark.size(), by);
+// Money marks go before a line is examined: every "$" becomes a blank and
+// every "," goes, so "$1,234.50" reads as 1234.50. The same in every
+// locale, so that a file loads alike wherever it is read.
+std::string WithoutMoneyMarks(std::string_view line) {
+  std::string copy;
+  copy.reserve(line.size());
+  for (const char c : line) {
+    if (c == '$') {
+      copy += ' ';
+    } else if (c != ',') {
+      copy += c;
+    }
   }
-}
-
-// Money marks go before a line is examined: "$" and the locale's currency
-// symbol become blanks, and thousands separators are removed: "," always,
-// except where it is the locale's decimal separator, and the locale's own.
-// So the loader reads back the money lines it writes, in every locale.
-std::string WithoutMoneyMarks(std::string_view line, const FormatSettings& format) {
-  std::string copy(line);
-  ReplaceAll(copy, format.CurrencySymbol, " ");
-  ReplaceAll(copy, "$", " ");
-  if (format.DecimalSeparator != ",") ReplaceAll(copy, ",", "");
-  if (format.ThousandsSeparator != format.DecimalSeparator) ReplaceAll(copy, format.ThousandsSeparator, "");
   return copy;
 }
 
@@ -155,8 +148,8 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
 
 }  // namespace
 
-extended ParseFloatOr(std::string_view text, extended defaultValue, const FormatSettings& format) {
-  const std::optional<std::string> plain = PlainNumber(Trim(text), format.DecimalSeparator);
+extended ParseFloatOr(std::string_view text, extended defaultValue) {
+  const std::optional<std::string> plain = PlainNumber(Trim(text));
   if (!plain) return defaultValue;
   extended value = 0;
   const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
@@ -164,15 +157,15 @@ extended ParseFloatOr(std::string_view text, extended defaultValue, const Format
   return value;
 }
 
-PayTableLine ParsePayTableLine(std::string_view line, const FormatSettings& format) {
-  const std::string copy = WithoutMoneyMarks(line, format);
+PayTableLine ParsePayTableLine(std::string_view line) {
+  const std::string copy = WithoutMoneyMarks(line);
   if (copy.empty() || copy.front() == ';') return {};
   std::string_view rest = copy;
   const std::optional<std::int32_t> spots = TakeCount(rest);
   if (!spots) return {PayTableLineKind::Bad};
   const std::optional<std::int32_t> catches = TakeCount(rest);
   if (!catches) return {PayTableLineKind::Bad};
-  return {PayTableLineKind::Record, *spots, *catches, ParseFloatOr(TakeField(rest), 0, format)};
+  return {PayTableLineKind::Record, *spots, *catches, ParseFloatOr(TakeField(rest), 0)};
 }
 
 std::string ReadableText(std::string_view bytes) {

@@ -5,16 +5,18 @@
 #include <string_view>
 
 #include "Library/Extended.h"
-#include "engine/Format.h"
 
 // The text of a pay table file, one line at a time: the record rules of the
 // loader and the conversions it uses. No file access and no engine state.
 
+// The text of a pay table file reads the same in every locale: "." is its
+// decimal point, "," only ever groups thousands and "$" marks money.
+
 // The number the text holds after trimming characters 1 .. 32 from both
-// ends: optional sign, decimal digits with the locale's decimal separator,
+// ends: optional sign, decimal digits with "." as the decimal point,
 // optional exponent ("E" or "e", optional sign, digits). defaultValue when
 // the text is anything else or out of the extended range.
-extended ParseFloatOr(std::string_view text, extended defaultValue, const FormatSettings& format);
+extended ParseFloatOr(std::string_view text, extended defaultValue);
 
 enum class PayTableLineKind {
   Skipped,  // empty (after the replacements) or a comment
@@ -30,14 +32,12 @@ struct PayTableLine {
 };
 
 // Examines one line of a pay table file (without its line end): every "$"
-// and the locale's currency symbol become blanks, and every "," (unless it
-// is the locale's decimal separator) and the locale's thousands separator
-// go; an empty result or one starting with
+// becomes a blank and every "," goes; an empty result or one starting with
 // ";" is skipped; otherwise the fields spot count, catch count and payout,
 // separated by blanks, each after skipping characters 1 .. 32. The counts
 // are decimal integers in 0 .. 20, else the record is bad; a payout that
 // does not convert is 0.
-PayTableLine ParsePayTableLine(std::string_view line, const FormatSettings& format);
+PayTableLine ParsePayTableLine(std::string_view line);
 
 // The bytes as valid UTF-8 for showing to the user: valid UTF-8 sequences
 // stay, every other byte is taken as a Latin-1 character.

@@ -1,6 +1,6 @@
 // Fuzz target for the pay table loader: the input is the content of a pay
 // table file. It is loaded twice, once in one piece and once in small
-// pieces, and both loads must agree; every echoed editor line must read
+// pieces under another locale's settings, and both loads must agree; every echoed editor line must read
 // back as a record of the same spot and catch counts; the message must be
 // valid UTF-8; and no probability may change.
 
@@ -89,11 +89,10 @@ bool SamePayouts(const std::vector<extended>& a, const std::vector<extended>& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const FormatSettings format = SettingsFor(size);
   const std::size_t maxLineLength = 16 + size % 64;
 
-  const Outcome whole = Load(text, format, 0, maxLineLength);
-  const Outcome pieces = Load(text, format, 1 + size % 5, maxLineLength);
+  const Outcome whole = Load(text, SettingsFor(size), 0, maxLineLength);
+  const Outcome pieces = Load(text, SettingsFor(size + 1), 1 + size % 5, maxLineLength);
   Require(whole.lines == pieces.lines);
   Require(whole.messages == pieces.messages);
   Require(SamePayouts(whole.payouts, pieces.payouts));
@@ -101,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(whole.messages.size() <= 1);
   for (const std::string& message : whole.messages) Require(ReadableText(message) == message);
   for (const std::string& line : whole.lines) {
-    const PayTableLine echo = ParsePayTableLine(line, format);
+    const PayTableLine echo = ParsePayTableLine(line);
     Require(echo.Kind == PayTableLineKind::Record);
   }
   return 0;

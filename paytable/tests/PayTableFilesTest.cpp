@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -126,32 +128,66 @@ TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
   EXPECT_EQ(view_.fileLabel, "copy.pay");
 }
 
-TEST_F(PayTableFiles, LoadReadsBackTheMoneyItWritesInEachLocale) {
-  // The currency symbol and the locale's thousands separator go with the
-  // money marks; the comma stays where it is the decimal separator.
-  struct Case {
+// Money as the window shows it in France: a narrow no-break space groups
+// the thousands.
+FormatSettings French() {
+  FormatSettings format;
+  format.CurrencySymbol = "\xe2\x82\xac";
+  format.SymbolBefore = false;
+  format.SymbolSpaced = true;
+  format.NegativeForm = NegativeMoneyForm::LeadingMinus;
+  format.ThousandsSeparator = "\xe2\x80\xaf";
+  format.DecimalSeparator = ",";
+  return format;
+}
+
+TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {
+  struct Locale {
+    const char* name;
     FormatSettings format;
-    std::string text;
-    Lines echoed;
-    extended secondPayout;
   };
-  const Case cases[] = {
-      {FormatSettings::German(), "1  0  1.234,56 \xe2\x82\xac\r\n1 1 2.5\r\n",
-       {"1 0 1.234,56 \xe2\x82\xac", "1 1 25,00 \xe2\x82\xac"}, 25},
-      {FormatSettings::BrazilianPortuguese(), "1  0  R$ 1.234,56\r\n1 1 R$2,5\r\n",
-       {"1 0 R$ 1.234,56", "1 1 R$ 2,50"}, 2.5L},
-      {FormatSettings::UsEnglish(), "1  0  $1,234.56\r\n1 1 12,50\r\n",
-       {"1 0 $1,234.56", "1 1 $1,250.00"}, 1250},
+  const Locale locales[] = {
+      {"C", FormatSettings::UsEnglish()},
+      {"de_DE.UTF-8", FormatSettings::German()},
+      {"pt_BR.UTF-8", FormatSettings::BrazilianPortuguese()},
+      {"fr_FR.UTF-8", French()},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    engine_.SetFormat(c.format);
-    const fs::path file = folder_ / "locale.pay";
-    WriteFile(file, c.text);
-    LoadPayTableFile(engine_, file.string());
-    EXPECT_EQ(view_.editor, c.echoed);
-    ExpectPayouts({{1, 0, 1234.56L}, {1, 1, c.secondPayout}});
+  // The C library's locale as the programs set it, and the window's settings.
+  const auto use = [this](const Locale& locale) {
+    ASSERT_NE(std::setlocale(LC_ALL, locale.name), nullptr)
+        << locale.name << " is not installed (scripts/deps generates it)";
+    engine_.SetFormat(locale.format);
+  };
+  const std::string text =
+      "10  5  $1.77\r\n10 6 12,50\r\n1 0 $1,234.50\r\n1 1 12.5\r\n2 0 -2.5e2\r\n"
+      "2 1 $-0.25\r\n3 0 1 234,50\r\n20 20 $810,155.56\r\n";
+  const std::vector<std::tuple<int, int, extended>> payouts = {
+      {10, 5, 1.77L}, {10, 6, 1250}, {1, 0, 1234.5L},  {1, 1, 12.5L},
+      {2, 0, -250},   {2, 1, -0.25L}, {3, 0, 1}, {20, 20, 810155.56L}};
+  const Lines echo = {"10 5 $1.77", "10 6 $1,250.00", "1 0 $1,234.50", "1 1 $12.50",
+                      "2 0 $-250.00", "2 1 $-0.25", "3 0 $1.00", "20 20 $810,155.56"};
+  WriteFile(folder_ / "table.pay", text);
+
+  for (const Locale& saver : locales) {
+    SCOPED_TRACE(testing::Message() << "loaded and saved under " << saver.name);
+    use(saver);
+    EXPECT_TRUE(LoadPayTableFile(engine_, (folder_ / "table.pay").string()));
+    ExpectPayouts(payouts);
+    EXPECT_EQ(view_.editor, echo);
+    SavePayTableFile(engine_, (folder_ / (std::string(saver.name) + ".pay")).string());
   }
+  for (const Locale& loader : locales) {
+    use(loader);
+    for (const Locale& saver : locales) {
+      SCOPED_TRACE(testing::Message() << "saved under " << saver.name << ", loaded under "
+                                      << loader.name);
+      EXPECT_TRUE(
+          LoadPayTableFile(engine_, (folder_ / (std::string(saver.name) + ".pay")).string()));
+      ExpectPayouts(payouts);
+    }
+  }
+  std::setlocale(LC_ALL, "C");
+  EXPECT_TRUE(view_.messages.empty());
 }
 
 TEST_F(PayTableFiles, BadRecordsOfOneLoadShareOneMessage) {
@@ -183,34 +219,93 @@ TEST_F(PayTableFiles, BadRecordsAreShownReadableAndCutShort) {
 }
 
 TEST_F(PayTableFiles, FileThatCannotBeOpenedChangesNothingButIsRemembered) {
+  const fs::path fifo = folder_ / "fifo.pay";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Sparse files: only a few blocks on the disk.
+  const fs::path largest = folder_ / "largest.pay";
+  const fs::path tooLarge = folder_ / "too-large.pay";
+  WriteFile(largest, "");
+  fs::resize_file(largest, kMaxPayTableFileSize);
+  WriteFile(tooLarge, "");
+  fs::resize_file(tooLarge, kMaxPayTableFileSize + 1);
+  const std::string notRegular = "not a regular file";
   const struct {
     std::string path;
     std::string reason;
   } cases[] = {
       {(folder_ / "new.pay").string(), "No such file or directory"},
-      {folder_.string(), "Is a directory"},
+      {folder_.string(), notRegular},
+      {"/dev/zero", notRegular},
+      {fifo.string(), notRegular},
+      {tooLarge.string(), "larger than 64 MiB, the largest pay table file Quindo reads"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     view_.messages.clear();
     view_.editor = {"; typed", "1 1 5"};
     view_.openAnswer = c.path;
-    LoadBtnClick(engine_);
+    EXPECT_FALSE(LoadBtnClick(engine_));
     EXPECT_EQ(view_.messages, Lines{"Cannot open file \"" + c.path + "\": " + c.reason});
     EXPECT_EQ(view_.editor, (Lines{"; typed", "1 1 5"}));
     ExpectEarlierPayouts();
     EXPECT_FALSE(engine_.State().PayTableChanged);
     EXPECT_EQ(engine_.State().PayoutFileName, c.path);
   }
-
   // "Save" then creates the remembered file with the editor's text.
   view_.openAnswer = (folder_ / "new.pay").string();
-  LoadBtnClick(engine_);
+  EXPECT_FALSE(LoadBtnClick(engine_));
   view_.messages.clear();
   SaveBtnClick(engine_);
   EXPECT_TRUE(view_.messages.empty());
   EXPECT_EQ(ReadFile(folder_ / "new.pay"), "; typed\r\n1 1 5\r\n");
   EXPECT_EQ(view_.fileLabel, "new.pay");
+
+  // The largest file read: one long line of NUL bytes, a bad record.
+  view_.messages.clear();
+  EXPECT_TRUE(LoadPayTableFile(engine_, largest.string()));
+  EXPECT_EQ(view_.messages.size(), 1u);
+  EXPECT_TRUE(engine_.State().PayTableChanged);
+}
+
+TEST_F(PayTableFiles, ReadThatFailsMidwayChangesNothing) {
+  engine_.State().PayoutFileName = "earlier.pay";
+  view_.editor = {"1 1 5"};
+
+  // The kernel refuses to read a process's memory at address 0.
+  view_.openAnswer = "/proc/self/mem";
+  EXPECT_FALSE(LoadBtnClick(engine_));
+  EXPECT_EQ(view_.messages, Lines{"Cannot read file \"/proc/self/mem\": Input/output error"});
+
+  // Records read before the failure are dropped with the rest.
+  PayTableLoad load(engine_);
+  load.Feed("2 2 $4.00\r\nbad\r\n3 3 1");
+  EXPECT_FALSE(load.Finish("Cannot read file \"x.pay\": Input/output error"));
+  EXPECT_EQ(view_.messages.back(), "Cannot read file \"x.pay\": Input/output error");
+
+  ExpectEarlierPayouts();
+  EXPECT_EQ(view_.editor, Lines{"1 1 5"});
+  EXPECT_FALSE(engine_.State().PayTableChanged);
+  EXPECT_EQ(engine_.State().PayoutFileName, "earlier.pay");
+}
+
+TEST_F(PayTableFiles, MessagesShowControlCharactersEscaped) {
+  const std::string attack = "\x1b]0;TITLE\x07\x1b[2J";
+  WriteFile(folder_ / "attack.pay",
+            attack + " 1 1\r\n" + std::string("a\0b", 3) + "\r\n\x9b" "2J \\x1b\r\n");
+  EXPECT_TRUE(LoadPayTableFile(engine_, (folder_ / "attack.pay").string()));
+  // The 8-bit CSI byte is taken as Latin-1: U+009B, a control character.
+  EXPECT_EQ(view_.messages, Lines{"Error in record: \\x1b]0;TITLE\\x07\\x1b[2J 1 1\n"
+                                  "Error in record: a\\x00b\n"
+                                  "Error in record: \\xc2\\x9b2J \\\\x1b"});
+
+  view_.messages.clear();
+  const std::string name = (folder_ / ("missing" + attack + ".pay")).string();
+  const std::string shown = (folder_ / "missing\\x1b]0;TITLE\\x07\\x1b[2J.pay").string();
+  EXPECT_FALSE(LoadPayTableFile(engine_, name));
+  SavePayTableFile(engine_, name + "/x.pay");
+  EXPECT_EQ(view_.messages,
+            (Lines{"Cannot open file \"" + shown + "\": No such file or directory",
+                   "Cannot save file \"" + shown + "/x.pay\": No such file or directory"}));
 }
 
 TEST_F(PayTableFiles, CancelledDialogsChangeNothing) {

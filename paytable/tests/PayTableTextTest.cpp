@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "paytable/PayTableText.h"
@@ -16,7 +17,7 @@ struct LineCase {
   extended payout = 0;
 };
 
-// Under US English settings: "." is the decimal separator.
+// The same in every locale: "." is the decimal point, "," is dropped.
 const LineCase kLineCases[] = {
     // What the setup step and the loader write come back as they were.
     {"10  5  $1.77", Kind::Record, 10, 5, 1.77L},
@@ -65,6 +66,13 @@ const LineCase kLineCases[] = {
     {"2 1 \xc2\xa3" "12.50", Kind::Record, 2, 1, 0},
     {"2 1 12.50 \xc2\xa3", Kind::Record, 2, 1, 12.5L},
     {"2 1 12,50", Kind::Record, 2, 1, 1250},
+    {"2 1 12.5", Kind::Record, 2, 1, 12.5L},
+    {"2 1 $1,234.50", Kind::Record, 2, 1, 1234.5L},
+    {"2 1 $-1,234.50", Kind::Record, 2, 1, -1234.5L},
+    {"2 1 $1.5E20", Kind::Record, 2, 1, 1.5e20L},
+    {"2 1 1.234,56 \xe2\x82\xac", Kind::Record, 2, 1, 1.23456L},
+    {"2 1 R$ 2,50", Kind::Record, 2, 1, 0},
+    {"2 1 1\xe2\x80\xaf" "234,50 \xe2\x82\xac", Kind::Record, 2, 1, 0},
     {"2 1 1e3", Kind::Record, 2, 1, 1000},
     {"2 1 2.5E-1", Kind::Record, 2, 1, 0.25L},
     {"2 1 .5", Kind::Record, 2, 1, 0.5L},
@@ -80,41 +88,49 @@ const LineCase kLineCases[] = {
     {"2 1 1e4000", Kind::Record, 2, 1, 1e4000L},
 };
 
-TEST(PayTableLine, EachLineGivesItsOutcome) {
-  const FormatSettings us = FormatSettings::UsEnglish();
-  for (const LineCase& c : kLineCases) {
-    SCOPED_TRACE(testing::Message() << "line \"" << ReadableText(c.line) << "\"");
-    const PayTableLine result = ParsePayTableLine(c.line, us);
-    ASSERT_EQ(result.Kind, c.kind);
-    if (c.kind != Kind::Record) continue;
-    EXPECT_EQ(result.Spots, c.spots);
-    EXPECT_EQ(result.Catches, c.catches);
-    EXPECT_EQ(result.Payout, c.payout);
+// The C library's locales that the program may run under; those not
+// installed are left out.
+const char* const kLocales[] = {"C", "en_US.UTF-8", "de_DE.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8"};
+
+// Runs check under each of kLocales that is installed, then back in "C".
+template <typename Check>
+void InEveryLocale(const Check& check) {
+  for (const char* locale : kLocales) {
+    if (std::setlocale(LC_ALL, locale) == nullptr) continue;
+    SCOPED_TRACE(locale);
+    check();
   }
+  std::setlocale(LC_ALL, "C");
 }
 
-TEST(ParseFloatOr, ReadsTheLocaleDecimalSeparatorOnly) {
-  const FormatSettings us = FormatSettings::UsEnglish();
-  const FormatSettings german = FormatSettings::German();
-  EXPECT_EQ(ParseFloatOr("\t 1.5 \x1f", 7, us), 1.5L);
-  EXPECT_EQ(ParseFloatOr("1,5", 7, us), 7);
-  EXPECT_EQ(ParseFloatOr(" 1,5 ", 7, german), 1.5L);
-  EXPECT_EQ(ParseFloatOr("-2,5e2", 7, german), -250);
-  EXPECT_EQ(ParseFloatOr("1.5", 7, german), 7);
-  EXPECT_EQ(ParseFloatOr("", 7, us), 7);
-  EXPECT_EQ(ParseFloatOr("1 5", 7, us), 7);
+TEST(PayTableLine, EachLineGivesItsOutcomeInEveryLocale) {
+  InEveryLocale([] {
+    for (const LineCase& c : kLineCases) {
+      SCOPED_TRACE(testing::Message() << "line \"" << ReadableText(c.line) << "\"");
+      const PayTableLine result = ParsePayTableLine(c.line);
+      ASSERT_EQ(result.Kind, c.kind);
+      if (c.kind != Kind::Record) continue;
+      EXPECT_EQ(result.Spots, c.spots);
+      EXPECT_EQ(result.Catches, c.catches);
+      EXPECT_EQ(result.Payout, c.payout);
+    }
+  });
+}
 
-  FormatSettings multiByte = us;
-  multiByte.DecimalSeparator = "\xd9\xab";  // the Arabic decimal separator
-  EXPECT_EQ(ParseFloatOr("3\xd9\xab" "25", 7, multiByte), 3.25L);
-  EXPECT_EQ(ParseFloatOr("3\xd9" "25", 7, multiByte), 7);
+TEST(ParseFloatOr, ReadsAPointAsTheDecimalPointInEveryLocale) {
+  InEveryLocale([] {
+    EXPECT_EQ(ParseFloatOr("\t 1.5 \x1f", 7), 1.5L);
+    EXPECT_EQ(ParseFloatOr("-2.5e2", 7), -250);
+    EXPECT_EQ(ParseFloatOr("1,5", 7), 7);
+    EXPECT_EQ(ParseFloatOr("", 7), 7);
+    EXPECT_EQ(ParseFloatOr("1 5", 7), 7);
+  });
 }
 
 TEST(ParseFloatOr, IsExactOnLongDigitStrings) {
-  const FormatSettings us = FormatSettings::UsEnglish();
   // 0.1 written with 60 digits: the nearest extended to 1/10 all the same.
   const std::string longTenth = "0.1" + std::string(58, '0');
-  EXPECT_EQ(ParseFloatOr(longTenth, 0, us), 0.1L);
+  EXPECT_EQ(ParseFloatOr(longTenth, 0), 0.1L);
 }
 
 TEST(ReadableText, KeepsValidUtf8AndTakesOtherBytesAsLatin1) {
