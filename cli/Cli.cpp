@@ -12,6 +12,7 @@
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
 #include "engine/Analysis.h"
+#include "engine/Escape.h"
 #include "engine/KenoEngine.h"
 #include "paytable/PayTableFiles.h"
 
@@ -104,6 +105,25 @@ int RunOdds(const Options& options, Session& session, std::ostream& out,
   return kExitOk;
 }
 
+// A run that ended before its last game says so; its results so far are
+// printed all the same.
+int ReportRunEnd(KenoEngine::RunEnd end, std::int64_t played, std::int64_t games,
+                 std::ostream& err, const FormatSettings& format) {
+  switch (end) {
+    case KenoEngine::RunEnd::Completed:
+      return kExitOk;
+    case KenoEngine::RunEnd::Stopped:
+      err << "quindo-cli: stopped; the results so far follow\n";
+      return kExitInterrupted;
+    case KenoEngine::RunEnd::MissingSpots:
+      break;
+  }
+  err << "quindo-cli: the run ended after "
+      << FormatNumber(static_cast<extended>(played), 0, format) << " of "
+      << FormatNumber(static_cast<extended>(games), 0, format) << " games for want of spots\n";
+  return kExitRunEndedEarly;
+}
+
 int RunPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
             const CliEnvironment& environment) {
   session.Pick(options.pick);
@@ -121,13 +141,13 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
       PlayRun(session.Engine(), session.View(), session.Messages(),
               PlanRun(options.games, options.gamesPerSet, threads), control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
-  if (outcome.interrupted) err << "quindo-cli: stopped; the results so far follow\n";
   if (options.format == OutputFormat::Json) {
     WritePlayJson(out, session.Engine().State(), outcome.seconds);
   } else {
     WritePlayText(out, session.View());
   }
-  return kExitOk;
+  return ReportRunEnd(outcome.end, session.Engine().State().GamesPlayed, options.games, err,
+                      environment.format);
 }
 
 }  // namespace
@@ -136,7 +156,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            const CliEnvironment& environment) {
   const auto parsed = ParseCommandLine(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    err << "quindo-cli: " << error->message << '\n';
+    // The message quotes the arguments, which may hold control characters.
+    err << "quindo-cli: " << EscapeControls(error->message) << '\n';
     return kExitUsage;
   }
   const Options& options = std::get<Options>(parsed);

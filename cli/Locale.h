@@ -1,23 +1,23 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
+#include <clocale>
 
 #include "engine/Format.h"
 
 namespace cli {
 
-// Reads one environment variable; nothing when it is unset.
-using EnvironmentLookup = std::function<std::optional<std::string>(const char* name)>;
+// The money and number settings of a locale's conventions, as localeconv()
+// gives them: currency symbol, its place and blank, the negative form and
+// the currency's decimals from the monetary fields; the decimal point and
+// thousands separator from the numeric ones (FormatSettings has one pair
+// for money and numbers). monetaryIsC or numericIsC (the category's locale
+// is "C" or "POSIX", which hold no such conventions) keeps that half of the
+// settings US English.
+FormatSettings FormatSettingsFromConventions(const std::lconv& conventions, bool monetaryIsC,
+                                             bool numericIsC);
 
-std::optional<std::string> ProcessEnvironment(const char* name);
-
-// The money and number settings of the locale that governs monetary
-// formatting under POSIX rules (LC_ALL, then LC_MONETARY, then LANG; the
-// first one set and non-empty wins). German and Brazilian Portuguese locales
-// have their own settings; every other locale, C and POSIX included, uses
-// US English.
-FormatSettings FormatSettingsFromLocale(const EnvironmentLookup& lookup = ProcessEnvironment);
+// FormatSettingsFromConventions of the process's C locale as it stands,
+// after setlocale(LC_ALL, "") has taken it over from the environment.
+FormatSettings FormatSettingsFromLocale();
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -98,6 +99,23 @@ const OptionRule& FindOption(std::string_view name, Command command) {
   return *it;
 }
 
+// Without random fill the spots of a run are those of --pick, and each new
+// set of spots (game G + 1, 2G + 1, ... for --games-per-set G other than 0)
+// starts empty: such a run could not play all its games.
+void CheckSpotsLastTheRun(const Options& o) {
+  if (o.randomFill || o.spots == 0) return;
+  if (std::cmp_less(o.pick.size(), o.spots)) {
+    throw BadArgument{"--no-fill needs all " + std::to_string(o.spots) +
+                      " spots in --pick, not " + std::to_string(o.pick.size())};
+  }
+  const std::int64_t setSize = std::abs(static_cast<std::int64_t>(o.gamesPerSet));
+  if (setSize > 0 && o.games > setSize) {
+    throw BadArgument{"--no-fill keeps the picked spots for one set of --games-per-set " +
+                      std::to_string(o.gamesPerSet) + " games, fewer than --games " +
+                      std::to_string(o.games) + " (--games-per-set 0 keeps them for the run)"};
+  }
+}
+
 // The setup rules that involve more than one option.
 void CheckCombination(const Options& o) {
   if (o.draw > o.pool) {
@@ -110,6 +128,7 @@ void CheckCombination(const Options& o) {
     throw BadArgument{"--pick names " + std::to_string(o.pick.size()) + " numbers, more than --spots " +
                       std::to_string(o.spots)};
   }
+  CheckSpotsLastTheRun(o);
   for (std::size_t i = 0; i < o.pick.size(); ++i) {
     if (o.pick[i] > o.pool) {
       throw BadArgument{"--pick number " + std::to_string(o.pick[i]) + " lies outside the pool 1.." +
@@ -186,11 +205,15 @@ odds   the payout grid for the spot count (probability, odds, payout and
        return, house edge, variance, standard deviation and hit frequency.
 play   plays N games (1..10^12) as "Play games" does: the spots of --pick, the
        missing ones filled at random unless --no-fill, new spots every G games
-       (default 10); prints the results log and the observed odds. --seed makes
-       a run repeatable for a given --threads (default: one per core). Ctrl-C
-       stops a run and prints the results so far.
+       (default 10; 0 keeps the first spots); prints the results log and the
+       observed odds. --no-fill needs every spot in --pick and one set of
+       spots for the run (G = 0, or G >= N). --seed makes a run repeatable for
+       a given --threads (default: one per core). Ctrl-C stops a run and
+       prints the results so far.
 
-Exit status: 0 done, 1 a file that cannot be read, 2 a usage error.
+Exit status: 0 done, 1 a file that cannot be read or output that cannot be
+written, 2 a usage error, 3 a run that ended before all its games, 130 a run
+stopped by Ctrl-C.
 )";
 }
 

@@ -34,9 +34,11 @@ class Worker {
   }
 
   void Play(std::int64_t games) {
-    engine_.PlayGames(games);
+    end_ = engine_.PlayGames(games);
     played_.store(engine_.State().GamesPlayed, std::memory_order_relaxed);
   }
+
+  KenoEngine::RunEnd End() const { return end_; }
 
   std::int64_t Played() const { return played_.load(std::memory_order_relaxed); }
   const GameState& State() const { return engine_.State(); }
@@ -46,7 +48,16 @@ class Worker {
   quindo::RandomSource random_;
   KenoEngine engine_;
   std::atomic<std::int64_t> played_{0};
+  KenoEngine::RunEnd end_ = KenoEngine::RunEnd::Completed;
 };
+
+// How a run ended from how its parts did: a part without spots outweighs a
+// stop, which outweighs completion.
+KenoEngine::RunEnd Combined(KenoEngine::RunEnd a, KenoEngine::RunEnd b) {
+  using enum KenoEngine::RunEnd;
+  if (a == MissingSpots || b == MissingSpots) return MissingSpots;
+  return a == Stopped || b == Stopped ? Stopped : Completed;
+}
 
 void AddStatistics(GameState& into, const GameState& from) {
   into.GamesPlayed += from.GamesPlayed;
@@ -112,9 +123,12 @@ RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
   });
   const std::int64_t frequency = view.PerformanceFrequency();
   const std::int64_t counterStart = view.PerformanceCounter();
-  engine.PlayGames(plan.head);
-
-  if (!plan.chunks.empty() && !Interrupted(control)) {
+  KenoEngine::RunEnd end = engine.PlayGames(plan.head);
+  // A stop asked for between the head's last progress point and its end.
+  if (end == KenoEngine::RunEnd::Completed && !plan.chunks.empty() && Interrupted(control)) {
+    end = KenoEngine::RunEnd::Stopped;
+  }
+  if (!plan.chunks.empty() && end == KenoEngine::RunEnd::Completed) {
     std::vector<std::unique_ptr<Worker>> workers;
     quindo::RandomSource stream = engine.Random();
     for (std::size_t i = 0; i < plan.chunks.size(); ++i) {
@@ -122,12 +136,15 @@ RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
       workers.push_back(std::make_unique<Worker>(engine, view, messages, stream, control));
     }
     PlayWorkers(workers, plan, engine.State().GamesPlayed, control);
-    for (const auto& worker : workers) AddStatistics(engine.State(), worker->State());
+    for (const auto& worker : workers) {
+      AddStatistics(engine.State(), worker->State());
+      end = Combined(end, worker->End());
+    }
     engine.WriteRunResults(engine.State().GamesPlayed, frequency, counterStart);
   }
   view.SetProgressHook({});
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return {elapsed.count(), Interrupted(control)};
+  return {elapsed.count(), end};
 }
 
 }  // namespace cli

@@ -42,7 +42,9 @@ struct RunControl {
 
 struct RunOutcome {
   double seconds = 0;
-  bool interrupted = false;
+  // Stopped when the interrupt ended the run before its last game;
+  // MissingSpots when some engine met a game without spots.
+  KenoEngine::RunEnd end = KenoEngine::RunEnd::Completed;
 };
 
 // Plays the run on engine, whose view is shown. The engine holds the setup,

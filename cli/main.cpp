@@ -1,8 +1,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <iostream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "cli/Cli.h"
@@ -25,9 +30,37 @@ void CatchInterrupt() {
   sigaction(SIGINT, &action, nullptr);
 }
 
+// Writes text to standard output; 0, or the errno of the write that failed.
+int WriteAll(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return close(STDOUT_FILENO) == 0 ? 0 : errno;
+}
+
+// The output goes out in one piece at the end, so that a failed write is
+// seen with its own errno. A reader that has gone (a closed pipe) ends the
+// program quietly: by SIGPIPE as a rule, or, where the caller ignores that
+// signal, with status 1.
+int WriteOutput(const std::string& text, int status) {
+  const int error = WriteAll(text);
+  if (error == 0) return status;
+  if (error != EPIPE) {
+    std::cerr << "quindo-cli: cannot write output: " << std::generic_category().message(error)
+              << '\n';
+  }
+  return cli::kExitUnwritableOutput;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the window's QApplication does: the C library's locale from the
+  // environment. Only the format settings read it.
+  std::setlocale(LC_ALL, "");
   CatchInterrupt();
   cli::CliEnvironment environment;
   environment.format = cli::FormatSettingsFromLocale();
@@ -35,7 +68,7 @@ int main(int argc, char** argv) {
   environment.interrupt = &interrupted;
   environment.defaultThreads =
       static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-  const int status = cli::RunCli({argv + 1, argv + argc}, std::cout, std::cerr, environment);
-  std::cout.flush();
-  return status;
+  std::ostringstream out;
+  const int status = cli::RunCli({argv + 1, argv + argc}, out, std::cerr, environment);
+  return WriteOutput(out.str(), status);
 }

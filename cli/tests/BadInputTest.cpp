@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "cli/tests/CliTestSupport.h"
 
@@ -48,8 +52,22 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"play", "--games", "9", "--pick", "3,17,3"}, 2, "--pick names 3 twice"},
       {{"play", "--games", "9", "--spots", "2", "--pick", "1,2,3"}, 2,
        "--pick names 3 numbers, more than --spots 2"},
+      // Without random fill every game needs the picked spots: all of them,
+      // and one set of spots for the whole run.
+      {{"play", "--games", "9", "--no-fill", "--pick", "1,2"}, 2,
+       "--no-fill needs all 10 spots in --pick, not 2"},
+      {{"play", "--games", "9", "--no-fill"}, 2, "--no-fill needs all 10 spots in --pick, not 0"},
+      {{"play", "--games", "11", "--no-fill", "--pick", "1,2,3,4,5,6,7,8,9,10"}, 2,
+       "one set of --games-per-set 10 games, fewer than --games 11"},
+      {{"play", "--games", "6", "--games-per-set", "-5", "--no-fill", "--spots", "1", "--pick", "7"},
+       2, "--games-per-set -5 games, fewer than --games 6"},
+      // Arguments are quoted with their control characters escaped.
+      {{"odds", "--pool", "\x1b[2J"}, 2, "not '\\x1b[2J'"},
+      {{"odds", std::string("--b\0gus\x07", 8)}, 2, "unknown option '--b\\x00gus\\x07'"},
       {{"odds", "--paytable", folder + "/no-such-quindo-table.pay"}, 1, "Cannot open file"},
       {{"odds", "--paytable", folder}, 1, "Cannot open file"},
+      {{"odds", "--paytable", "/dev/zero"}, 1, "not a regular file"},
+      {{"odds", "--paytable", "/proc/self/mem"}, 1, "Cannot read file"},
   };
   for (const BadInput& c : cases) {
     const CliRun run = RunInProcess(c.args);
@@ -61,6 +79,25 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
     EXPECT_EQ(run.err.rfind("quindo-cli: ", 0), 0u) << joined;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << joined << "\n" << run.err;
   }
+}
+
+// A bad record that would retitle and clear the terminal, with a NUL byte:
+// the error stream shows its control characters as \xHH and holds no
+// control character but the line ends.
+TEST(BadInputTest, ControlCharactersOfAFileReachTheErrorStreamEscaped) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("quindo-cli-controls-" + std::to_string(getpid()) + ".pay");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "4 4 5\n" << std::string("\x1b]0;TITLE\x07\x1b[2J\0 4 1\n", 20);
+  }
+  const CliRun run = RunInProcess({"odds", "--spots", "4", "--paytable", path.string()});
+  std::filesystem::remove(path);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.err.find("\\x1b]0;TITLE\\x07\\x1b[2J\\x00 4 1"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::none_of(run.err.begin(), run.err.end(), [](char c) {
+    return c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f);
+  })) << run.err;
 }
 
 TEST(BadInputTest, HelpAndVersionAnswerOnTheOutput) {

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 
 #include "cli/Locale.h"
@@ -66,21 +67,6 @@ TEST(OddsTest, TextShowsTheWindowsGridAndSummary) {
   EXPECT_EQ(lines[2].size(), lines[12].size());
   EXPECT_NE(run.out.find("Return to player: 100.00%\nHouse edge: 0.00%\n"), std::string::npos);
   EXPECT_NE(run.out.find("Hit frequency: 100.00%"), std::string::npos);
-}
-
-TEST(OddsTest, TextFollowsTheLocale) {
-  const auto german = cli::FormatSettingsFromLocale(
-      [](const char* name) -> std::optional<std::string> {
-        if (std::string(name) == "LANG") return "de_DE.UTF-8";
-        return std::nullopt;
-      });
-  const CliRun run = RunInProcess({"odds"}, german);
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto lines = Lines(run.out);
-  EXPECT_EQ(Words(lines[12]),
-            (std::vector<std::string>{"10", "0,00000011", "8911711", "810.155,56", "€", "0,09", "€"}));
-  // Every row holds two euro signs: aligned rows have the same byte length.
-  EXPECT_EQ(lines[2].size(), lines[12].size());
 }
 
 TEST(OddsTest, CsvHasPlainNumbersOfTheGrid) {
@@ -174,32 +160,58 @@ TEST(OddsTest, PayTableFileSetsTheFigures) {
   EXPECT_NEAR(static_cast<double>(JsonValue(run.out, "house_edge")), 1 - exact, 1e-15);
 }
 
-struct LocaleCase {
-  std::map<std::string, std::string> environment;
+// A locale's conventions as localeconv() gives them: symbol, its place and
+// blank, sign position and decimals of money; point and separator of numbers.
+struct Conventions {
   const char* symbol;
+  char symbolBefore, spaced, negativeSymbolBefore, signPosition, decimals;
+  const char* point;
+  const char* separator;
 };
 
-TEST(LocaleTest, MonetaryLocaleChoosesTheSettings) {
+struct LocaleCase {
+  Conventions conventions;
+  bool monetaryIsC, numericIsC;
+  const char* money;   // -1234.56
+  const char* number;  // 1234.56 to 1 decimal
+};
+
+TEST(LocaleTest, ConventionsOfTheLocaleMakeTheSettings) {
+  constexpr char kNone = CHAR_MAX;
   const LocaleCase cases[] = {
-      {{}, "$"},
-      {{{"LANG", "C"}}, "$"},
-      {{{"LANG", "en_US.UTF-8"}}, "$"},
-      {{{"LANG", "de_DE.UTF-8"}}, "€"},
-      {{{"LANG", "pt_BR.UTF-8"}}, "R$"},
-      {{{"LANG", "fr_FR.UTF-8"}}, "$"},
-      // LC_ALL over LC_MONETARY over LANG; an empty variable counts as unset.
-      {{{"LANG", "en_US.UTF-8"}, {"LC_MONETARY", "pt_BR"}}, "R$"},
-      {{{"LC_ALL", "de_DE@euro"}, {"LC_MONETARY", "pt_BR"}}, "€"},
-      {{{"LC_ALL", ""}, {"LANG", "de_AT.UTF-8"}}, "€"},
+      // The C locale has no conventions: US English, as the window starts.
+      {{"", kNone, kNone, kNone, kNone, kNone, ".", ""}, true, true, "($1,234.56)", "1,234.6"},
+      {{"€", 0, 1, 0, 1, 2, ",", "."}, false, false, "-1.234,56 €", "1.234,6"},
+      {{"R$", 1, 1, 1, 1, 2, ",", "."}, false, false, "-R$ 1.234,56", "1.234,6"},
+      {{"€", 0, 1, 0, 1, 2, ",", "\u202f"}, false, false, "-1\u202f234,56 €", "1\u202f234,6"},
+      {{"$", 1, 0, 1, 0, 2, ".", ","}, false, false, "($1,234.56)", "1,234.6"},
+      {{"€", 0, 1, 0, 2, 2, ",", "."}, false, false, "1.234,56 €-", "1.234,6"},
+      // Sign just after the symbol: after the amount where the symbol is.
+      {{"€", 0, 1, 0, 4, 2, ",", "."}, false, false, "1.234,56 €-", "1.234,6"},
+      {{"¥", 1, 0, 1, 4, 0, ".", ","}, false, false, "-¥1,235", "1,234.6"},
+      {{"kr", 0, 1, 0, 3, 2, ",", ""}, false, false, "-1234,56 kr", "1234,6"},
+      // Categories from different locales.
+      {{"€", 0, 1, 0, 1, 2, ",", "."}, true, false, "($1.234,56)", "1.234,6"},
+      {{"€", 0, 1, 0, 1, 2, ",", "."}, false, true, "-1,234.56 €", "1,234.6"},
+      // A locale that leaves a field unspecified keeps the US value.
+      {{"$", 1, 0, 1, kNone, kNone, ".", ","}, false, false, "($1,234.56)", "1,234.6"},
   };
   for (const LocaleCase& c : cases) {
+    std::lconv conventions{};
+    std::string symbol = c.conventions.symbol, point = c.conventions.point,
+                separator = c.conventions.separator;
+    conventions.currency_symbol = symbol.data();
+    conventions.p_cs_precedes = c.conventions.symbolBefore;
+    conventions.p_sep_by_space = c.conventions.spaced;
+    conventions.n_cs_precedes = c.conventions.negativeSymbolBefore;
+    conventions.n_sign_posn = c.conventions.signPosition;
+    conventions.frac_digits = c.conventions.decimals;
+    conventions.decimal_point = point.data();
+    conventions.thousands_sep = separator.data();
     const FormatSettings settings =
-        cli::FormatSettingsFromLocale([&c](const char* name) -> std::optional<std::string> {
-          const auto it = c.environment.find(name);
-          if (it == c.environment.end()) return std::nullopt;
-          return it->second;
-        });
-    EXPECT_EQ(settings.CurrencySymbol, c.symbol);
+        cli::FormatSettingsFromConventions(conventions, c.monetaryIsC, c.numericIsC);
+    EXPECT_EQ(FormatMoney(-1234.56L, settings), c.money) << c.money;
+    EXPECT_EQ(FormatNumber(1234.56L, 1, settings), c.number) << c.money;
   }
 }
 

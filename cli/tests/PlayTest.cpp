@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "Library/Random.h"
 #include "cli/ParallelRun.h"
 #include "cli/tests/CliTestSupport.h"
 
@@ -161,15 +162,6 @@ TEST(PlayTest, PickedSpotsServeTheFirstBlock) {
   EXPECT_EQ(fixed.out.substr(0, 16), "500 Games played");
   for (std::size_t i = 2; i < 140; i += 7) EXPECT_EQ(Reports(fixed.out)[i], "You selected: 5,77,42");
 
-  // Without random fill the second block has no spots: its games are not
-  // played and the missing spots are asked for once.
-  const CliRun unfilled = RunInProcess({"play", "--spots", "3", "--pick", "5,77,42", "--no-fill",
-                                        "--games-per-set", "10", "--games", "100000", "--threads",
-                                        "2", "--format", "json"});
-  ASSERT_EQ(unfilled.status, 0) << unfilled.err;
-  EXPECT_EQ(JsonValue(unfilled.out, "games_played"), 10);
-  EXPECT_EQ(unfilled.err, "quindo-cli: Select 3 numbers first\n");
-
   // The picked spots come first, the rest is filled at random.
   const CliRun filled = RunInProcess({"play", "--pick", "9,8", "--games", "1", "--seed", "3"});
   EXPECT_EQ(Reports(filled.out)[2].rfind("You selected: 9,8,", 0), 0u);
@@ -179,14 +171,46 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
   const std::atomic<bool> interrupt{true};
   const CliRun one = RunInProcess({"play", "--games", "1000000", "--threads", "1", "--format",
                                    "json"}, FormatSettings::UsEnglish(), &interrupt);
-  ASSERT_EQ(one.status, 0);
-  // The first progress point of a run from cleared statistics.
-  EXPECT_EQ(JsonValue(one.out, "games_played"), 4096);
-  EXPECT_NE(one.err.find("stopped"), std::string::npos);
+  EXPECT_EQ(one.status, cli::kExitInterrupted);
+  // The first progress point of a run from cleared statistics: at 4096
+  // games, or earlier on the clock, which is looked at every 256 games.
+  const auto played = static_cast<std::int64_t>(JsonValue(one.out, "games_played"));
+  EXPECT_GT(played, 0);
+  EXPECT_LE(played, 4096);
+  EXPECT_EQ(played % 256, 0);
+  EXPECT_EQ(one.err, "quindo-cli: stopped; the results so far follow\n");
   // On several threads the reported head ends the run before the others start.
   const CliRun many = RunInProcess({"play", "--games", "1000000", "--threads", "4"},
                                    FormatSettings::UsEnglish(), &interrupt);
+  EXPECT_EQ(many.status, cli::kExitInterrupted);
   EXPECT_EQ(Lines(many.out)[0], "20 Games played");
+}
+
+// Without random fill a new set of spots starts empty. The command line
+// refuses such runs, so PlayRun is driven directly: a run ends at the first
+// game without spots, in the head on one thread and in every further engine
+// on four, with the message once.
+TEST(PlayTest, RunWithoutSpotsEndsEarly) {
+  for (const std::int32_t threads : {1, 4}) {
+    std::ostringstream err;
+    cli::MessageSink messages(err);
+    cli::ConsoleView view(messages);
+    quindo::RandomSource random(5);
+    KenoEngine engine(view, FormatSettings::UsEnglish(), random);
+    engine.SetClockSeeding(false);
+    view.Attach(engine);
+    engine.FormActivate();
+    view.SetSpinBoxValue(SpinBox::SpotEdit, 3);
+    view.SetSpinBoxValue(SpinBox::GamesPerSpots, 20);
+    view.SetRandomFill(false);
+    for (const std::int32_t cell : {0, 1, 2}) engine.StringGrid1SelectCell(cell, 0);
+    const cli::RunPlan plan = cli::PlanRun(1'000'000, 20, threads);
+    ASSERT_EQ(plan.chunks.size(), threads == 1 ? 0u : 4u);
+    const cli::RunOutcome outcome = cli::PlayRun(engine, view, messages, plan, {});
+    EXPECT_EQ(outcome.end, KenoEngine::RunEnd::MissingSpots) << threads;
+    EXPECT_EQ(engine.State().GamesPlayed, 20) << threads;
+    EXPECT_EQ(err.str(), "quindo-cli: Select 3 numbers first\n") << threads;
+  }
 }
 
 struct PlanCase {

@@ -1,5 +1,6 @@
 // The quindo-cli executable in a process of its own: exit statuses as a
-// shell sees them, and Ctrl-C during a long run.
+// shell sees them, the locale of the environment, output that cannot be
+// written, and Ctrl-C during a long run.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -26,7 +28,38 @@ struct Process {
   std::filesystem::path err;
 };
 
-Process Start(const std::vector<std::string>& args, const std::string& name) {
+// How a process is started: extra "NAME=value" variables before the
+// inherited ones, and where its standard output goes (a temporary file
+// unless stdoutPath or stdoutFd says otherwise).
+struct Launch {
+  std::vector<std::string> environment;
+  std::string stdoutPath;
+  int stdoutFd = -1;
+};
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
+  std::vector<std::string> all = extra;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view inherited(*entry);
+    const auto name = inherited.substr(0, inherited.find('=') + 1);
+    if (std::none_of(extra.begin(), extra.end(), [&](const std::string& e) {
+          return e.starts_with(name);
+        })) {
+      all.emplace_back(inherited);
+    }
+  }
+  return all;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (auto& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+Process Start(const std::vector<std::string>& args, const std::string& name,
+              const Launch& launch = {}) {
   Process process;
   const auto folder = std::filesystem::temp_directory_path();
   const std::string stem = "quindo-cli-" + name + "-" + std::to_string(getpid());
@@ -34,14 +67,19 @@ Process Start(const std::vector<std::string>& args, const std::string& name) {
   process.err = folder / (stem + ".err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, process.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (launch.stdoutFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, launch.stdoutFd, 1);
+  } else {
+    const std::string target = launch.stdoutPath.empty() ? process.out.string() : launch.stdoutPath;
+    posix_spawn_file_actions_addopen(&actions, 1, target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, process.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> all = {QUINDO_CLI_EXECUTABLE};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  EXPECT_EQ(posix_spawn(&process.pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+  std::vector<std::string> environment = EnvironmentWith(launch.environment);
+  EXPECT_EQ(posix_spawn(&process.pid, all[0].c_str(), &actions, nullptr, Pointers(all).data(),
+                        Pointers(environment).data()),
+            0);
   posix_spawn_file_actions_destroy(&actions);
   return process;
 }
@@ -65,6 +103,10 @@ CliRun Finish(const Process& process) {
   return run;
 }
 
+CliRun RunCliProcess(const std::vector<std::string>& args, const Launch& launch = {}) {
+  return Finish(Start(args, "run", launch));
+}
+
 TEST(ProcessTest, ExitStatusesReachTheShell) {
   const struct {
     std::vector<std::string> args;
@@ -77,23 +119,111 @@ TEST(ProcessTest, ExitStatusesReachTheShell) {
       {{"odds", "--paytable", "/nonexistent/quindo.pay"}, 1},
   };
   for (const auto& c : cases) {
-    const CliRun run = Finish(Start(c.args, "status"));
+    const CliRun run = RunCliProcess(c.args);
     EXPECT_EQ(run.status, c.status) << c.args.back() << "\n" << run.err;
     EXPECT_EQ(Lines(run.err).size(), c.status == 0 ? 0u : 1u) << run.err;
   }
 }
 
+// Whole lines of the text output as glibc's locales format them, with
+// setlocale(LC_ALL, "") as in the window. fr_FR groups digits with a narrow
+// no-break space (U+202F).
+TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
+  const std::string nnbsp = "\u202f";
+  const struct {
+    const char* locale;
+    const char* kenoTop;     // odds: the 10-catch row of 80/20/10
+    const char* lotoTop;     // odds --pool 100 --draw 50 --spots 20: the 20-catch row
+    const char* variance;    // ... and its variance
+    std::string rowOfFile;   // odds --spots 4 with a 1234.5 payout: the 4-catch row
+  } cases[] = {
+      {"C", "     10   0.00000011  8911711  $810,155.56          $0.09",
+       "     20   0.00000009  11372636  $541,554.09          $0.05", "Variance: 53,299.9197",
+       "      4   0.00306339   326  $1,234.50          $3.78"},
+      {"de_DE.UTF-8", "     10   0,00000011  8911711  810.155,56 €         0,09 €",
+       "     20   0,00000009  11372636  541.554,09 €         0,05 €", "Variance: 53.299,9197",
+       "      4   0,00306339   326  1.234,50 €         3,78 €"},
+      {"pt_BR.UTF-8", "     10   0,00000011  8911711  R$ 810.155,56        R$ 0,09",
+       "     20   0,00000009  11372636  R$ 541.554,09        R$ 0,05", "Variance: 53.299,9197",
+       "      4   0,00306339   326  R$ 1.234,50        R$ 3,78"},
+      {"fr_FR.UTF-8", "     10   0,00000011  8911711  810\u202f155,56 €         0,09 €",
+       "     20   0,00000009  11372636  541\u202f554,09 €         0,05 €",
+       "Variance: 53\u202f299,9197", "      4   0,00306339   326  1" + nnbsp + "234,50 €         3,78 €"},
+  };
+  const auto table = std::filesystem::temp_directory_path() /
+                     ("quindo-cli-locale-" + std::to_string(getpid()) + ".pay");
+  std::ofstream(table) << "4 4 1234.5\n";
+  for (const auto& c : cases) {
+    const Launch launch{{std::string("LC_ALL=") + c.locale}, {}, -1};
+    const CliRun keno = RunCliProcess({"odds"}, launch);
+    ASSERT_EQ(keno.status, 0) << c.locale << keno.err;
+    EXPECT_EQ(Lines(keno.out)[12], c.kenoTop) << c.locale;
+    const CliRun loto = RunCliProcess({"odds", "--pool", "100", "--draw", "50", "--spots", "20"}, launch);
+    const auto lines = Lines(loto.out);
+    ASSERT_GE(lines.size(), 29u) << c.locale << loto.err;
+    EXPECT_EQ(lines[22], c.lotoTop) << c.locale;
+    EXPECT_EQ(lines[27], c.variance) << c.locale;
+    const CliRun file = RunCliProcess({"odds", "--spots", "4", "--paytable", table.string()}, launch);
+    EXPECT_EQ(file.err, "") << c.locale;
+    EXPECT_EQ(Lines(file.out)[6], c.rowOfFile) << c.locale;
+  }
+  std::filesystem::remove(table);
+  // The speed of a run: one decimal separator, thousands grouped.
+  const CliRun play = RunCliProcess({"play", "--games", "300000", "--threads", "2"}, {{"LC_ALL=de_DE.UTF-8"}, {}, -1});
+  ASSERT_EQ(play.status, 0) << play.err;
+  EXPECT_EQ(Lines(play.out)[0], "300.000 Games played");
+  EXPECT_TRUE(std::regex_match(Lines(play.out)[2],
+                               std::regex(R"([0-9]{1,3}(\.[0-9]{3})*,[0-9] games/second)")))
+      << Lines(play.out)[2];
+}
+
+TEST(ProcessTest, OutputThatCannotBeWrittenIsAnError) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"odds"}, {"--help"}, {"play", "--games", "100"}}) {
+    const CliRun run = RunCliProcess(args, {{}, "/dev/full", -1});
+    EXPECT_EQ(run.status, 1) << args[0];
+    EXPECT_EQ(run.err, "quindo-cli: cannot write output: No space left on device\n") << args[0];
+  }
+}
+
+// A reader that has gone: the program ends quietly, by SIGPIPE as standard
+// tools do, or with status 1 where SIGPIPE is ignored.
+TEST(ProcessTest, ClosedPipeEndsQuietly) {
+  for (const bool ignored : {false, true}) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    close(fds[0]);
+    // Ignored signals stay ignored in the started program.
+    const auto previous = std::signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
+    const Process process = Start({"odds"}, "pipe", {{}, {}, fds[1]});
+    std::signal(SIGPIPE, previous);
+    close(fds[1]);
+    const CliRun run = Finish(process);
+    EXPECT_EQ(run.status, ignored ? 1 : 128 + SIGPIPE);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// Ctrl-C in a run of 10^12 games, on one thread and on four: the run ends
+// soon (progress points come on the clock as well; 10 s only guards against
+// a run that ignores it), prints the games played and exits with 130.
 TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
-  const Process process =
-      Start({"play", "--games", "1000000000000", "--threads", "2", "--format", "json"}, "sigint");
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  kill(process.pid, SIGINT);
-  const CliRun run = Finish(process);
-  EXPECT_EQ(run.status, 0) << run.err;
-  const long double played = JsonValue(run.out, "games_played");
-  EXPECT_GT(played, 20);
-  EXPECT_LT(played, 1e12L);
-  EXPECT_NE(run.err.find("stopped"), std::string::npos);
+  for (const char* threads : {"1", "4"}) {
+    const Process process = Start({"play", "--pool", "100", "--draw", "50", "--spots", "20",
+                                   "--games", "1000000000000", "--threads", threads, "--format",
+                                   "json"},
+                                  "sigint");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    kill(process.pid, SIGINT);
+    const auto sent = std::chrono::steady_clock::now();
+    const CliRun run = Finish(process);
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << threads;
+    EXPECT_EQ(run.status, 130) << threads << run.err;
+    const long double played = JsonValue(run.out, "games_played");
+    EXPECT_GT(played, 20) << threads;
+    EXPECT_LT(played, 1e12L) << threads;
+    EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
+  }
 }
 
 }  // namespace
