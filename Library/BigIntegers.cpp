@@ -134,13 +134,16 @@ constexpr std::size_t kRowBlock = 8;
 constexpr std::size_t kPartnerPadding = kRowBlock;
 
 using Lanes = double __attribute__((vector_size(kLaneCount * sizeof(double))));
-// The same lanes read and written at any double's address.
-using LanesAtDouble =
-    double __attribute__((vector_size(kLaneCount * sizeof(double)), aligned(alignof(double)), may_alias));
+// The same lanes read and written at any double's address. Clang keeps the
+// smaller alignment only as a typedef of the vector type, and only through
+// pointers (not references): otherwise it loads and stores as if the address
+// were 32-byte aligned.
+typedef Lanes LanesAtDouble __attribute__((aligned(alignof(double)), may_alias));
+static_assert(alignof(LanesAtDouble) == alignof(double));
 
-const LanesAtDouble& LanesAt(const double* p) { return *reinterpret_cast<const LanesAtDouble*>(p); }
+const LanesAtDouble* LanesAt(const double* p) { return reinterpret_cast<const LanesAtDouble*>(p); }
 
-LanesAtDouble& LanesAt(double* p) { return *reinterpret_cast<LanesAtDouble*>(p); }
+LanesAtDouble* LanesAt(double* p) { return reinterpret_cast<LanesAtDouble*>(p); }
 
 std::size_t RoundUp(std::size_t n, std::size_t step) { return (n + step - 1) / step * step; }
 
@@ -163,8 +166,8 @@ constexpr double kIntegerShift = 0x1p52;
 constexpr std::int64_t kIntegerShiftBits = std::int64_t{0x433} << 52;
 
 using WordLanes = std::int64_t __attribute__((vector_size(kLaneCount * sizeof(std::int64_t))));
-using WordLanesAtWord = std::int64_t
-    __attribute__((vector_size(kLaneCount * sizeof(std::int64_t)), aligned(alignof(std::int64_t)), may_alias));
+typedef WordLanes WordLanesAtWord __attribute__((aligned(alignof(std::int64_t)), may_alias));
+static_assert(alignof(WordLanesAtWord) == alignof(std::int64_t));
 
 struct TColumnBuffers {
   std::vector<double> Partners;
@@ -178,15 +181,17 @@ TColumnBuffers& ColumnBuffers() {
   return buffers;
 }
 
-WordLanesAtWord& WordLanesAt(Word* p) { return *reinterpret_cast<WordLanesAtWord*>(p); }
+WordLanesAtWord* WordLanesAt(Word* p) { return reinterpret_cast<WordLanesAtWord*>(p); }
 
-const WordLanesAtWord& WordLanesAt(const Word* p) { return *reinterpret_cast<const WordLanesAtWord*>(p); }
+const WordLanesAtWord* WordLanesAt(const Word* p) {
+  return reinterpret_cast<const WordLanesAtWord*>(p);
+}
 
 // Words of 0 .. 2^52 - 1 as doubles and back, through the bits of x + 2^52.
 // (Lanes go by reference: a 256-bit vector by value would change the ABI
-// between the function clones.)
-[[gnu::always_inline]] inline void WordsToLanes(const WordLanesAtWord& words, Lanes& values) {
-  const WordLanes shifted = words + kIntegerShiftBits;
+// between the two variants of a kernel.)
+[[gnu::always_inline]] inline void WordsToLanes(const Word* words, Lanes& values) {
+  const WordLanes shifted = *WordLanesAt(words) + kIntegerShiftBits;
   std::memcpy(&values, &shifted, sizeof values);
   values -= kIntegerShift;
 }
@@ -203,17 +208,58 @@ const WordLanesAtWord& WordLanesAt(const Word* p) { return *reinterpret_cast<con
   return (belowLimit[0] & belowLimit[1] & belowLimit[2] & belowLimit[3]) >= 0;
 }
 
+// --- The lane kernels and their dispatch ---
+//
+// Each kernel below is written once, always inlined, and compiled twice by
+// TLaneKernel: for processors with AVX2 and FMA, and for the baseline. Its
+// first call picks the variant the processor runs. (The pick is not an ifunc:
+// ifunc resolvers run while the program is being loaded, before the
+// sanitizers' runtimes are set up, and ThreadSanitizer dies in them.)
+//
+// The kernels pass carries between neighbouring words with
+// __builtin_shufflevector(before, now, 3, 4, 5, 6): lane l of the result is
+// lane l - 1 of now, lane 0 the last lane of before (indices 2, 3, 4, 5 reach
+// two words down).
+
+#if defined(__x86_64__)
+#define QUINDO_WIDE_LANES [[gnu::target("avx,avx2,fma,bmi,bmi2,popcnt")]]
+bool WideLanesSupported() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+         __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+         __builtin_cpu_supports("popcnt");
+}
+#else
+#define QUINDO_WIDE_LANES
+bool WideLanesSupported() { return false; }
+#endif
+
+template <auto Kernel>
+struct TLaneKernel;
+
+template <class Result, class... Args, Result (*Kernel)(Args...)>
+struct TLaneKernel<Kernel> {
+  QUINDO_WIDE_LANES static Result Wide(Args... args) { return Kernel(args...); }
+  static Result Baseline(Args... args) { return Kernel(args...); }
+  static Result Call(Args... args) {
+    // A function-local static: chosen once, safely under threads.
+    static Result (*const chosen)(Args...) = WideLanesSupported() ? &Wide : &Baseline;
+    return chosen(args...);
+  }
+};
+
 // values[k] := words[k] for words of 0 .. 2^52 - 1, k < count.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void ConvertToDoubles(
+[[gnu::always_inline]] inline void ConvertToDoublesKernel(
     const Word* words, std::size_t count, double* values) {
   std::size_t k = 0;
   for (; k + kLaneCount <= count; k += kLaneCount) {
     Lanes value;
-    WordsToLanes(WordLanesAt(words + k), value);
-    LanesAt(values + k) = value;
+    WordsToLanes(words + k, value);
+    *LanesAt(values + k) = value;
   }
   for (; k < count; ++k) values[k] = static_cast<double>(words[k]);
 }
+constexpr auto ConvertToDoubles = &TLaneKernel<ConvertToDoublesKernel>::Call;
 
 // target := zeros up to `size`, with the words as doubles from `offset` on.
 void LoadColumnWords(const TDigits& words, std::size_t offset, std::size_t size,
@@ -249,10 +295,10 @@ using TBlockRows = std::array<Lanes, kRowBlock>;
                                                    std::size_t first, std::size_t end, double* row) {
   for (std::size_t j = first; j < end; j += kLaneCount) {
     const double* b = partners + j;
-    LanesAt(row + j) += block[0] * LanesAt(b) + block[1] * LanesAt(b - 1) +
-                        block[2] * LanesAt(b - 2) + block[3] * LanesAt(b - 3) +
-                        block[4] * LanesAt(b - 4) + block[5] * LanesAt(b - 5) +
-                        block[6] * LanesAt(b - 6) + block[7] * LanesAt(b - 7);
+    *LanesAt(row + j) += block[0] * *LanesAt(b) + block[1] * *LanesAt(b - 1) +
+                         block[2] * *LanesAt(b - 2) + block[3] * *LanesAt(b - 3) +
+                         block[4] * *LanesAt(b - 4) + block[5] * *LanesAt(b - 5) +
+                         block[6] * *LanesAt(b - 6) + block[7] * *LanesAt(b - 7);
   }
 }
 
@@ -281,7 +327,7 @@ constexpr TSquareMasks kSquareMasks = [] {
 // times rowFactor, zero beyond rowCount. For a square (rows 2 a, partners a)
 // only the partners from the block's own first row on count, weighted by
 // kSquareMasks over the first four lane steps.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) void AccumulateRows(
+[[gnu::always_inline]] inline void AccumulateRowsKernel(
     const Word* rows, std::size_t rowCount, double rowFactor, const double* partners,
     std::size_t partnerEnd, std::size_t from, bool square, double* columns) {
   TBlockRows block;
@@ -296,43 +342,42 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) void AccumulateRows(
         const double* b = partners + j;
         Lanes sum{};
         for (std::size_t r = 0; r < kRowBlock; ++r) {
-          sum += block[r] * LanesAt(mask[r].data()) * LanesAt(b - r);
+          sum += block[r] * *LanesAt(mask[r].data()) * *LanesAt(b - r);
         }
-        LanesAt(row + j) += sum;
+        *LanesAt(row + j) += sum;
       }
     }
     AccumulateLanes(block, partners, j, partnerEnd, row);
   }
 }
+constexpr auto AccumulateRows = &TLaneKernel<AccumulateRowsKernel>::Call;
 
 // words[k] := word k of the columns carried, for k < count (a multiple of
 // four), from the first column on and with no carry coming into it; except
 // that a word may still be B or B + 1, when the result is true. The columns
 // hold zeros from count on.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) bool CarryIntoWords(
+[[gnu::always_inline]] inline bool CarryIntoWordsKernel(
     const double* columns, std::size_t count, Word* words) {
   // Each column is low + middle * B + high * B^2 on its own; the middle part
   // goes to the next word, the high part to the one after. The three add up
   // to less than 3 B: a carry of 0, 1 or 2 into the next word, which then
   // holds at most B + 1.
-  const WordLanes fromPrevious = {3, 4, 5, 6};
-  const WordLanes fromTwoBefore = {2, 3, 4, 5};
   constexpr auto base = static_cast<double>(kColumnBase);
   Lanes middle{}, high{}, carry{};
   // Negative in every lane while every word is below B.
   WordLanes belowBase = WordLanes{} - 1;
   for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const Lanes x = LanesAt(columns + k);
+    const Lanes x = *LanesAt(columns + k);
     Lanes q, h, c;
     FloorByBase(x, q);
     FloorByBase(q, h);
     const Lanes m = q - h * base;
-    const Lanes sum = (x - q * base) + __builtin_shuffle(middle, m, fromPrevious) +
-                      __builtin_shuffle(high, h, fromTwoBefore);
+    const Lanes sum = (x - q * base) + __builtin_shufflevector(middle, m, 3, 4, 5, 6) +
+                      __builtin_shufflevector(high, h, 2, 3, 4, 5);
     FloorByBase(sum, c);
     WordLanes bits;
-    LanesToWords((sum - c * base) + __builtin_shuffle(carry, c, fromPrevious), bits);
-    WordLanesAt(words + k) = bits;
+    LanesToWords((sum - c * base) + __builtin_shufflevector(carry, c, 3, 4, 5, 6), bits);
+    *WordLanesAt(words + k) = bits;
     belowBase &= bits - kColumnBase;
     middle = m;
     high = h;
@@ -340,6 +385,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) bool CarryIntoWords(
   }
   return SomeWordReachedLimit(belowBase);
 }
+constexpr auto CarryIntoWords = &TLaneKernel<CarryIntoWordsKernel>::Call;
 
 // words := the columns from `from` to `to` carried, without their words
 // below `drop`. False when the guard words leave the carry from below `from`
@@ -416,9 +462,8 @@ void ColumnSquare(const TDigits& a, std::size_t drop, TDigits& words) {
 // out[k] := word k of source * factor for 0 <= factor < 10^6, k < count
 // (a multiple of four), as MultiplyWordsBySmall does it, except that a word
 // may still be B, when `full` is set. Returns the carry into word count.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLanes(
+[[gnu::always_inline]] inline Word ScaleWordsInLanesKernel(
     const Word* source, std::size_t count, Word factor, Word* out, bool& full) {
-  const WordLanes fromPrevious = {3, 4, 5, 6};
   constexpr auto base = static_cast<double>(kColumnBase);
   const Lanes scale = Lanes{} + static_cast<double>(factor);
   Lanes high{}, carry{};
@@ -426,15 +471,15 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLan
   WordLanes belowBase = WordLanes{} - 1;
   for (std::size_t k = 0; k < count; k += kLaneCount) {
     Lanes words;
-    WordsToLanes(WordLanesAt(source + k), words);
+    WordsToLanes(source + k, words);
     const Lanes p = words * scale;
     Lanes q, c;
     FloorByBase(p, q);
-    const Lanes sum = (p - q * base) + __builtin_shuffle(high, q, fromPrevious);
+    const Lanes sum = (p - q * base) + __builtin_shufflevector(high, q, 3, 4, 5, 6);
     FloorByBase(sum, c);
     WordLanes bits;
-    LanesToWords((sum - c * base) + __builtin_shuffle(carry, c, fromPrevious), bits);
-    WordLanesAt(out + k) = bits;
+    LanesToWords((sum - c * base) + __builtin_shufflevector(carry, c, 3, 4, 5, 6), bits);
+    *WordLanesAt(out + k) = bits;
     belowBase &= bits - kColumnBase;
     high = q;
     carry = c;
@@ -442,6 +487,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word ScaleWordsInLan
   full = SomeWordReachedLimit(belowBase);
   return static_cast<Word>(high[3] + carry[3]);
 }
+constexpr auto ScaleWordsInLanes = &TLaneKernel<ScaleWordsInLanesKernel>::Call;
 
 // out[i] := word i of source * factor for 0 <= factor < base, returning the
 // carry out of the top word (below base); out may be source. Each word
@@ -483,16 +529,15 @@ Word MultiplyWordsBySmall(const Word* source, std::size_t n, Word factor, Word* 
 // returns the carry out of word count - 1. Each word's own carry, and the
 // one it receives, come from comparisons; a received carry that fills a
 // word up to base runs on, rarely and not far.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) Word AddInLanes(
+[[gnu::always_inline]] inline Word AddInLanesKernel(
     Word* words, const Word* other, std::size_t count, Word base) {
-  const WordLanes fromPrevious = {3, 4, 5, 6};
   WordLanes carry{};
   WordLanes belowBase = WordLanes{} - 1;
   for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const WordLanes sum = WordLanesAt(words + k) + WordLanesAt(other + k);
+    const WordLanes sum = *WordLanesAt(words + k) + *WordLanesAt(other + k);
     const WordLanes over = sum >= base;  // -1 where the word carries
-    const WordLanes word = sum - (over & base) - __builtin_shuffle(carry, over, fromPrevious);
-    WordLanesAt(words + k) = word;
+    const WordLanes word = sum - (over & base) - __builtin_shufflevector(carry, over, 3, 4, 5, 6);
+    *WordLanesAt(words + k) = word;
     belowBase &= word - base;
     carry = over;
   }
@@ -506,21 +551,21 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word AddInLanes(
   }
   return out;
 }
+constexpr auto AddInLanes = &TLaneKernel<AddInLanesKernel>::Call;
 
 // big[k] -= small[k] with borrows, for k < count (a multiple of four);
 // returns the borrow out of word count - 1. As in AddInLanes, a received
 // borrow that meets a zero word runs on.
-__attribute__((target_clones("arch=x86-64-v3", "default"))) Word SubtractInLanes(
+[[gnu::always_inline]] inline Word SubtractInLanesKernel(
     Word* big, const Word* small, std::size_t count, Word base) {
-  const WordLanes fromPrevious = {3, 4, 5, 6};
   WordLanes borrow{};
   WordLanes signs{};
   for (std::size_t k = 0; k < count; k += kLaneCount) {
-    const WordLanes difference = WordLanesAt(big + k) - WordLanesAt(small + k);
+    const WordLanes difference = *WordLanesAt(big + k) - *WordLanesAt(small + k);
     const WordLanes under = difference < 0;  // -1 where the word borrows
     const WordLanes word =
-        difference + (under & base) + __builtin_shuffle(borrow, under, fromPrevious);
-    WordLanesAt(big + k) = word;
+        difference + (under & base) + __builtin_shufflevector(borrow, under, 3, 4, 5, 6);
+    *WordLanesAt(big + k) = word;
     signs |= word;
     borrow = under;
   }
@@ -538,6 +583,7 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) Word SubtractInLanes
   }
   return out;
 }
+constexpr auto SubtractInLanes = &TLaneKernel<SubtractInLanesKernel>::Call;
 
 // big := big - small for magnitudes with big >= small: a borrow taken from
 // a zero word leaves base - 1 there and moves on, as if it had been taken
