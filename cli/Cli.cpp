@@ -59,12 +59,12 @@ class Session {
   }
 
   // "Load... " on the pay table page, answered with path, then back to the
-  // results; false when the file could not be opened (the load says why).
+  // results; false when the file could not be read to its end (the load
+  // says why and leaves the default pay table).
   bool LoadPayTable(const std::string& path) {
     view_.SetFileToOpen(path);
     engine_.PayTableSheetEnter();
-    LoadBtnClick(engine_);
-    const bool loaded = engine_.State().PayTableChanged;
+    const bool loaded = LoadBtnClick(engine_);
     engine_.PayTableSheetExit();
     return loaded;
   }

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "cli/tests/CliTestSupport.h"
+#include "paytable/PayTableFiles.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ struct BadInput {
 
 TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
   const std::string folder = std::filesystem::temp_directory_path().string();
+  // A file one byte over the size limit, sparse: refused before reading.
+  const std::string large = folder + "/quindo-cli-large-" + std::to_string(getpid()) + ".pay";
+  std::ofstream(large).close();
+  std::filesystem::resize_file(large, kMaxPayTableFileSize + 1);
   const BadInput cases[] = {
       {{}, 2, "missing command"},
       {{"deal"}, 2, "unknown command 'deal'"},
@@ -68,6 +73,7 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"odds", "--paytable", folder}, 1, "Cannot open file"},
       {{"odds", "--paytable", "/dev/zero"}, 1, "not a regular file"},
       {{"odds", "--paytable", "/proc/self/mem"}, 1, "Cannot read file"},
+      {{"odds", "--paytable", large}, 1, "larger than"},
   };
   for (const BadInput& c : cases) {
     const CliRun run = RunInProcess(c.args);
@@ -79,6 +85,7 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
     EXPECT_EQ(run.err.rfind("quindo-cli: ", 0), 0u) << joined;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << joined << "\n" << run.err;
   }
+  std::filesystem::remove(large);
 }
 
 // A bad record that would retitle and clear the terminal, with a NUL byte:
