@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -97,7 +98,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
 }
 
 std::string TemporaryName(const std::string& folder) {
-  static unsigned serial = 0;
+  static std::atomic<unsigned> serial = 0;
   return folder + "/" + std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
          std::to_string(++serial) + std::string(kTemporarySuffix);
 }
@@ -173,9 +174,9 @@ enum class Reached {
 // Writes content to a new temporary file in folder and renames it over
 // target. Nothing is left behind when it fails, except a named temporary
 // of a process killed meanwhile.
-std::error_code ReplaceThrough(Temporary kind, const std::string& folder,
-                               const std::string& target, const Replaced& replaced,
-                               std::string_view content, Reached& reached) {
+std::error_code ReplaceThrough(Temporary kind, const std::string& folder, const std::string& target,
+                               const Replaced& replaced, std::string_view content,
+                               Reached& reached) {
   std::string name;
   const mode_t mode = CreationMode(replaced);
   const int fd = kind == Temporary::Unnamed

@@ -41,12 +41,15 @@ std::string Quoted(const std::string& path) {
   return "\"" + EscapeControls(ReadableText(path)) + "\"";
 }
 
-const std::string kTooLarge = "larger than 64 MiB, the largest pay table file Quindo reads";
+std::string TooLarge() {
+  return "larger than " + std::to_string(kMaxPayTableFileSize >> 20) +
+         " MiB, the largest pay table file Quindo reads";
+}
 
 // Why a file of this kind and size is not read; empty when it is read.
 std::string RefusalOf(const struct stat& info) {
   if (!S_ISREG(info.st_mode)) return NotRegularFileError().message();
-  if (info.st_size > kMaxPayTableFileSize) return kTooLarge;
+  if (info.st_size > kMaxPayTableFileSize) return TooLarge();
   return {};
 }
 
@@ -85,7 +88,7 @@ std::string ReadInto(int fd, const std::string& path, PayTableLoad& load) {
     if (count < 0) return "Cannot read file " + Quoted(path) + ": " + ErrorText(errno);
     if (count == 0) return {};
     total += count;
-    if (total > kMaxPayTableFileSize) return "Cannot read file " + Quoted(path) + ": " + kTooLarge;
+    if (total > kMaxPayTableFileSize) return "Cannot read file " + Quoted(path) + ": " + TooLarge();
     if (!load.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) return {};
   }
 }
@@ -100,8 +103,7 @@ LoadOutcome LoadFile(KenoEngine& engine, const std::string& path) {
     return LoadOutcome::NotOpened;
   }
   PayTableLoad load(engine);
-  return load.Finish(ReadInto(file.get(), path, load)) ? LoadOutcome::Loaded
-                                                       : LoadOutcome::NotRead;
+  return load.Finish(ReadInto(file.get(), path, load)) ? LoadOutcome::Loaded : LoadOutcome::NotRead;
 }
 
 // The first maxLength characters of text, which is valid UTF-8, and "..."

@@ -1,8 +1,8 @@
 // Fuzz target for the pay table loader: the input is the content of a pay
 // table file. It is loaded twice, once in one piece and once in small
-// pieces under another locale's settings, and both loads must agree; every echoed editor line must read
-// back as a record of the same spot and catch counts; the message must be
-// valid UTF-8; and no probability may change.
+// pieces under another locale's settings, and both loads must agree; every
+// echoed editor line must read back as a record; the message must be valid
+// UTF-8; and no probability may change.
 
 #include <cstddef>
 #include <cstdint>
