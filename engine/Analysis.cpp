@@ -1,5 +1,6 @@
 #include "engine/Analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,9 +9,25 @@ std::string Percent(extended fraction, const FormatSettings& settings) {
   return FormatNumber(fraction * 100, 2, settings) + "%";
 }
 
+std::int32_t FewestCatches(const GameState& state) {
+  return std::max(0, state.SpotCount - (state.PoolSize - state.DrawSize));
+}
+
+std::int32_t MostCatches(const GameState& state) {
+  return std::min(state.SpotCount, state.DrawSize);
+}
+
 bool CanOccur(const GameState& state, std::int32_t catches) {
-  return catches <= state.DrawSize &&
-         state.SpotCount - catches <= state.PoolSize - state.DrawSize;
+  return catches >= FewestCatches(state) && catches <= MostCatches(state);
+}
+
+// "5 to 10 catches", "10 catches".
+std::string CatchRange(const GameState& state) {
+  const std::int32_t fewest = FewestCatches(state);
+  const std::int32_t most = MostCatches(state);
+  const std::string range =
+      fewest == most ? FormatInteger(most) : FormatInteger(fewest) + " to " + FormatInteger(most);
+  return range + (most == 1 && fewest == most ? " catch" : " catches");
 }
 
 }  // namespace
@@ -39,6 +56,17 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   summary.HouseEdge = 1 - summary.Return;
   summary.StdDev = std::sqrt(summary.Variance);
   return summary;
+}
+
+std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
+                                    const FormatSettings& format) {
+  const std::string gridTotal = FormatMoney(summary.TotalExpectedValue, format);
+  if (gridTotal == FormatMoney(summary.Return, format)) return "";
+  return "The grid's Expected Val. total (" + gridTotal +
+         ") also counts catches that cannot occur in this setup, to which its formula gives "
+         "small probabilities; the return to player (" +
+         Percent(summary.Return, format) + ") uses the exact odds, in which only " +
+         CatchRange(state) + " can occur.";
 }
 
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,

@@ -52,6 +52,14 @@ struct PayTableSummary {
 
 PayTableSummary AnalyzePayTable(const GameState& state);
 
+// Where the grid's expected-value total and the return to player are shown
+// together: empty when the two agree to the money's shown decimals, else one
+// sentence saying why they differ (catch counts that cannot occur in the
+// setup, which the grid counts and a game never has). summary is
+// AnalyzePayTable(state).
+std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
+                                    const FormatSettings& format);
+
 // The summary as lines of text under a locale: return and house edge and
 // hit frequency in percent, variance as a number, standard deviation as
 // money.

@@ -198,6 +198,43 @@ TEST(AnalysisTest, ImpossibleCatchesTakeNoPartInAGame) {
   EXPECT_EQ(s.Variance, 0);
 }
 
+// The grid's Expected Val. total beside the return to player: a note only
+// where catch counts that cannot occur make the two differ.
+TEST(AnalysisTest, GridTotalDifferenceNote) {
+  struct Case {
+    int pool, draw, spots;
+    const FormatSettings& format;
+    const char* note;
+  };
+  const FormatSettings us = FormatSettings::UsEnglish();
+  const FormatSettings de = FormatSettings::German();
+  const Case cases[] = {
+      {80, 20, 10, us, ""},
+      {100, 50, 20, de, ""},
+      {20, 15, 10, us,
+       "The grid's Expected Val. total ($1.00) also counts catches that cannot occur in this "
+       "setup, to which its formula gives small probabilities; the return to player (54.55%) "
+       "uses the exact odds, in which only 5 to 10 catches can occur."},
+      {20, 20, 10, de,
+       "The grid's Expected Val. total (1,00 €) also counts catches that cannot occur in this "
+       "setup, to which its formula gives small probabilities; the return to player (9,09%) "
+       "uses the exact odds, in which only 10 catches can occur."},
+  };
+  for (const Case& c : cases) {
+    NullView view;
+    KenoEngine engine(view);
+    view.AttachEngine(&engine);
+    engine.SetClockSeeding(false);
+    engine.FormActivate();
+    view.SetSpinBoxValue(SpinBox::PoolEdit, c.pool);
+    view.SetSpinBoxValue(SpinBox::DrawEdit, c.draw);
+    view.SetSpinBoxValue(SpinBox::SpotEdit, c.spots);
+    const GameState& state = engine.State();
+    EXPECT_EQ(GridTotalDifferenceNote(state, AnalyzePayTable(state), c.format), c.note)
+        << c.pool << "/" << c.draw << "/" << c.spots;
+  }
+}
+
 TEST(AnalysisTest, NoSpotsPayNothingAndSpreadNothing) {
   NullView view;
   KenoEngine engine(view);
