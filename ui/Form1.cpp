@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "Library/Hooks.h"
+#include "engine/Escape.h"
 #include "paytable/AtomicFile.h"
 #include "paytable/PayTableFiles.h"
 #include "ui/IntSpinBox.h"
@@ -85,11 +86,11 @@ void TForm1::ConnectHandlers() {
   connect(escape, &QShortcut::activated, &handlers_, [this] { StopRun(); });
 }
 
+// The boxes pass a typed value on once typing is done, corrected into
+// their range; a text that is not a number goes back to the box's value.
 void TForm1::ConnectSetupBoxes() {
   for (IntSpinBox* box : {controls_.PoolEdit, controls_.DrawEdit, controls_.SpotEdit}) {
-    connect(box, &QSpinBox::textChanged, &handlers_, [this, box] {
-      if (box->TextIsSettled()) engine_.PDSClick();
-    });
+    connect(box, &QSpinBox::textChanged, &handlers_, [this] { engine_.PDSClick(); });
   }
 }
 
@@ -131,10 +132,16 @@ void TForm1::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, &handlers_, [this] { FirstActivation(); });
 }
 
+QString TForm1::PayTableFolder(const QString& programFolder) {
+  const QString examples = QDir(programFolder).filePath(QStringLiteral("examples"));
+  return QFileInfo(examples).isDir() ? examples : programFolder;
+}
+
 void TForm1::FirstActivation() {
   if (activated_) return;
   activated_ = true;
   engine_.FormActivate();
+  engine_.SetOpenDialogFolder(PayTableFolder(QCoreApplication::applicationDirPath()).toStdString());
 }
 
 void TForm1::StaticText1Click() { view_.OpenWebAddress(ManualAddress().toString().toStdString()); }
@@ -147,7 +154,8 @@ void TForm1::ExportBtnClick() {
   const std::error_code error =
       WriteFileAtomically(*path, ResultsCsv(engine_.State(), analysis_.Figures()));
   if (error) {
-    view_.ShowMessage("Cannot export the results to \"" + *path + "\": " + error.message());
+    view_.ShowMessage("Cannot export the results to \"" + EscapeControls(*path) + "\": " +
+                      error.message());
     return;
   }
   exportFile_ = *path;
@@ -173,7 +181,7 @@ void TForm1::RunStateChanged(bool running) {
   const Form1Controls& c = controls_;
   for (QWidget* control : std::initializer_list<QWidget*>{
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
-           c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn}) {
+           c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn}) {
     control->setEnabled(!running);
   }
   // Typing in the editor during a run would make leaving the page rebuild
@@ -185,7 +193,9 @@ void TForm1::RunStateChanged(bool running) {
     c.RunProgress->setValue(0);
     return;
   }
-  ProgressPoint();
+  // Outside a run the bar is empty.
+  runGames_ = 0;
+  c.RunProgress->reset();
   analysis_.Refresh();
   if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }

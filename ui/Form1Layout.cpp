@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,9 +16,12 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
@@ -34,10 +39,21 @@ constexpr int kPayoutGridColumns = 6;
 constexpr int kPayoutGridColumnWidth = 100;
 constexpr int kIntervalColumnWidth = 70;
 constexpr int kRowHeight = 24;
-// The Results page's content: the grid and the log end at 713, 513; the
-// interval grid beside the payout grid and the chart below the log need this.
+// The payout grid shows a 10-spot table whole below its header: catches 0
+// to 10 and the total.
+constexpr int kPayoutGridRows = 12;
+constexpr int kPayoutGridTop = 16;
+// Under the summary, the note on why the grid's total and the summary's
+// return differ: two lines.
+constexpr int kNoteHeight = 28;
+// The Results page's content: the interval grid beside the payout grid and
+// the chart below the log need this width; its height follows the chart.
 constexpr int kResultsContentWidth = 820;
-constexpr int kResultsContentHeight = 940;
+// The Play page's content: its controls end at 737, 521.
+constexpr QSize kPlayContentSize(753, 529);
+// Room around the introduction's text box on its panel.
+constexpr int kIntroductionLeft = 24;
+constexpr int kIntroductionTop = 16;
 constexpr int kFooterHeight = 20;
 const QColor kIntroductionColour(255, 255, 221);
 
@@ -80,19 +96,58 @@ QPlainTextEdit* AddFixedText(QWidget* parent, const char* name, const char* text
   return memo;
 }
 
-void BuildIntroductionPage(Form1Controls& c) {
-  auto* layout = new QVBoxLayout(c.TabSheet1);
+// A page whose content scrolls once the window is smaller than the
+// content's minimum size: the content widget, on which the page's controls
+// lie.
+QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scroll) {
+  auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
-  c.Panel1 = Named(new QWidget(c.TabSheet1), "Panel1");
+  scroll = Named(new QScrollArea(page), name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll);
+  // Made within the page so that its labels size themselves in the page's font.
+  return new QWidget(scroll);
+}
+
+// The size at which a plain text box shows each line of its text as one
+// line, every line in view: the introduction's lines are broken by hand.
+QSize FittedTextSize(const QPlainTextEdit* memo) {
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+  const QFontMetricsF metrics(memo->font());
+  qreal widest = 0;
+  int height = 0;
+  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+    widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+    // The box scrolls by whole pixels of each block's height.
+    height += static_cast<int>(layout->blockBoundingRect(block).height());
+  }
+  const qreal margins = 2 * (memo->document()->documentMargin() + memo->frameWidth());
+  return {static_cast<int>(std::ceil(widest + margins)) + memo->cursorWidth() + 2,
+          height + static_cast<int>(std::ceil(margins)) + 2};
+}
+
+void BuildIntroductionPage(Form1Controls& c) {
+  QScrollArea* scroll = nullptr;
+  c.Panel1 = Named(AddScrolledContent(c.TabSheet1, "IntroductionScroll", scroll), "Panel1");
   c.Panel1->setAutoFillBackground(true);
   SetBackground(c.Panel1, QPalette::Window, kIntroductionColour);
-  layout->addWidget(c.Panel1);
 
-  c.Memo3 = AddFixedText(c.Panel1, "Memo3", kIntroductionText, {24, 16, 729, 473});
+  c.Memo3 = AddFixedText(c.Panel1, "Memo3", kIntroductionText, {});
   c.Memo3->setFrameShape(QFrame::NoFrame);
   c.Memo3->document()->setDocumentMargin(2);
   c.Memo3->setFont(UiFont(Face::Arial, 16, false));
+  c.Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The box is as large as its text, which the page scrolls; its own bars
+  // would only take room from it.
+  c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  c.Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SetBackground(c.Memo3, QPalette::Base, kIntroductionColour);
+  const QSize text = FittedTextSize(c.Memo3);
+  c.Memo3->setGeometry(kIntroductionLeft, kIntroductionTop, text.width(), text.height());
+  c.Panel1->setMinimumSize(kIntroductionLeft + text.width() + kIntroductionLeft,
+                           kIntroductionTop + text.height() + kIntroductionTop);
+  scroll->setWidget(c.Panel1);
 }
 
 void BuildGamesGroup(Form1Controls& c, QWidget* page) {
@@ -136,7 +191,8 @@ void SetPlayTabOrder(const Form1Controls& c) {
 }
 
 void BuildPlayPage(Form1Controls& c) {
-  QWidget* page = c.TabSheet2;
+  QWidget* page = Named(AddScrolledContent(c.TabSheet2, "PlayScroll", c.PlayScroll), "PlayContent");
+  page->setMinimumSize(kPlayContentSize);
   AddLabel(page, "Label3", QStringLiteral("Size of number pool"), 40, 40);
   c.PoolEdit = AddSpinBox(page, "PoolEdit", SpinBox::PoolEdit, 192, 35);
   AddLabel(page, "Label6", QStringLiteral("Size of computer draw"), 24, 72);
@@ -175,7 +231,13 @@ void BuildPlayPage(Form1Controls& c) {
   c.StopBtn->setFont(UiFont(Face::Arial, 19, true));
   SetBackground(c.StopBtn, QPalette::ButtonText, Qt::red);
   c.StopBtn->hide();
+  for (IntSpinBox* box : {c.PoolEdit, c.DrawEdit, c.SpotEdit}) {
+    // A typed value is taken over once typing is done (Enter, leaving the
+    // box, a step), not at every keystroke: "40" does not pass through "4".
+    box->setKeyboardTracking(false);
+  }
   SetPlayTabOrder(c);
+  c.PlayScroll->setWidget(page);
 }
 
 // A read-only grid with the payout grid's look: a header row, fixed rows
@@ -202,7 +264,9 @@ QTableWidget* AddFixedGrid(QWidget* parent, const char* name, const QStringList&
 
 void BuildPayoutGrid(Form1Controls& c) {
   c.Payoutgrid = AddFixedGrid(c.ResultsContent, "Payoutgrid", QStringList(kPayoutGridColumns, QString()),
-                              kPayoutGridColumnWidth, {40, 16, 633, 305});
+                              kPayoutGridColumnWidth, {});
+  const int height = kRowHeight * (1 + kPayoutGridRows) + 2 * c.Payoutgrid->frameWidth();
+  c.Payoutgrid->setGeometry(40, kPayoutGridTop, 633, height);
   c.Payoutgrid->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -212,7 +276,8 @@ void BuildIntervalGrid(Form1Controls& c) {
   AddLabel(c.ResultsContent, "IntervalLbl", QStringLiteral("95% interval"), 678, 0);
   c.IntervalGrid = AddFixedGrid(c.ResultsContent, "IntervalGrid",
                                 {QStringLiteral("Low"), QStringLiteral("High")}, kIntervalColumnWidth,
-                                {678, 16, 2 * kIntervalColumnWidth + 2, 305});
+                                {678, kPayoutGridTop, 2 * kIntervalColumnWidth + 2,
+                                 c.Payoutgrid->height()});
   c.IntervalGrid->setFont(UiFont(Face::MsSansSerif, 11, false));
   c.IntervalGrid->setSelectionMode(QAbstractItemView::NoSelection);
   c.IntervalGrid->setFocusPolicy(Qt::NoFocus);
@@ -234,41 +299,46 @@ QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) 
   return label;
 }
 
-void BuildAnalysis(Form1Controls& c) {
+// The summary and its note under the payout grid, from top down.
+void BuildSummary(Form1Controls& c, int top) {
   QWidget* content = c.ResultsContent;
-  c.SummaryLbl = AddTextLabel(content, "SummaryLbl", {40, 324, 548, 34}, false);
-  c.ExportBtn = AddButton(content, "ExportBtn", QStringLiteral("Export..."), {598, 327, 75, 25});
-  AddLabel(content, "FitLbl", QStringLiteral("The run against the odds"), 40, 528);
-  c.FitTestLbl = AddTextLabel(content, "FitTestLbl", {40, 546, 673, 28}, false);
-  c.VerdictLbl = AddTextLabel(content, "VerdictLbl", {40, 576, 673, 28}, true);
-  AddLabel(content, "ChartLbl", QStringLiteral("Distribution of catches"), 40, 608);
+  c.SummaryLbl = AddTextLabel(content, "SummaryLbl", {40, top, 548, 34}, false);
+  c.ExportBtn = AddButton(content, "ExportBtn", QStringLiteral("Export..."), {598, top + 3, 75, 25});
+  c.GridNoteLbl = AddTextLabel(content, "GridNoteLbl", {40, top + 34, 673, kNoteHeight}, false);
+}
+
+// The test of the run and the chart under the log, from top down; returns
+// their bottom.
+int BuildAnalysis(Form1Controls& c, int top) {
+  QWidget* content = c.ResultsContent;
+  AddLabel(content, "FitLbl", QStringLiteral("The run against the odds"), 40, top);
+  c.FitTestLbl = AddTextLabel(content, "FitTestLbl", {40, top + 18, 673, 28}, false);
+  c.VerdictLbl = AddTextLabel(content, "VerdictLbl", {40, top + 48, 673, 28}, true);
+  AddLabel(content, "ChartLbl", QStringLiteral("Distribution of catches"), 40, top + 80);
   c.Chart = Named(new CatchChart(content), "Chart");
-  c.Chart->setGeometry(40, 624, 673, 300);
+  c.Chart->setGeometry(40, top + 96, 673, 300);
+  return c.Chart->geometry().bottom() + 1;
 }
 
 void BuildResultsPage(Form1Controls& c) {
-  auto* layout = new QVBoxLayout(c.ResultsSheet);
-  layout->setContentsMargins(0, 0, 0, 0);
-  c.ResultsScroll = Named(new QScrollArea(c.ResultsSheet), "ResultsScroll");
-  c.ResultsScroll->setFrameShape(QFrame::NoFrame);
-  c.ResultsScroll->setWidgetResizable(true);
-  layout->addWidget(c.ResultsScroll);
-  // Made within the page so that its labels size themselves in the page's font.
-  c.ResultsContent = Named(new QWidget(c.ResultsScroll), "ResultsContent");
-  c.ResultsContent->setMinimumSize(kResultsContentWidth, kResultsContentHeight);
-
+  c.ResultsContent = Named(AddScrolledContent(c.ResultsSheet, "ResultsScroll", c.ResultsScroll),
+                           "ResultsContent");
   c.PayoutTableLbl = AddLabel(c.ResultsContent, "PayoutTableLbl", QStringLiteral("Payout table"), 40, 0);
   BuildPayoutGrid(c);
-  AddLabel(c.ResultsContent, "Label8", QStringLiteral("Detail & Summary results"), 40, 360);
+  const int summaryTop = c.Payoutgrid->geometry().bottom() + 4;
+  BuildSummary(c, summaryTop);
+  const int logTop = summaryTop + 36 + kNoteHeight;
+  AddLabel(c.ResultsContent, "Label8", QStringLiteral("Detail & Summary results"), 40, logTop);
   c.Memo1 = Named(new LinesEdit(c.ResultsContent), "Memo1");
-  c.Memo1->setGeometry(40, 376, 673, 137);
+  c.Memo1->setGeometry(40, logTop + 16, 673, 137);
   c.Memo1->setFont(UiFont(Face::MsSansSerif, 11, false));
   c.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The status block is rewritten at every progress point of a run; an undo
   // history of those writes would only grow.
   c.Memo1->setUndoRedoEnabled(false);
   BuildIntervalGrid(c);
-  BuildAnalysis(c);
+  const int bottom = BuildAnalysis(c, c.Memo1->geometry().bottom() + 16);
+  c.ResultsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
   c.ResultsScroll->setWidget(c.ResultsContent);
 }
 

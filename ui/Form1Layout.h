@@ -48,6 +48,9 @@ struct Form1Controls {
   QPushButton* Play1Btn = nullptr;
   QPushButton* ClearBtn = nullptr;
   QPushButton* StopBtn = nullptr;
+  // The page scrolls over its controls once the window is smaller than they
+  // need.
+  QScrollArea* PlayScroll = nullptr;
 
   // "Results": the page scrolls over ResultsContent, which holds the
   // grid and the log at their places and the analysis beside and below them.
@@ -62,6 +65,9 @@ struct Form1Controls {
   // Under the grid: the pay table's summary figures, and "Export...".
   QLabel* SummaryLbl = nullptr;
   QPushButton* ExportBtn = nullptr;
+  // Under the summary: why the grid's expected-value total and the return to
+  // player differ, where they do.
+  QLabel* GridNoteLbl = nullptr;
   // Under the log: the test of the run against the odds and the chart.
   QLabel* FitTestLbl = nullptr;
   QLabel* VerdictLbl = nullptr;

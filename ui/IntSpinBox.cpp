@@ -19,12 +19,4 @@ std::int32_t IntSpinBox::TextValue() const {
   return ok ? value : range_.Min;
 }
 
-bool IntSpinBox::TextIsSettled() const {
-  const QString text = lineEdit()->text().trimmed();
-  if (text.isEmpty()) return true;
-  bool ok = false;
-  const int value = text.toInt(&ok);
-  return ok && value >= minimum() && value <= maximum();
-}
-
 }  // namespace quindo::ui

@@ -16,10 +16,6 @@ class IntSpinBox : public QSpinBox {
 
   // The integer the text holds, or the box's minimum.
   std::int32_t TextValue() const;
-  // Empty, or a number inside the range: a text the setup may take over.
-  // While the user types, a box can hold a number outside its range until
-  // it loses the focus; such a text is not passed on.
-  bool TextIsSettled() const;
 
  private:
   SpinBoxRange range_;

@@ -60,4 +60,10 @@ void ApplySeparatorsToArithmetic(const FormatSettings& settings) {
   SetFloatTextSettings({settings.DecimalSeparator, settings.ThousandsSeparator});
 }
 
+FormatSettings StartUpFormat() {
+  FormatSettings format = FormatSettingsFor(QLocale::system());
+  ApplySeparatorsToArithmetic(format);
+  return format;
+}
+
 }  // namespace quindo::ui

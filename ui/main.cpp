@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
@@ -20,11 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QApplication::setDesktopFileName(QStringLiteral("quindo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quindo.svg")));
-    const FormatSettings format = quindo::ui::FormatSettingsFor(QLocale::system());
-    quindo::ui::ApplySeparatorsToArithmetic(format);
-
     quindo::ui::QtDesktop desktop;
-    quindo::ui::TForm1 form(desktop, format);
+    quindo::ui::TForm1 form(desktop, quindo::ui::StartUpFormat());
     form.show();
     result = QApplication::exec();
   }

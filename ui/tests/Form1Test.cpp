@@ -6,17 +6,23 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QDir>
 #include <QLabel>
 #include <QLogValueAxis>
 #include <QProgressBar>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -208,22 +214,23 @@ class Form1Test : public QObject {
     QCOMPARE(GridText(C().Payoutgrid, 0, 3), QStringLiteral("$541,554.09"));
     QCOMPARE(C().Payoutfile->TextLines().size(), 231);
 
-    // Typing "30" passes through "3", which lies outside the pool's range and
-    // must never be taken over; "30" lowers the draw to the pool.
-    TypeInto(C().PoolEdit, QStringLiteral("3"));
-    QCOMPARE(State().PoolSize, 100);
-    QTest::keyClicks(C().PoolEdit, QStringLiteral("0"));
+    // A typed pool of 30 lowers the draw to the pool.
+    TypeInto(C().PoolEdit, QStringLiteral("30"));
+    QTest::keyClick(C().PoolEdit, Qt::Key_Return);
     QCOMPARE(State().PoolSize, 30);
     QCOMPARE(C().DrawEdit->value(), 30);
     QCOMPARE(State().DrawSize, 30);
     QCOMPARE(QString::fromStdString(CheckInvariants(State())), QString());
 
-    // An emptied box changes nothing until a number is typed.
+    // An emptied box changes nothing, and leaving it gives it its value back.
     TypeInto(C().SpotEdit, QString());
     QTest::keyClick(C().SpotEdit, Qt::Key_Backspace);
     QCOMPARE(C().SpotEdit->text(), QString());
+    C().PoolEdit->setFocus();
+    QCOMPARE(C().SpotEdit->text(), QStringLiteral("20"));
     QCOMPARE(State().SpotCount, 20);
-    QTest::keyClicks(C().SpotEdit, QStringLiteral("4"));
+    TypeInto(C().SpotEdit, QStringLiteral("4"));
+    QTest::keyClick(C().SpotEdit, Qt::Key_Tab);
     QCOMPARE(State().SpotCount, 4);
 
     QTest::mouseClick(C().KenoSetupBtn, Qt::LeftButton);
@@ -234,6 +241,33 @@ class Form1Test : public QObject {
     ClickNumber(3);
     QTest::mouseClick(C().KenoSetupBtn, Qt::LeftButton);
     QCOMPARE(State().SelectedCount, 1);
+  }
+
+  // Typing "40" into the draw box passes through "4", which would cut the
+  // spots to 4; no keystroke may run the setup step and clear the
+  // statistics. The value is taken over when typing is done.
+  void typedValuesAreTakenOverWhenTypingIsDone_data() {
+    QTest::addColumn<int>("doneKey");
+    QTest::addColumn<int>("draw");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 40;
+    QTest::newRow("leaving the box") << int(Qt::Key_Tab) << 40;
+    QTest::newRow("a step up") << int(Qt::Key_Up) << 41;
+  }
+
+  void typedValuesAreTakenOverWhenTypingIsDone() {
+    QFETCH(int, doneKey);
+    QFETCH(int, draw);
+    PlaySeededRun(3, 1);  // 100 games
+    C().PageControl1->setCurrentIndex(kPlay);
+    TypeInto(C().DrawEdit, QStringLiteral("40"));
+    QCOMPARE(State().DrawSize, 20);
+    QCOMPARE(State().SpotCount, 10);
+    QCOMPARE(State().GamesPlayed, 100);
+    QTest::keyClick(C().DrawEdit, Qt::Key(doneKey));
+    QCOMPARE(State().DrawSize, draw);
+    QCOMPARE(State().SpotCount, 10);
+    QCOMPARE(C().SpotEdit->value(), 10);
+    QCOMPARE(State().GamesPlayed, 0);  // a new setup
   }
 
   void cellClicksKeepTheLimit() {
@@ -301,12 +335,13 @@ class Form1Test : public QObject {
     QCOMPARE(State().SelectedCount, 0);
     QVERIFY(C().StopBtn->isHidden());
     QVERIFY(C().Play1Btn->isEnabled());
-    QCOMPARE(C().RunProgress->value(), C().RunProgress->maximum());
+    QCOMPARE(C().RunProgress->text(), QString());
 
     QTest::mouseClick(C().ClearBtn, Qt::LeftButton);
     QCOMPARE(State().GamesPlayed, 0);
     QCOMPARE(GridText(C().Payoutgrid, 0, 5), QString());
     QCOMPARE(C().Memo1->LineCount(), 0);
+    QCOMPARE(C().RunProgress->text(), QString());
   }
 
   void missingSpotsAreReportedWithoutBlocking() {
@@ -331,12 +366,15 @@ class Form1Test : public QObject {
     ChooseGames(7);  // 10,000,000 games
     bool stopShown = false;
     bool setupLocked = false;
+    QString progress;
     QTimer::singleShot(0, this, [&] {
       ClickTab(kPlay);
       stopShown = C().StopBtn->isVisible();
       setupLocked = !C().PoolEdit->isEnabled() && !C().StringGrid1->isEnabled() &&
-                    !C().Play1Btn->isEnabled() && !C().ClearBtn->isEnabled() &&
-                    !C().KenoSetupBtn->isEnabled() && !C().LoadBtn->isEnabled();
+                    !C().RandomFill->isEnabled() && !C().Play1Btn->isEnabled() &&
+                    !C().ClearBtn->isEnabled() && !C().KenoSetupBtn->isEnabled() &&
+                    !C().LoadBtn->isEnabled();
+      progress = C().RunProgress->text();
       if (byEscape) {
         QTest::keyClick(form_.get(), Qt::Key_Escape);
       } else {
@@ -353,7 +391,10 @@ class Form1Test : public QObject {
     QVERIFY(C().StopBtn->isHidden());
     QVERIFY(C().PoolEdit->isEnabled());
     QVERIFY(C().StringGrid1->isEnabled());
-    QVERIFY(C().RunProgress->value() < C().RunProgress->maximum() / 100);
+    QVERIFY(C().RandomFill->isEnabled());
+    // The bar showed the run, and shows nothing once it has ended.
+    QCOMPARE(progress, QStringLiteral("0%"));
+    QCOMPARE(C().RunProgress->text(), QString());
   }
 
   void closingDuringARunStopsItFirst() {
@@ -373,7 +414,9 @@ class Form1Test : public QObject {
     ClickTab(kPayTable);
     QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
     QCOMPARE(desktop_->openRequests.size(), std::size_t{1});
-    QCOMPARE(desktop_->openRequests[0].StartFolder, QCoreApplication::applicationDirPath());
+    // The example tables lie beside the program, as installed.
+    QCOMPARE(desktop_->openRequests[0].StartFolder,
+             QCoreApplication::applicationDirPath() + QStringLiteral("/examples"));
     QCOMPARE(desktop_->openRequests[0].DefaultSuffix, QStringLiteral("pay"));
     QVERIFY(desktop_->openRequests[0].Filter.startsWith(QStringLiteral("Payout files (*.pay)")));
 
@@ -400,6 +443,18 @@ class Form1Test : public QObject {
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("10 5 $1.77\r\n10 10 $14,852.85\r\n"));
+  }
+
+  void loadStartsInTheExamplesFolderWhereThereIsOne() {
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    const QString examples = program.filePath(QStringLiteral("examples"));
+    QCOMPARE(TForm1::PayTableFolder(program.path()), program.path());
+    QVERIFY(QFile(examples).open(QIODevice::WriteOnly));
+    QCOMPARE(TForm1::PayTableFolder(program.path()), program.path());  // a file, not a folder
+    QVERIFY(QFile::remove(examples));
+    QVERIFY(QDir(program.path()).mkdir(QStringLiteral("examples")));
+    QCOMPARE(TForm1::PayTableFolder(program.path()), examples);
   }
 
   void typingInTheEditorRefreshesTheGridOnLeaving() {
@@ -614,10 +669,10 @@ class Form1Test : public QObject {
     const QByteArray before = FileBytes(path);
     QVERIFY(!before.isEmpty());
     PlaySeededRun(3, RunSeed());
-    const QString below = path + QStringLiteral("/again.csv");
-    Export(below);
-    QCOMPARE(desktop_->messages,
-             QStringList({"Cannot export the results to \"" + below + "\": Not a directory"}));
+    // The message shows the control characters of the name escaped.
+    Export(path + QStringLiteral("/again\x1b[2J\x07.csv"));
+    QCOMPARE(desktop_->messages, QStringList({"Cannot export the results to \"" + path +
+                                              "/again\\x1b[2J\\x07.csv\": Not a directory"}));
     QCOMPARE(FileBytes(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"run.csv"}));
     // Nothing was taken as exported: the earlier file stays proposed.
@@ -636,6 +691,51 @@ class Form1Test : public QObject {
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     QVERIFY(exportOff);
     QVERIFY(C().ExportBtn->isEnabled());
+  }
+
+  // Header, catches 0 to 10 and the total row, every one whole in view.
+  void payoutGridShowsAWholeTenSpotTable() {
+    ClickTab(kResults);
+    const QTableWidget* grid = C().Payoutgrid;
+    QCOMPARE(grid->rowCount(), 12);
+    QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      QVERIFY2(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(row, 0))),
+               qPrintable(QString::number(row)));
+    }
+    QCOMPARE(C().IntervalGrid->height(), grid->height());
+    // The summary, its note and the log lie below the grid.
+    QVERIFY(C().SummaryLbl->y() > grid->geometry().bottom());
+    QVERIFY(C().GridNoteLbl->y() >= C().SummaryLbl->geometry().bottom());
+    QVERIFY(C().Memo1->y() > C().GridNoteLbl->geometry().bottom());
+  }
+
+  // The introduction's lines are broken by hand: each stays one line, and
+  // the last one is in view too.
+  void introductionShowsEachLineWhole() {
+    const QPlainTextEdit* memo = C().Memo3;
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo->document()->documentLayout());
+    QVERIFY(layout != nullptr);
+    QCOMPARE(memo->document()->blockCount(), 28);
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+      layout->blockBoundingRect(block);  // lays the block out
+      QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+    QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // In a small window the Play page scrolls to its lower controls, which
+  // then work.
+  void smallWindowReachesThePlayControls() {
+    form_->resize(600, 420);
+    ClickTab(kPlay);
+    for (QWidget* control : std::initializer_list<QWidget*>{C().NbrgamesGrp, C().ClearBtn, C().Play1Btn}) {
+      C().PlayScroll->ensureWidgetVisible(control, 0, 0);
+      QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
+    }
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QCOMPARE(State().GamesPlayed, 10);
   }
 
   void footerOpensTheManualAndChangesNothing() {

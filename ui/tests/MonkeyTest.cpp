@@ -172,6 +172,8 @@ class Monkey : public QObject {
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QString::number(static_cast<int>(Below(120)) - 10));
+    // The setup boxes take a typed value over when typing is done.
+    if (Below(2) == 0) QTest::keyClick(box, Below(2) == 0 ? Qt::Key_Return : Qt::Key_Tab);
   }
 
   void ChooseGames() {

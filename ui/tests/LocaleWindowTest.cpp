@@ -1,0 +1,211 @@
+// The window under the locale of its environment, started as the program
+// starts: the application object sets the C library's locale from LC_ALL or
+// LANG, and the window takes its number and money settings from the
+// system locale. One ctest entry runs this program under each locale; every
+// locale has its row of whole texts below, so nothing the C library's locale
+// changes can slip through.
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <memory>
+
+#include "Library/Random.h"
+#include "ui/Form1.h"
+#include "ui/LinesEdit.h"
+#include "ui/LocaleFormat.h"
+#include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestMain.h"
+
+using quindo::ui::TForm1;
+
+namespace {
+
+enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
+
+// fr_FR groups digits with a narrow no-break space.
+#define NNBSP "\u202F"
+
+struct LocaleTexts {
+  const char* Locale;  // QLocale::system().name()
+  const char* KenoTopPayout;
+  const char* LotoManiaTopPayout;
+  const char* ProbabilityTotal;
+  const char* DefaultSummary[2];
+  // The grid payouts of 5 and 10 catches from two-payouts.pay.
+  const char* LoadedPayouts[2];
+  // The first status line after a run of 1000 games, and the pattern of the
+  // speed line.
+  const char* GamesPlayed;
+  const char* SpeedPattern;
+  // The summary of the casino-style example table, which states its figures.
+  const char* ExampleSummary[5];
+};
+
+const LocaleTexts kTexts[] = {
+    {"C", "$810,155.56", "$541,554.09", " 1.000",
+     {"Return to player: 100.00%", "House edge: 0.00%"},
+     {"$1.77", "$14,852.85"}, "1,000 Games played", R"(^\d{1,3}(,\d{3})*\.\d games/second$)",
+     {"Return to player: 75.14%", "House edge: 24.86%", "Variance: 1,451.0382",
+      "Standard deviation: $38.09", "Hit frequency: 6.47%"}},
+    {"de_DE", "810.155,56 €", "541.554,09 €", " 1,000",
+     {"Return to player: 100,00%", "House edge: 0,00%"},
+     {"1,77 €", "14.852,85 €"}, "1.000 Games played", R"(^\d{1,3}(\.\d{3})*,\d games/second$)",
+     {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1.451,0382",
+      "Standard deviation: 38,09 €", "Hit frequency: 6,47%"}},
+    {"pt_BR", "R$ 810.155,56", "R$ 541.554,09", " 1,000",
+     {"Return to player: 100,00%", "House edge: 0,00%"},
+     {"R$ 1,77", "R$ 14.852,85"}, "1.000 Games played", R"(^\d{1,3}(\.\d{3})*,\d games/second$)",
+     {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1.451,0382",
+      "Standard deviation: R$ 38,09", "Hit frequency: 6,47%"}},
+    {"fr_FR", "810" NNBSP "155,56 €", "541" NNBSP "554,09 €", " 1,000",
+     {"Return to player: 100,00%", "House edge: 0,00%"},
+     {"1,77 €", "14" NNBSP "852,85 €"}, "1" NNBSP "000 Games played",
+     R"(^\d{1,3}()" NNBSP R"(\d{3})*,\d games/second$)",
+     {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1" NNBSP "451,0382",
+      "Standard deviation: 38,09 €", "Hit frequency: 6,47%"}},
+};
+
+const LocaleTexts* TextsFor(const QString& locale) {
+  for (const LocaleTexts& texts : kTexts) {
+    if (locale == QLatin1String(texts.Locale)) return &texts;
+  }
+  return nullptr;
+}
+
+QString GridText(const QTableWidget* grid, int row, int col) {
+  const QTableWidgetItem* item = grid->item(row, col);
+  return item == nullptr ? QString() : item->text();
+}
+
+QStringList Figures(const QLabel* label) {
+  return label->text().replace(QChar(0x00A0), QLatin1Char(' ')).split(QStringLiteral("   "));
+}
+
+QStringList Texts(const char* const* texts, int count) {
+  QStringList list;
+  for (int i = 0; i < count; ++i) list.append(QString::fromUtf8(texts[i]));
+  return list;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class LocaleWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedDesktop> desktop_;
+  std::unique_ptr<TForm1> form_;
+  const LocaleTexts* expected_ = nullptr;
+
+  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
+  GameState& State() { return form_->Engine().State(); }
+
+  void ClickTab(int page) {
+    QTabBar* tabs = C().PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+  }
+
+  void Load(const QString& path) {
+    desktop_->openAnswers.push_back(path);
+    ClickTab(kPayTable);
+    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    ClickTab(kResults);
+    form_->Analysis().Settle();
+  }
+
+ private Q_SLOTS:
+  // The environment is what the ctest entry set: its locale exists, and the
+  // C library runs under it.
+  void initTestCase() {
+    const QByteArray wanted = qgetenv("LC_ALL");
+    QVERIFY2(!wanted.isEmpty(), "run under LC_ALL=<locale>");
+    QCOMPARE(QByteArray(std::setlocale(LC_ALL, nullptr)), wanted);
+    expected_ = TextsFor(QLocale::system().name());
+    QVERIFY2(expected_ != nullptr, qPrintable(QLocale::system().name()));
+  }
+
+  void init() {
+    desktop_ = std::make_unique<ScriptedDesktop>();
+    form_ = std::make_unique<TForm1>(*desktop_, quindo::ui::StartUpFormat());
+    form_->Engine().SetClockSeeding(false);
+    quindo::SeedRandom(7);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(State().PoolSize, 80);
+  }
+
+  void cleanup() {
+    form_.reset();
+    desktop_.reset();
+  }
+
+  void presetsShowTheLocalesMoney() {
+    const QTableWidget* grid = C().Payoutgrid;
+    QCOMPARE(GridText(grid, 10, 3), QString::fromUtf8(expected_->KenoTopPayout));
+    QCOMPARE(GridText(grid, 11, 1), QString::fromUtf8(expected_->ProbabilityTotal));
+    form_->Analysis().Settle();
+    QCOMPARE(Figures(C().SummaryLbl).mid(0, 2), Texts(expected_->DefaultSummary, 2));
+    // The pay table text is the same in every locale.
+    QCOMPARE(C().Payoutfile->TextLines().constLast(), QStringLiteral("10  10  $810,155.56"));
+
+    C().PageControl1->setCurrentIndex(kPlay);
+    QTest::mouseClick(C().LotomaniaSetupBtn, Qt::LeftButton);
+    QCOMPARE(GridText(grid, 0, 3), QString::fromUtf8(expected_->LotoManiaTopPayout));
+    QCOMPARE(GridText(grid, 21, 1), QString::fromUtf8(expected_->ProbabilityTotal));
+    form_->Analysis().Settle();
+    QCOMPARE(Figures(C().SummaryLbl).mid(0, 2), Texts(expected_->DefaultSummary, 2));
+  }
+
+  void runStatusFollowsTheLocale() {
+    C().PageControl1->setCurrentIndex(kPlay);
+    C().NbrgamesItems->button(4)->click();  // 1000 games
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    const QStringList log = C().Memo1->TextLines();
+    QCOMPARE(log[0], QString::fromUtf8(expected_->GamesPlayed));
+    const QRegularExpression speed(QString::fromUtf8(expected_->SpeedPattern));
+    QVERIFY2(speed.match(log[2]).hasMatch(), qPrintable(log[2]));
+  }
+
+  // A file loads to the same payouts in every locale; its echo in the
+  // editor and the saved file keep the one pay table form.
+  void payTablesReadAndWriteOneForm() {
+    Load(QStringLiteral(QUINDO_UI_TEST_DATA "/two-payouts.pay"));
+    QCOMPARE(GridText(C().Payoutgrid, 5, 3), QString::fromUtf8(expected_->LoadedPayouts[0]));
+    QCOMPARE(GridText(C().Payoutgrid, 10, 3), QString::fromUtf8(expected_->LoadedPayouts[1]));
+    QCOMPARE(C().Payoutfile->TextLines(),
+             QStringList({QStringLiteral("10 5 $1.77"), QStringLiteral("10 10 $14,852.85")}));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("mine.pay"));
+    desktop_->saveAnswers.push_back(saved);
+    ClickTab(kPayTable);
+    QTest::mouseClick(C().SaveAsBtn, Qt::LeftButton);
+    QCOMPARE(FileBytes(saved), QByteArray("10 5 $1.77\r\n10 10 $14,852.85\r\n"));
+  }
+
+  void exampleTableSummaryFollowsTheLocale() {
+    Load(QDir(QString::fromStdString(form_->Engine().OpenDialogFolder()))
+             .filePath(QStringLiteral("keno-10-spot.pay")));
+    QCOMPARE(desktop_->messages, QStringList());
+    QCOMPARE(Figures(C().SummaryLbl), Texts(expected_->ExampleSummary, 5));
+  }
+};
+
+int main(int argc, char* argv[]) { return RunWindowTests<LocaleWindowTest>(argc, argv); }
+
+#include "LocaleWindowTest.moc"
