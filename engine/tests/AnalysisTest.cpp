@@ -10,6 +10,7 @@
 #include "Library/BigIntegers.h"
 #include "engine/Analysis.h"
 #include "engine/KenoEngine.h"
+#include "engine/tests/CLocaleTest.h"
 
 namespace {
 
@@ -262,6 +263,25 @@ TEST(AnalysisTest, SummaryLinesUseTheLocale) {
                                       "Variance: 12,345.6789", "Standard deviation: $111.11",
                                       "Hit frequency: 25.00%"}));
   EXPECT_EQ(SummaryLines(s, FormatSettings::German())[3], "Standard deviation: 111,11 €");
+}
+
+class SummaryUnderCLocale : public CLocaleTest {};
+INSTANTIATE_TEST_SUITE_P(CLocales, SummaryUnderCLocale, testing::ValuesIn(kCLibraryLocales),
+                         CLocaleName);
+
+// A return a rounding residue above 1 leaves a house edge of 0, unsigned.
+TEST_P(SummaryUnderCLocale, LinesInTheFormatsSeparatorsOnly) {
+  PayTableSummary s;
+  s.Return = 1 + 1e-17L;
+  s.HouseEdge = 1 - s.Return;
+  s.Variance = 53299.9197L;
+  s.StdDev = 230.87L;
+  s.HitFrequency = 0.0647L;
+  EXPECT_EQ(SummaryLines(s, FormatSettings::BrazilianPortuguese()),
+            (std::vector<std::string>{"Return to player: 100,00%", "House edge: 0,00%",
+                                      "Variance: 53.299,9197", "Standard deviation: R$ 230,87",
+                                      "Hit frequency: 6,47%"}));
+  EXPECT_EQ(SummaryLines(s, FormatSettings::UsEnglish())[1], "House edge: 0.00%");
 }
 
 }  // namespace

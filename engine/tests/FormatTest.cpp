@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/Format.h"
+#include "engine/tests/CLocaleTest.h"
+
+// Every text below comes out the same under each C library locale.
 
 namespace {
 
 const FormatSettings kUs = FormatSettings::UsEnglish();
 const FormatSettings kDe = FormatSettings::German();
 const FormatSettings kBr = FormatSettings::BrazilianPortuguese();
+// fr_FR as the window reads it: a narrow no-break space between groups.
+const FormatSettings kFr = {"€", false, true, NegativeMoneyForm::LeadingMinus, 2, "\u202f", ","};
 
-TEST(FormatMoney, PresetLocales) {
+class FormatTest : public CLocaleTest {};
+INSTANTIATE_TEST_SUITE_P(CLocales, FormatTest, testing::ValuesIn(kCLibraryLocales), CLocaleName);
+
+TEST_P(FormatTest, MoneyPresetLocales) {
   struct Case {
     const FormatSettings& settings;
     extended value;
@@ -20,17 +28,23 @@ TEST(FormatMoney, PresetLocales) {
       {kUs, -1234.5L, "($1,234.50)"},
       {kDe, -1234.5L, "-1.234,50 €"},
       {kBr, -1234.5L, "-R$ 1.234,50"},
+      {kBr, 541554.0912L, "R$ 541.554,09"},
+      {kBr, 0.05L, "R$ 0,05"},
+      {kFr, 1234.5L, "1\u202f234,50 €"},
+      {kFr, -810155.5615L, "-810\u202f155,56 €"},
       {kUs, 0, "$0.00"},
       {kUs, 999.996L, "$1,000.00"},
       {kUs, 100, "$100.00"},
       {kUs, 1234567, "$1,234,567.00"},
-      // Below the displayed precision a negative amount shows as zero.
+      // Zero is never signed, neither a negative zero nor what rounds to zero.
       {kUs, -0.001L, "$0.00"},
+      {kUs, -0.0L, "$0.00"},
+      {kDe, -0.0L, "0,00 €"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.value, c.settings), c.text) << c.text;
 }
 
-TEST(FormatMoney, NegativeFormsAndPlacement) {
+TEST_P(FormatTest, MoneyNegativeFormsAndPlacement) {
   FormatSettings s = kUs;
   s.NegativeForm = NegativeMoneyForm::TrailingMinus;
   EXPECT_EQ(FormatMoney(-2.5L, s), "$2.50-");
@@ -43,7 +57,7 @@ TEST(FormatMoney, NegativeFormsAndPlacement) {
 
 // The long double is formatted exactly: 1.005 and 2.675 lie just below the
 // halfway point in binary, 0.125 exactly on it (ties go to even).
-TEST(FormatFixed, RoundsTheBinaryValueExactly) {
+TEST_P(FormatTest, FixedRoundsTheBinaryValueExactly) {
   EXPECT_EQ(FormatMoney(1.005L, kUs), "$1.00");
   EXPECT_EQ(FormatFixed(2.675L, 0, 2, kUs), "2.67");
   EXPECT_EQ(FormatFixed(0.125L, 0, 2, kUs), "0.12");
@@ -51,7 +65,7 @@ TEST(FormatFixed, RoundsTheBinaryValueExactly) {
   EXPECT_EQ(FormatFixed(8911711.4999L, 0, 0, kUs), "8911711");
 }
 
-TEST(FormatFixed, WidthDecimalsAndSeparator) {
+TEST_P(FormatTest, FixedWidthDecimalsAndSeparator) {
   struct Case {
     extended value;
     std::int32_t width;
@@ -66,24 +80,32 @@ TEST(FormatFixed, WidthDecimalsAndSeparator) {
       {1234567.0L, 9, 1, kUs, "1234567.0"},
       {-5.5L, 6, 1, kUs, "  -5.5"},
       {22.4L, 0, 0, kUs, "22"},
+      {1, 6, 3, kDe, " 1,000"},
+      {-0.0L, 6, 3, kUs, " 0.000"},
+      {-0.4L, 0, 0, kDe, "0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals, c.settings), c.text) << c.text;
   }
 }
 
-TEST(FormatNumber, ThousandsAndDecimals) {
+TEST_P(FormatTest, NumberThousandsAndDecimals) {
   EXPECT_EQ(FormatNumber(1000000, 0, kUs), "1,000,000");
   EXPECT_EQ(FormatNumber(1000000, 0, kDe), "1.000.000");
   EXPECT_EQ(FormatNumber(123456.78L, 1, kUs), "123,456.8");
   EXPECT_EQ(FormatNumber(999, 0, kUs), "999");
   EXPECT_EQ(FormatNumber(-4096, 0, kUs), "-4,096");
+  EXPECT_EQ(FormatNumber(9325.84L, 1, kBr), "9.325,8");
+  EXPECT_EQ(FormatNumber(53299.9197L, 4, kDe), "53.299,9197");
+  EXPECT_EQ(FormatNumber(1234567.25L, 2, kFr), "1\u202f234\u202f567,25");
+  EXPECT_EQ(FormatNumber(-0.0L, 2, kDe), "0,00");
+  EXPECT_EQ(FormatNumber(-1e-13L, 2, kBr), "0,00");
   EXPECT_EQ(FormatInteger(-2147483649LL), "-2147483649");
 }
 
 // Eighteen digits before the point stay fixed; nineteen switch to the
 // scientific general form with up to 18 significant digits.
-TEST(FormatGeneral, BeyondEighteenIntegerDigits) {
+TEST_P(FormatTest, GeneralBeyondEighteenIntegerDigits) {
   EXPECT_EQ(FormatFixed(123456789012345678.0L, 0, 0, kUs), "123456789012345678");
   EXPECT_EQ(FormatFixed(1e18L, 0, 0, kUs), "1E18");
   EXPECT_EQ(FormatFixed(1.5e20L, 0, 0, kDe), "1,5E20");
@@ -95,7 +117,7 @@ TEST(FormatGeneral, BeyondEighteenIntegerDigits) {
 
 // Pay table text reads the same in every locale and back through the
 // loader's rules ('$' a blank, ',' dropped, '.' the point).
-TEST(FormatPayTableMoney, OneFormForEveryLocale) {
+TEST_P(FormatTest, PayTableMoneyIsOneFormForEveryLocale) {
   struct Case {
     extended value;
     const char* text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Library/Hooks.h"
+#include "engine/tests/CLocaleTest.h"
 #include "engine/tests/ExactOdds.h"
 #include "engine/tests/FakeView.h"
 
@@ -79,14 +80,28 @@ TEST_F(SetupStep, PayTableTextListsEveryOutcomeSpotsOuter) {
   EXPECT_TRUE(state().PayTableChanged);
 }
 
-TEST_F(SetupStep, PayTableTextIsTheSameUnderEveryFormat) {
+// Under each C library locale: the grid in the format's separators, the pay
+// table text in its one form for every locale.
+class SetupStepUnderCLocale : public CLocaleTest, public EngineFixture {};
+INSTANTIATE_TEST_SUITE_P(CLocales, SetupStepUnderCLocale, testing::ValuesIn(kCLibraryLocales),
+                         CLocaleName);
+
+TEST_P(SetupStepUnderCLocale, GridFollowsTheFormatAndPayTableTextDoesNot) {
   engine.SetFormat(FormatSettings::German());
   SetBoxes(80, 20, 9);
   SetBoxes(80, 20, 10);
   ASSERT_EQ(view.Editor.size(), 66u);
   EXPECT_EQ(view.Editor[2], "1  1  $2.00");
   EXPECT_EQ(view.Editor[65], "10  10  $810,155.56");
+  EXPECT_EQ(view.Cell(1, 1), "0,04579070");
   EXPECT_EQ(view.Cell(3, 11), "810.155,56 €");
+  EXPECT_EQ(view.Cell(1, 12), " 1,000");
+  EXPECT_EQ(view.Cell(4, 12), "1,00 €");
+
+  engine.SetFormat(FormatSettings::BrazilianPortuguese());
+  engine.LotomaniaSetupBtnClick();
+  EXPECT_EQ(view.Cell(3, 21), "R$ 541.554,09");
+  EXPECT_EQ(view.Editor.back(), "20  20  $541,554.09");
 }
 
 TEST_F(SetupStep, Lotomania) {
