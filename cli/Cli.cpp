@@ -93,7 +93,7 @@ int RunOdds(const Options& options, Session& session, std::ostream& out,
   const PayTableSummary summary = AnalyzePayTable(session.Engine().State());
   switch (options.format) {
     case OutputFormat::Text:
-      WriteOddsText(out, session.View(), summary, environment.format);
+      WriteOddsText(out, session.View(), session.Engine().State(), summary, environment.format);
       break;
     case OutputFormat::Csv:
       WriteOddsCsv(out, summary);

@@ -77,11 +77,14 @@ void WritePayoutGrid(std::ostream& out, const ConsoleView& view, std::size_t col
   }
 }
 
-void WriteOddsText(std::ostream& out, const ConsoleView& view, const PayTableSummary& summary,
-                   const FormatSettings& format) {
+void WriteOddsText(std::ostream& out, const ConsoleView& view, const GameState& state,
+                   const PayTableSummary& summary, const FormatSettings& format) {
   WritePayoutGrid(out, view, kGridColumns - 1);
   out << '\n';
   for (const std::string& line : SummaryLines(summary, format)) out << line << '\n';
+  if (const std::string note = GridTotalDifferenceNote(state, summary, format); !note.empty()) {
+    out << '\n' << note << '\n';
+  }
 }
 
 void WriteOddsCsv(std::ostream& out, const PayTableSummary& summary) {

@@ -24,8 +24,10 @@ std::string JsonNumber(extended value);
 // row), in aligned columns; the first `columns` columns of each row.
 void WritePayoutGrid(std::ostream& out, const ConsoleView& view, std::size_t columns);
 
-void WriteOddsText(std::ostream& out, const ConsoleView& view, const PayTableSummary& summary,
-                   const FormatSettings& format);
+// The grid, the summary lines and, where the grid's expected-value total
+// and the return differ, the note that says why.
+void WriteOddsText(std::ostream& out, const ConsoleView& view, const GameState& state,
+                   const PayTableSummary& summary, const FormatSettings& format);
 void WriteOddsCsv(std::ostream& out, const PayTableSummary& summary);
 void WriteOddsJson(std::ostream& out, const GameState& state, const PayTableSummary& summary);
 

@@ -69,6 +69,25 @@ TEST(OddsTest, TextShowsTheWindowsGridAndSummary) {
   EXPECT_NE(run.out.find("Hit frequency: 100.00%"), std::string::npos);
 }
 
+// Pool 20, draw 15, 10 spots: the grid totals $1.00 with catch counts below 5
+// that cannot occur; the return, 6/11, counts only those that can. A note
+// after the summary says why; where every catch count can occur there is none.
+TEST(OddsTest, TextExplainsAGridTotalThatDiffersFromTheReturn) {
+  const CliRun differs = RunInProcess({"odds", "--pool", "20", "--draw", "15", "--spots", "10"});
+  ASSERT_EQ(differs.status, 0) << differs.err;
+  const auto lines = Lines(differs.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(Words(lines[lines.size() - 9]), (std::vector<std::string>{"Total", "1.011", "$1.00"}));
+  EXPECT_EQ(lines[lines.size() - 7], "Return to player: 54.55%");
+  EXPECT_EQ(lines[lines.size() - 3], "Hit frequency: 100.00%");
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_NE(lines.back().find("($1.00)"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find("(54.55%)"), std::string::npos) << lines.back();
+
+  const CliRun agrees = RunInProcess({"odds"});
+  EXPECT_TRUE(agrees.out.ends_with("\nHit frequency: 100.00%\n")) << agrees.out;
+}
+
 TEST(OddsTest, CsvHasPlainNumbersOfTheGrid) {
   const CliRun run = RunInProcess({"odds", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
