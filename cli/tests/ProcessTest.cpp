@@ -180,7 +180,7 @@ TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
 TEST(ProcessTest, OutputThatCannotBeWrittenIsAnError) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"odds"}, {"--help"}, {"play", "--games", "100"}}) {
-    const CliRun run = RunCliProcess(args, {{}, "/dev/full", -1});
+    const CliRun run = RunCliProcess(args, {{"LC_ALL=C"}, "/dev/full", -1});
     EXPECT_EQ(run.status, 1) << args[0];
     EXPECT_EQ(run.err, "quindo-cli: cannot write output: No space left on device\n") << args[0];
   }
