@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -58,6 +59,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+constexpr int kCreate = O_WRONLY | O_CREAT | O_TRUNC;
+
 Process Start(const std::vector<std::string>& args, const std::string& name,
               const Launch& launch = {}) {
   Process process;
@@ -70,10 +73,11 @@ Process Start(const std::vector<std::string>& args, const std::string& name,
   if (launch.stdoutFd >= 0) {
     posix_spawn_file_actions_adddup2(&actions, launch.stdoutFd, 1);
   } else {
-    const std::string target = launch.stdoutPath.empty() ? process.out.string() : launch.stdoutPath;
-    posix_spawn_file_actions_addopen(&actions, 1, target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string target =
+        launch.stdoutPath.empty() ? process.out.string() : launch.stdoutPath;
+    posix_spawn_file_actions_addopen(&actions, 1, target.c_str(), kCreate, 0600);
   }
-  posix_spawn_file_actions_addopen(&actions, 2, process.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, process.err.c_str(), kCreate, 0600);
   std::vector<std::string> all = {QUINDO_CLI_EXECUTABLE};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<std::string> environment = EnvironmentWith(launch.environment);
@@ -129,13 +133,12 @@ TEST(ProcessTest, ExitStatusesReachTheShell) {
 // setlocale(LC_ALL, "") as in the window. fr_FR groups digits with a narrow
 // no-break space (U+202F).
 TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
-  const std::string nnbsp = "\u202f";
   const struct {
     const char* locale;
     const char* kenoTop;     // odds: the 10-catch row of 80/20/10
     const char* lotoTop;     // odds --pool 100 --draw 50 --spots 20: the 20-catch row
     const char* variance;    // ... and its variance
-    std::string rowOfFile;   // odds --spots 4 with a 1234.5 payout: the 4-catch row
+    const char* rowOfFile;   // odds --spots 4 with a 1234.5 payout: the 4-catch row
   } cases[] = {
       {"C", "     10   0.00000011  8911711  $810,155.56          $0.09",
        "     20   0.00000009  11372636  $541,554.09          $0.05", "Variance: 53,299.9197",
@@ -148,7 +151,8 @@ TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
        "      4   0,00306339   326  R$ 1.234,50        R$ 3,78"},
       {"fr_FR.UTF-8", "     10   0,00000011  8911711  810\u202f155,56 €         0,09 €",
        "     20   0,00000009  11372636  541\u202f554,09 €         0,05 €",
-       "Variance: 53\u202f299,9197", "      4   0,00306339   326  1" + nnbsp + "234,50 €         3,78 €"},
+       "Variance: 53\u202f299,9197",
+       "      4   0,00306339   326  1\u202f234,50 €         3,78 €"},
   };
   const auto table = std::filesystem::temp_directory_path() /
                      ("quindo-cli-locale-" + std::to_string(getpid()) + ".pay");
@@ -158,18 +162,21 @@ TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
     const CliRun keno = RunCliProcess({"odds"}, launch);
     ASSERT_EQ(keno.status, 0) << c.locale << keno.err;
     EXPECT_EQ(Lines(keno.out)[12], c.kenoTop) << c.locale;
-    const CliRun loto = RunCliProcess({"odds", "--pool", "100", "--draw", "50", "--spots", "20"}, launch);
+    const CliRun loto =
+        RunCliProcess({"odds", "--pool", "100", "--draw", "50", "--spots", "20"}, launch);
     const auto lines = Lines(loto.out);
     ASSERT_GE(lines.size(), 29u) << c.locale << loto.err;
     EXPECT_EQ(lines[22], c.lotoTop) << c.locale;
     EXPECT_EQ(lines[27], c.variance) << c.locale;
-    const CliRun file = RunCliProcess({"odds", "--spots", "4", "--paytable", table.string()}, launch);
+    const CliRun file =
+        RunCliProcess({"odds", "--spots", "4", "--paytable", table.string()}, launch);
     EXPECT_EQ(file.err, "") << c.locale;
     EXPECT_EQ(Lines(file.out)[6], c.rowOfFile) << c.locale;
   }
   std::filesystem::remove(table);
   // The speed of a run: one decimal separator, thousands grouped.
-  const CliRun play = RunCliProcess({"play", "--games", "300000", "--threads", "2"}, {{"LC_ALL=de_DE.UTF-8"}, {}, -1});
+  const Launch german{{"LC_ALL=de_DE.UTF-8"}, {}, -1};
+  const CliRun play = RunCliProcess({"play", "--games", "300000", "--threads", "2"}, german);
   ASSERT_EQ(play.status, 0) << play.err;
   EXPECT_EQ(Lines(play.out)[0], "300.000 Games played");
   EXPECT_TRUE(std::regex_match(Lines(play.out)[2],
