@@ -327,7 +327,7 @@ void BuildResultsPage(Form1Controls& c) {
   BuildPayoutGrid(c);
   const int summaryTop = c.Payoutgrid->geometry().bottom() + 4;
   BuildSummary(c, summaryTop);
-  const int logTop = summaryTop + 36 + kNoteHeight;
+  const int logTop = summaryTop + 40 + kNoteHeight;
   AddLabel(c.ResultsContent, "Label8", QStringLiteral("Detail & Summary results"), 40, logTop);
   c.Memo1 = Named(new LinesEdit(c.ResultsContent), "Memo1");
   c.Memo1->setGeometry(40, logTop + 16, 673, 137);
@@ -373,7 +373,8 @@ void BuildFooter(Form1Controls& c, QWidget* parent) {
 void BuildStatusBar(Form1Controls& c, QMainWindow& form) {
   c.RunProgress = Named(new QProgressBar(&form), "RunProgress");
   c.RunProgress->setRange(0, 1000);
-  c.RunProgress->setValue(0);
+  // Empty until a run starts.
+  c.RunProgress->reset();
   c.RunProgress->setFormat(QStringLiteral("%p%"));
   c.RunProgress->setMaximumWidth(240);
   form.statusBar()->addPermanentWidget(c.RunProgress);

@@ -67,7 +67,10 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  controls_.SummaryLbl->setText(FiguresLine(SummaryLines(figures_.Summary, engine_.Format())));
+  const FormatSettings& format = engine_.Format();
+  controls_.SummaryLbl->setText(FiguresLine(SummaryLines(figures_.Summary, format)));
+  controls_.GridNoteLbl->setText(
+      Text(GridTotalDifferenceNote(engine_.State(), figures_.Summary, format)));
 }
 
 void ResultsAnalysis::ShowIntervals() {

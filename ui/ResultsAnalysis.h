@@ -8,7 +8,8 @@
 class KenoEngine;
 
 // The analysis on the "Results" page, taken from the engine's state: the pay
-// table's summary under the grid, the interval of each catch count's
+// table's summary under the grid with a note where the grid's total and the
+// summary's return differ, the interval of each catch count's
 // observed share beside it, the test of the run against the odds and the
 // chart below the log. The figures are those of the grid as last filled and
 // of the statistics at the end of the last run or clearing.

@@ -159,6 +159,7 @@ class Form1Test : public QObject {
     QCOMPARE(C().NbrgamesItems->checkedId(), 2);
     QCOMPARE(C().NbrgamesItems->checkedButton()->text(), QStringLiteral("10"));
     QVERIFY(C().StopBtn->isHidden());
+    QCOMPARE(C().RunProgress->text(), QString());
     QCOMPARE(State().SpotCount, 10);
     QCOMPARE(State().SelectedCount, 0);
     QCOMPARE(QString::fromStdString(CheckInvariants(State())), QString());
@@ -505,6 +506,36 @@ class Form1Test : public QObject {
     ClickTab(kResults);
     form_->Analysis().Settle();
     QCOMPARE(Figures(C().SummaryLbl), figures);
+  }
+
+  // Pool 20, draw 15, 10 spots: fewer than 5 catches cannot occur, yet the
+  // grid's formula gives them small probabilities and its total counts them.
+  void gridNoteSaysWhyTheTotalsDiffer_data() {
+    QTest::addColumn<int>("pool");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<QString>("returnToPlayer");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("keno") << 80 << 20 << QStringLiteral("Return to player: 100.00%") << false;
+    QTest::newRow("catches that cannot occur") << 20 << 15
+                                               << QStringLiteral("Return to player: 54.55%") << true;
+  }
+
+  void gridNoteSaysWhyTheTotalsDiffer() {
+    QFETCH(int, pool);
+    QFETCH(int, draw);
+    QFETCH(QString, returnToPlayer);
+    QFETCH(bool, noted);
+    SetUp(pool, draw, 10);
+    ClickTab(kResults);
+    form_->Analysis().Settle();
+    QCOMPARE(GridText(C().Payoutgrid, 11, 4), QStringLiteral("$1.00"));
+    QCOMPARE(Figures(C().SummaryLbl).constFirst(), returnToPlayer);
+    const QString note = C().GridNoteLbl->text();
+    QCOMPARE(!note.isEmpty(), noted);
+    if (noted) {
+      QVERIFY2(note.startsWith(QStringLiteral("The grid's Expected Val. total ($1.00)")), qPrintable(note));
+      QVERIFY2(note.contains(QStringLiteral("(54.55%)")), qPrintable(note));
+    }
   }
 
   // The exact series is the hypergeometric distribution, which the test
