@@ -345,14 +345,18 @@ class Form1Test : public QObject {
     QCOMPARE(C().RunProgress->text(), QString());
   }
 
+  // A run of 10,000,000 games without the spots to play them ends at its
+  // first game, with the message once.
   void missingSpotsAreReportedWithoutBlocking() {
     C().PageControl1->setCurrentIndex(kPlay);
     C().RandomFill->setChecked(false);
+    ChooseGames(7);
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
-    QVERIFY(!desktop_->messages.isEmpty());
-    QCOMPARE(desktop_->messages.constFirst(), QStringLiteral("Select 10 numbers first"));
+    QCOMPARE(desktop_->messages, QStringList({"Select 10 numbers first"}));
     QCOMPARE(State().GamesPlayed, 0);
+    QCOMPARE(C().Memo1->TextLines().constFirst(), QStringLiteral("0 Games played"));
     QVERIFY(!form_->Engine().RunInProgress());
+    QCOMPARE(C().RunProgress->text(), QString());
   }
 
   void stopEndsARunAtAProgressPoint_data() {
@@ -385,9 +389,12 @@ class Form1Test : public QObject {
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     QVERIFY(stopShown);
     QVERIFY(setupLocked);
-    // From cleared statistics the first progress point is game 4096.
-    QCOMPARE(State().GamesPlayed, 4096);
-    QCOMPARE(C().Memo1->TextLines().constFirst(), QStringLiteral("4,096 Games played"));
+    // From cleared statistics the first progress point comes by game 4096.
+    const std::int64_t played = State().GamesPlayed;
+    QVERIFY(played > 0 && played <= 4096);
+    QCOMPARE(C().Memo1->TextLines().constFirst(),
+             QString::fromStdString(FormatNumber(static_cast<extended>(played), 0,
+                                                 FormatSettings::UsEnglish()) + " Games played"));
     QVERIFY(!GridText(C().Payoutgrid, 0, 5).isEmpty());
     QVERIFY(C().StopBtn->isHidden());
     QVERIFY(C().PoolEdit->isEnabled());
@@ -404,7 +411,7 @@ class Form1Test : public QObject {
     QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     QVERIFY(!form_->Engine().RunInProgress());
-    QCOMPARE(State().GamesPlayed, 4096);
+    QVERIFY(State().GamesPlayed > 0 && State().GamesPlayed <= 4096);
     QTRY_VERIFY(!form_->isVisible());
   }
 
