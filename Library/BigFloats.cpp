@@ -20,9 +20,66 @@ constexpr std::int32_t MaxExtendedExponent = 4932;
 // text of an extended with this many significant digits.
 constexpr int ExtendedTextDigits = 18;
 
-// Exponent arithmetic runs in 64 bits; a result outside 32 bits wraps
-// (defined in C++20) instead of overflowing.
-std::int32_t ToExponent(std::int64_t e) { return static_cast<std::int32_t>(e); }
+// The working limits of the constants' iterations reach the request plus
+// ConstantWorkingMargin at most: the square roots of the AGM work at k + 32
+// for the logarithms, k being at most n + 14; pi's at n + 7 + 32.
+constexpr std::int32_t ConstantWorkingMargin = 46;
+static_assert(MaxConstantDigits + ConstantWorkingMargin == std::numeric_limits<std::uint16_t>::max());
+// GetPi(n) computes pi to n + 7 digits.
+constexpr std::int32_t PiGuardDigits = 7;
+
+std::string IntegerText(std::int64_t n) {
+  char buffer[24];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, n).ptr);
+}
+
+// Reports what the unit cannot do: the message first, then the exception, so
+// that no caller goes on with a wrong value.
+template <class Error>
+[[noreturn]] void Refuse(const std::string& text) {
+  quindo::ShowMessage(text);
+  throw Error(text);
+}
+
+bool FitsExponent(std::int64_t e) {
+  return e >= std::numeric_limits<std::int32_t>::min() && e <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Exponent arithmetic runs in 64 bits; a result outside 32 bits is reported as
+// an exponent overflow.
+std::int32_t ToExponent(std::int64_t e) {
+  if (!FitsExponent(e)) Refuse<std::overflow_error>("Exponent overflow");
+  return static_cast<std::int32_t>(e);
+}
+
+// True unless every exponent from low to high fits 32 bits: an operation
+// whose result exponent lies in that range may then overflow.
+bool MayOverflow(std::int64_t low, std::int64_t high) { return !FitsExponent(low) || !FitsExponent(high); }
+
+// Refuses a digit count outside 1 .. most.
+void RequireConstantDigits(std::int64_t n, std::int64_t most, const char* what) {
+  if (n < 1 || n > most) {
+    Refuse<std::out_of_range>(std::string("Cannot compute ") + what + " to " + IntegerText(n) +
+                              " digits (1 to " + IntegerText(most) + ")");
+  }
+}
+
+// Runs step, which changes x. When it is risky (may overflow the exponent), x
+// is copied first and gets its value back should the step throw.
+template <class Step>
+void KeepValueOnError(TBigFloat& x, bool risky, Step&& step) {
+  if (!risky) {
+    step();
+    return;
+  }
+  const TBigFloat before = x;
+  try {
+    step();
+  } catch (...) {
+    x = before;
+    throw;
+  }
+}
 
 // Significant-digit limits are 16 bits wide; larger requests saturate.
 std::uint16_t ToLimit(std::int64_t n) {
@@ -59,6 +116,18 @@ extended PowerOfTen(std::int64_t k) {
 
 // floor(log10 n) for n >= 1, 0 otherwise.
 std::int32_t IntegerLog10(std::int32_t n) { return n < 1 ? 0 : WordDigits(n) - 1; }
+
+// The exponent part of a number's text, '-' and digits, as a 32-bit value
+// (std::from_chars: the C library's locale plays no part).
+std::int32_t ExponentPart(const std::string& text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) throw std::out_of_range("Exponent out of range: " + text);
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    throw std::invalid_argument("Invalid exponent: " + text);
+  }
+  return value;
+}
 
 bool MatchesAt(const std::string& text, std::size_t i, const std::string& separator) {
   return !separator.empty() && text.compare(i, separator.size(), separator) == 0;
@@ -174,6 +243,12 @@ void TBigFloat::RoundToDigits(std::int32_t n) {
     SetZero();
     return;
   }
+  // Only a carry into a new leading digit changes the exponent.
+  KeepValueOnError(*this, Exponent == std::numeric_limits<std::int32_t>::max(),
+                   [this, n] { RoundMantissaToDigits(n); });
+}
+
+void TBigFloat::RoundMantissaToDigits(std::int32_t n) {
   RaiseLimit(n);
   const TDigits& words = Mantissa.Digits;
   const std::int32_t digitsPerWord = Mantissa.DigitsPerWord();
@@ -188,37 +263,56 @@ void TBigFloat::RoundToDigits(std::int32_t n) {
     ++dropped;
   }
   const bool up = words[dropped - 1] >= Mantissa.Base / 2;
-  DropLowWords(dropped);
-  if (up) IncrementMantissa();
+  RemoveLowWords(dropped);
+  if (up) AddUnitToMantissa();
 }
 
 void TBigFloat::RoundToLimit() { RoundToDigits(MaxSigDigits); }
 
+// The word counts go through 64 bits: -n of the most negative 32-bit n fits.
 void TBigFloat::DropLowWords(std::int32_t n) {
   if (n < 0) {
-    AppendZeroWords(-n);
-    return;
+    InsertZeroWords(-std::int64_t{n});
+  } else {
+    RemoveLowWords(n);
   }
-  if (n == 0) return;
-  TDigits& words = Mantissa.Digits;
-  if (n >= static_cast<std::int32_t>(words.size())) {
-    SetZero();
-    return;
-  }
-  words.erase(words.begin(), words.begin() + n);
 }
 
 void TBigFloat::AppendZeroWords(std::int32_t n) {
   if (n < 0) {
-    DropLowWords(-n);
+    RemoveLowWords(-std::int64_t{n});
+  } else {
+    InsertZeroWords(n);
+  }
+}
+
+void TBigFloat::RemoveLowWords(std::int64_t n) {
+  if (n == 0) return;
+  TDigits& words = Mantissa.Digits;
+  if (n >= static_cast<std::int64_t>(words.size())) {
+    SetZero();
     return;
   }
+  words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void TBigFloat::InsertZeroWords(std::int64_t n) {
   if (n == 0) return;
-  Mantissa.Digits.insert(Mantissa.Digits.begin(), static_cast<std::size_t>(n), 0);
+  TDigits& words = Mantissa.Digits;
+  // A mantissa's word count is a 32-bit value (TInteger::WordCount).
+  if (n > std::numeric_limits<std::int32_t>::max() - static_cast<std::int64_t>(words.size())) {
+    Refuse<std::length_error>("Mantissa too long: cannot append " + IntegerText(n) + " zero words");
+  }
+  words.insert(words.begin(), static_cast<std::size_t>(n), 0);
   Mantissa.Normalize();
 }
 
 void TBigFloat::IncrementMantissa() {
+  KeepValueOnError(*this, Exponent == std::numeric_limits<std::int32_t>::max(),
+                   [this] { AddUnitToMantissa(); });
+}
+
+void TBigFloat::AddUnitToMantissa() {
   TDigits& words = Mantissa.Digits;
   const std::int64_t top = Mantissa.Base - 1;
   // A zero mantissa becomes a positive unit rather than digits without a sign.
@@ -293,7 +387,7 @@ bool TBigFloat::AssignFromText(std::string_view text) {
     }
     ++i;
   }
-  if (!exponentText.empty()) exponent += std::stoi(exponentText);
+  if (!exponentText.empty()) exponent += ExponentPart(exponentText);
   const std::size_t firstSignificant = std::min(mantissaText.find_first_not_of('0'), mantissaText.size());
   mantissaText.erase(0, firstSignificant);
   exponent += static_cast<std::int64_t>(mantissaText.size());
@@ -384,6 +478,15 @@ void TBigFloat::AssignFromExtended(extended x) {
 
 // --- Ring operations ---------------------------------------------------------------
 
+std::int32_t TBigFloat::ResultExponent(std::int64_t e) const {
+  // Zero has no exponent to overflow: it keeps the nearest one that fits.
+  if (IsZero()) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        e, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  }
+  return ToExponent(e);
+}
+
 std::int64_t TBigFloat::DecimalPlaces() const {
   return std::int64_t{Mantissa.DecimalDigitCount()} - Exponent;
 }
@@ -393,13 +496,23 @@ void TBigFloat::Add(TBigFloat& other) {
   if (std::int64_t{Exponent} - MaxSigDigits > other.Exponent) return;
   const std::int64_t places = DecimalPlaces();
   const std::int64_t otherPlaces = other.DecimalPlaces();
-  if (places > otherPlaces) {
-    other.Mantissa.ShiftLeftDecimal(static_cast<std::int32_t>(places - otherPlaces));
-  } else if (otherPlaces > places) {
-    Mantissa.ShiftLeftDecimal(static_cast<std::int32_t>(otherPlaces - places));
+  const std::int64_t shift = places > otherPlaces ? places - otherPlaces : otherPlaces - places;
+  if (shift > std::numeric_limits<std::int32_t>::max()) {
+    Refuse<std::length_error>("Sum too long: the operands lie " + IntegerText(shift) + " digits apart");
   }
-  Mantissa.Add(other.Mantissa);
-  Exponent = ToExponent(Mantissa.DecimalDigitCount() - std::max(places, otherPlaces));
+  // A non-zero sum lies between one unit of its last place and 10 times the
+  // larger operand.
+  const std::int64_t resultPlaces = std::max(places, otherPlaces);
+  const bool risky = MayOverflow(1 - resultPlaces, std::int64_t{std::max(Exponent, other.Exponent)} + 1);
+  KeepValueOnError(*this, risky, [&] {
+    if (places > otherPlaces) {
+      other.Mantissa.ShiftLeftDecimal(static_cast<std::int32_t>(shift));
+    } else if (otherPlaces > places) {
+      Mantissa.ShiftLeftDecimal(static_cast<std::int32_t>(shift));
+    }
+    Mantissa.Add(other.Mantissa);
+    Exponent = ResultExponent(Mantissa.DecimalDigitCount() - resultPlaces);
+  });
 }
 
 void TBigFloat::Subtract(TBigFloat& other) {
@@ -410,7 +523,12 @@ void TBigFloat::Subtract(TBigFloat& other) {
     return;
   }
   other.Negate();
-  Add(other);
+  try {
+    Add(other);
+  } catch (...) {
+    other.Negate();
+    throw;
+  }
   other.Negate();
 }
 
@@ -435,15 +553,18 @@ void TBigFloat::MultiplyBy(const TBigFloat& other, std::optional<std::int32_t> l
   const std::int32_t dropped = IsZero() || other.IsZero() || !lengthMeasure
                                    ? 0
                                    : WordsCutFrom(digitSum - 1, *lengthMeasure);
-  if (&other == this) {
-    Mantissa.SquareDroppingLowWords(dropped);
-  } else {
-    Mantissa.MultiplyDroppingLowWords(other.Mantissa, dropped);
-  }
-  const std::int32_t keptDigits = Mantissa.DecimalDigitCount();
-  Exponent = ToExponent(exponentSum + keptDigits + std::int64_t{dropped} * Mantissa.DigitsPerWord() -
-                        digitSum);
-  if (lengthMeasure) DropLowWords(WordsCutFrom(keptDigits, *lengthMeasure));
+  // The product has digitSum - 1 or digitSum digits.
+  KeepValueOnError(*this, MayOverflow(exponentSum - 1, exponentSum), [&] {
+    if (&other == this) {
+      Mantissa.SquareDroppingLowWords(dropped);
+    } else {
+      Mantissa.MultiplyDroppingLowWords(other.Mantissa, dropped);
+    }
+    const std::int32_t keptDigits = Mantissa.DecimalDigitCount();
+    Exponent = ResultExponent(exponentSum + keptDigits +
+                              std::int64_t{dropped} * Mantissa.DigitsPerWord() - digitSum);
+    if (lengthMeasure) DropLowWords(WordsCutFrom(keptDigits, *lengthMeasure));
+  });
 }
 
 void TBigFloat::MultiplyExact(const TBigFloat& other) { MultiplyBy(other, std::nullopt); }
@@ -451,15 +572,21 @@ void TBigFloat::MultiplyExact(const TBigFloat& other) { MultiplyBy(other, std::n
 void TBigFloat::Multiply(const TBigFloat& other) { MultiplyBy(other, MaxSigDigits); }
 
 void TBigFloat::MultiplyRounded(const TBigFloat& other, std::int32_t n) {
-  MultiplyExact(other);
-  RoundToDigits(n);
+  const std::int64_t exponentSum = std::int64_t{Exponent} + other.Exponent;
+  KeepValueOnError(*this, MayOverflow(exponentSum - 1, exponentSum), [&] {
+    MultiplyExact(other);
+    RoundToDigits(n);
+  });
 }
 
 void TBigFloat::SquareExact() { MultiplyBy(*this, std::nullopt); }
 
 void TBigFloat::Square(std::int32_t n) {
-  RaiseLimit(n);
-  MultiplyBy(*this, n);
+  const std::int64_t exponentSum = 2 * std::int64_t{Exponent};
+  KeepValueOnError(*this, MayOverflow(exponentSum - 1, exponentSum), [&] {
+    RaiseLimit(n);
+    MultiplyBy(*this, n);
+  });
 }
 
 // --- Newton iterations ---------------------------------------------------------------
@@ -512,11 +639,14 @@ void TBigFloat::Divide(const TBigFloat& other, std::int32_t n) {
     return;
   }
   if (IsZero()) return;
-  MaxSigDigits = ToLimit(n);
   TBigFloat reciprocal;
   reciprocal.AssignWithLimit(other, ToLimit(n));
   reciprocal.Reciprocal(n);
-  Multiply(reciprocal);
+  const std::int64_t exponentSum = std::int64_t{Exponent} + reciprocal.Exponent;
+  KeepValueOnError(*this, MayOverflow(exponentSum - 1, exponentSum), [&] {
+    MaxSigDigits = ToLimit(n);
+    Multiply(reciprocal);
+  });
 }
 
 void TBigFloat::SquareRoot(std::int32_t n) {
@@ -610,17 +740,18 @@ void TBigFloat::EllipticRatio(const TBigFloat& a0, const TBigFloat& b0, std::int
 }
 
 void TBigFloat::GetPi(std::int32_t n) {
+  RequireConstantDigits(n, MaxConstantDigits, "pi");
   TBigFloat& pi = PiConst();
-  // Compared as 16-bit values, as the limits are.
-  if (static_cast<std::uint16_t>(std::int64_t{n} + 2) <= pi.MaxSigDigits) {
+  if (n + 2 <= pi.MaxSigDigits) {
     Assign(pi);
     RoundToDigits(n);
   } else {
-    ComputePi(n + 7);
+    ComputePi(n + PiGuardDigits);
   }
 }
 
 void TBigFloat::ComputePi(std::int32_t n) {
+  RequireConstantDigits(n, MaxConstantDigits + PiGuardDigits, "pi");
   // Gauss-Legendre: a <- (a + b) / 2, b <- sqrt(a b), s <- s - p ((a - b) / 2)^2
   // with p = 4, 8, 16, ...; pi = (a + b)^2 / s.
   const std::uint16_t working = ToLimit(std::int64_t{n} + 16);
@@ -662,10 +793,9 @@ void TBigFloat::ComputePi(std::int32_t n) {
 }
 
 void ComputeLogConstants(std::int32_t n) {
-  TBigFloat& ln2 = Ln2Const();
-  TBigFloat& ln10 = Ln10Const();
   const std::int64_t limit = std::int64_t{n} + 4;
-  if (ln2.GetMaxSigDigits() >= limit) return;
+  if (Ln2Const().GetMaxSigDigits() >= limit) return;
+  RequireConstantDigits(n, MaxConstantDigits, "the logarithm constants");
   TBigFloat one(ToLimit(limit)), x(ToLimit(limit)), r(ToLimit(limit));
   // ln(4 / x) - ln(4 / y) = ln(y / x) for the tiny moduli below.
   const std::int32_t k = IntegerLog10(n) + n + 10;
@@ -673,6 +803,8 @@ void ComputeLogConstants(std::int32_t n) {
   x.SetOne();
   x.SetExponent(-n);
   r.EllipticRatio(one, x, k);  // ln(4 * 10^(n+1))
+  // Computed aside, so that the constants change only once all three are known.
+  TBigFloat ln2, ln10, invLn10;
   x.SetHalf();
   x.SetExponent(-n - 1);
   ln2.EllipticRatio(one, x, k);
@@ -682,9 +814,12 @@ void ComputeLogConstants(std::int32_t n) {
   x.SetExponent(-n - 1);
   ln10.EllipticRatio(one, x, k);
   ln10.Subtract(r);
-  InvLn10Const().Assign(ln10);
-  InvLn10Const().Reciprocal(n + 4);
+  invLn10.Assign(ln10);
+  invLn10.Reciprocal(n + 4);
   ln10.SetMaxSigDigits(ToLimit(limit));
+  Ln2Const().Assign(ln2);
+  Ln10Const().Assign(ln10);
+  InvLn10Const().Assign(invLn10);
 }
 
 // --- Unit-wide state -------------------------------------------------------------------

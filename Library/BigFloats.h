@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,16 @@
 // Decimal floating point on a big-integer mantissa, its conversion to
 // extended, the Newton iterations built on it, and the unit's four constants
 // ln 2, ln 10, 1/ln 10 and pi.
+//
+// Exponents are 32 bits wide. An operation whose result's exponent would
+// leave them shows "Exponent overflow" (quindo::ShowMessage), then raises
+// std::overflow_error, and leaves self with the value it had. Nothing reads
+// or writes text through the C library's locale.
+
+// The most digits GetPi and ComputeLogConstants compute their constants to
+// (ComputePi: 7 more): their working limits run up to 46 digits above the
+// request, and limits are 16 bits wide.
+inline constexpr std::int32_t MaxConstantDigits = std::numeric_limits<std::uint16_t>::max() - 46;
 
 // The mantissa type of TBigFloat: a TInteger that adds nothing.
 class TFloatInt : public TInteger {};
@@ -57,6 +68,8 @@ class TBigFloat {
   // above the word count gives SetZero, n < 0 appends -n zero words.
   void DropLowWords(std::int32_t n);
   // Puts n zero words below the mantissa (value unchanged); n < 0 drops -n.
+  // A mantissa of more than 2^31 - 1 words shows a message and raises
+  // std::length_error, with nothing changed.
   void AppendZeroWords(std::int32_t n);
   // Adds one unit to the lowest mantissa word with carry; the exponent follows
   // a carry into a new leading digit.
@@ -80,7 +93,9 @@ class TBigFloat {
   // --- Ring operations --------------------------------------------------------
 
   // self + other, exact unless other lies wholly below self's limit (then self
-  // stays). other's mantissa may gain zero digits; its value stays.
+  // stays). other's mantissa may gain zero digits; its value stays. Operands
+  // whose digits lie 2^31 or more places apart show a message and raise
+  // std::length_error.
   void Add(TBigFloat& other);
   // self - other, exact; other keeps its value.
   void Subtract(TBigFloat& other);
@@ -110,6 +125,9 @@ class TBigFloat {
   // a = 1 and a tiny b), limit n.
   void EllipticRatio(const TBigFloat& a, const TBigFloat& b, std::int32_t n);
   // self := pi to n digits, from PiConst when its limit allows.
+  // For both: n from 1 to MaxConstantDigits (ComputePi: 7 more); another n
+  // shows a message and raises std::out_of_range, with self and PiConst
+  // unchanged.
   void GetPi(std::int32_t n);
   // self := pi rounded to n digits; PiConst receives the unrounded value.
   void ComputePi(std::int32_t n);
@@ -139,6 +157,16 @@ class TBigFloat {
 
   void SetSmall(std::int64_t word, std::int32_t exponent);
   void RaiseLimit(std::int32_t n);
+  // The steps of RoundToDigits and IncrementMantissa, without the copy that
+  // keeps the value should the exponent overflow.
+  void RoundMantissaToDigits(std::int32_t n);
+  void AddUnitToMantissa();
+  // DropLowWords and AppendZeroWords for n >= 0, in 64 bits.
+  void RemoveLowWords(std::int64_t n);
+  void InsertZeroWords(std::int64_t n);
+  // e as the exponent of a result: an exponent overflow unless it fits 32
+  // bits or the result is zero.
+  std::int32_t ResultExponent(std::int64_t e) const;
   // Decimal places D - Exponent, negative for multiples of powers of ten.
   std::int64_t DecimalPlaces() const;
   // The words CutProduct(lengthMeasure) drops from a product of `digits` digits.
@@ -159,7 +187,9 @@ void SetFloatTextSettings(TFloatTextSettings settings);
 const TFloatTextSettings& FloatTextSettings();
 
 // Fills Ln2Const, Ln10Const (limit n + 4) and InvLn10Const (limit n + 8) for n;
-// nothing when Ln2Const's limit is already at least n + 4.
+// nothing when Ln2Const's limit is already at least n + 4. n above
+// MaxConstantDigits shows a message and raises std::out_of_range; the constants change only
+// when all three have been computed.
 void ComputeLogConstants(std::int32_t n);
 
 // The unit's constants; they exist between BigFloatsStartup and

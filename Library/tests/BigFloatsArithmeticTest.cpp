@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Library/BigFloats.h"
 #include "Library/tests/BigFloatsTestSupport.h"
@@ -230,6 +233,91 @@ TEST(BigFloatNewton, ZeroNegativeAndDivisionByZero) {
   EXPECT_EQ(recorder.messages, std::vector<std::string>(2, "Can't divide by 0"));
   zero.Divide(Float("3"), 20);
   EXPECT_EQ(zero.GetMaxSigDigits(), 7);
+}
+
+// Results whose exponent leaves 32 bits: "Exponent overflow", then the
+// exception, with self as it was and the other operand's value kept.
+TEST(BigFloatExponentRange, OverflowIsReportedAndKeepsTheOperands) {
+  struct Case {
+    const char* name;
+    const char* x;
+    const char* other;
+    std::function<void(TBigFloat&, TBigFloat&)> operation;
+  };
+  const Case cases[] = {
+      {"product", "3e1999999999", "2e1999999999", [](TBigFloat& x, TBigFloat& o) { x.Multiply(o); }},
+      {"exact product", "3e1999999999", "2e1999999999",
+       [](TBigFloat& x, TBigFloat& o) { x.MultiplyExact(o); }},
+      {"rounded product", "-3e1999999999", "2e1999999999",
+       [](TBigFloat& x, TBigFloat& o) { x.MultiplyRounded(o, 5); }},
+      {"tiny product", "1e-2000000000", "1e-2000000000",
+       [](TBigFloat& x, TBigFloat& o) { x.Multiply(o); }},
+      {"square", "3e1999999999", "1", [](TBigFloat& x, TBigFloat&) { x.Square(20); }},
+      {"exact square", "3e-1999999999", "1", [](TBigFloat& x, TBigFloat&) { x.SquareExact(); }},
+      {"reciprocal", "1e-2147483648", "1", [](TBigFloat& x, TBigFloat&) { x.Reciprocal(20); }},
+      {"quotient", "1e2000000000", "1e-2000000000", [](TBigFloat& x, TBigFloat& o) { x.Divide(o, 20); }},
+      {"rounding", "0.999e2147483647", "1", [](TBigFloat& x, TBigFloat&) { x.RoundToDigits(2); }},
+      {"increment", "0.999999e2147483647", "1", [](TBigFloat& x, TBigFloat&) { x.IncrementMantissa(); }},
+      {"sum", "9e2147483646", "9e2147483646", [](TBigFloat& x, TBigFloat& o) { x.Add(o); }},
+      {"difference", "1.01e-2147483648", "1e-2147483648",
+       [](TBigFloat& x, TBigFloat& o) { x.Subtract(o); }},
+  };
+  for (const Case& c : cases) {
+    MessageRecorder recorder;
+    TBigFloat x = Float(c.x);
+    TBigFloat other = Float(c.other);
+    const std::string xBefore = Fields(x);
+    const Exact otherBefore(other);
+    EXPECT_THROW(c.operation(x, other), std::overflow_error) << c.name;
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{"Exponent overflow"}) << c.name;
+    EXPECT_EQ(Fields(x), xBefore) << c.name;
+    // The other operand's mantissa may have gained zero digits.
+    EXPECT_EQ(Exact(other), otherBefore) << c.name;
+  }
+}
+
+// An exact sum of operands 4 * 10^9 places apart would need that many digits.
+TEST(BigFloatExponentRange, SumsOfOperandsTooFarApartAreRefused) {
+  MessageRecorder recorder;
+  TBigFloat x = Float("1e-2000000000");
+  TBigFloat other = Float("1e2000000000");
+  const std::string before = Fields(x);
+  EXPECT_THROW(x.Add(other), std::length_error);
+  EXPECT_EQ(Fields(x), before);
+  ASSERT_EQ(recorder.messages.size(), 1u);
+  EXPECT_NE(recorder.messages[0].find("Sum too long"), std::string::npos) << recorder.messages[0];
+}
+
+// Results at the ends of the range, reached through the same checks.
+TEST(BigFloatExponentRange, ResultsAtTheEndsOfTheRangeStayExact) {
+  struct Case {
+    const char* name;
+    const char* x;
+    const char* other;
+    std::function<void(TBigFloat&, TBigFloat&)> operation;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"product", "5e2147483646", "1.1", [](TBigFloat& x, TBigFloat& o) { x.MultiplyExact(o); },
+       "55e2147483645"},
+      {"sum", "9e2147483645", "9e2147483645", [](TBigFloat& x, TBigFloat& o) { x.Add(o); },
+       "18e2147483645"},
+      {"rounding", "0.999e2147483647", "1", [](TBigFloat& x, TBigFloat&) { x.RoundToDigits(3); },
+       "0.999e2147483647"},
+      {"difference", "1.1e-2147483648", "1e-2147483648",
+       [](TBigFloat& x, TBigFloat& o) { x.Subtract(o); }, "0.1e-2147483648"},
+      {"zero difference", "1.01e-2147483648", "1.01e-2147483648",
+       [](TBigFloat& x, TBigFloat& o) { x.Subtract(o); }, "0"},
+  };
+  for (const Case& c : cases) {
+    MessageRecorder recorder;
+    TBigFloat x = Float(c.x);
+    TBigFloat other = Float(c.other);
+    c.operation(x, other);
+    EXPECT_TRUE(WellFormed(x)) << c.name;
+    EXPECT_EQ(Exact(x), Exact(Float(c.result))) << c.name;
+    EXPECT_TRUE(recorder.messages.empty()) << c.name;
+  }
 }
 
 // Reciprocal rounds to n + 4 digits, so it is off by at most half a unit of

@@ -1,11 +1,13 @@
 // The unit's start-up constants, pi and the elliptic ratio they come from.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "Library/BigFloats.h"
 #include "Library/tests/BigFloatsTestSupport.h"
+#include "Library/tests/BigIntegerChecks.h"
 
 namespace {
 
@@ -90,6 +92,47 @@ TEST(BigFloatPi, LargerRequestsRecomputeAndReplaceTheCache) {
   PiConst().ComputePi(173);
   EXPECT_EQ(PiConst().GetMaxSigDigits(), 189);
   EXPECT_EQ(MantissaDigits(PiConst()), RoundedDigits(reference.pi, 173));
+}
+
+// Digit counts the constants cannot be computed to, among them those whose
+// working counts would leave 32 bits: a message and an exception, and every
+// constant as it was.
+TEST(BigFloatConstants, DigitCountsOutOfReachAreRefused) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* call;
+    std::int32_t n;
+  };
+  const Case cases[] = {{"GetPi", 2147483644},
+                        {"GetPi", MaxConstantDigits + 1},
+                        {"GetPi", 0},
+                        {"GetPi", -3},
+                        {"ComputePi", most},
+                        {"ComputePi", MaxConstantDigits + 8},
+                        {"ComputePi", 0},
+                        {"ComputeLogConstants", 2147483638},
+                        {"ComputeLogConstants", most},
+                        {"ComputeLogConstants", MaxConstantDigits + 1}};
+  for (const Case& c : cases) {
+    MessageRecorder recorder;
+    const std::string constants[] = {Fields(Ln2Const()), Fields(Ln10Const()), Fields(InvLn10Const()),
+                                     Fields(PiConst())};
+    TBigFloat x = Float("2.5");
+    const std::string call = std::string(c.call);
+    if (call == "ComputeLogConstants") {
+      EXPECT_THROW(ComputeLogConstants(c.n), std::out_of_range) << call << " " << c.n;
+    } else {
+      EXPECT_THROW(call == "GetPi" ? x.GetPi(c.n) : x.ComputePi(c.n), std::out_of_range)
+          << call << " " << c.n;
+    }
+    EXPECT_EQ(Fields(x), Fields(Float("2.5"))) << call << " " << c.n;
+    EXPECT_EQ(Fields(Ln2Const()), constants[0]) << call << " " << c.n;
+    EXPECT_EQ(Fields(Ln10Const()), constants[1]) << call << " " << c.n;
+    EXPECT_EQ(Fields(InvLn10Const()), constants[2]) << call << " " << c.n;
+    EXPECT_EQ(Fields(PiConst()), constants[3]) << call << " " << c.n;
+    ASSERT_EQ(recorder.messages.size(), 1u) << call << " " << c.n;
+    EXPECT_NE(recorder.messages[0].find("Cannot compute"), std::string::npos) << recorder.messages[0];
+  }
 }
 
 TEST(BigFloatEllipticRatio, TinyModulusGivesTheLogarithm) {

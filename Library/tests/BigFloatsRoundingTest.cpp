@@ -1,10 +1,13 @@
 // Rounding to significant digits, the word shifts and the cut after products.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "Library/BigFloats.h"
 #include "Library/tests/BigFloatsTestSupport.h"
+#include "Library/tests/BigIntegerChecks.h"
 
 namespace {
 
@@ -115,6 +118,40 @@ TEST(BigFloatWordShifts, DropAndAppendMoveWholeWords) {
   EXPECT_TRUE(x.IsZero());
   EXPECT_EQ(x.GetExponent(), 1);
   EXPECT_TRUE(WellFormed(x));
+}
+
+// Counts whose negation or word total leaves 32 bits: dropping at least every
+// word gives zero; a mantissa beyond 2^31 - 1 words is refused, unchanged.
+TEST(BigFloatWordShifts, CountsAtTheLimitsZeroOrAreRefused) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* name;
+    void (TBigFloat::*shift)(std::int32_t);
+    std::int32_t n;
+    bool refused;
+  };
+  const Case cases[] = {{"AppendZeroWords", &TBigFloat::AppendZeroWords, least, false},
+                        {"DropLowWords", &TBigFloat::DropLowWords, most, false},
+                        {"DropLowWords", &TBigFloat::DropLowWords, least, true},
+                        {"DropLowWords", &TBigFloat::DropLowWords, -most, true},
+                        {"AppendZeroWords", &TBigFloat::AppendZeroWords, most, true}};
+  for (const Case& c : cases) {
+    MessageRecorder recorder;
+    TBigFloat x = Float("123456789012345678");
+    const std::string before = Fields(x);
+    if (c.refused) {
+      EXPECT_THROW((x.*c.shift)(c.n), std::length_error) << c.name << " " << c.n;
+      EXPECT_EQ(Fields(x), before) << c.name << " " << c.n;
+      ASSERT_EQ(recorder.messages.size(), 1u) << c.name << " " << c.n;
+      EXPECT_NE(recorder.messages[0].find("Mantissa too long"), std::string::npos);
+    } else {
+      (x.*c.shift)(c.n);
+      EXPECT_TRUE(x.IsZero()) << c.name << " " << c.n;
+      EXPECT_EQ(x.GetExponent(), 1);
+      EXPECT_TRUE(recorder.messages.empty());
+    }
+  }
 }
 
 TEST(BigFloatWordShifts, IncrementCarriesIntoTheExponent) {

@@ -141,6 +141,11 @@ std::string RoundedDigits(const Real& reference, int n) {
   return text;
 }
 
+std::string Fields(const TBigFloat& x) {
+  return x.GetMantissa().ToDecimalText(false) + " in " + std::to_string(x.GetMantissa().WordCount()) +
+         " words e" + std::to_string(x.GetExponent()) + " limit " + std::to_string(x.GetMaxSigDigits());
+}
+
 ::testing::AssertionResult WellFormed(const TBigFloat& x) {
   if (x.Invariant()) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()

@@ -68,5 +68,8 @@ double AgreeingDigits(const TBigFloat& x, const Real& reference);
 // The digits of reference rounded to n significant decimal digits.
 std::string RoundedDigits(const Real& reference, int n);
 
+// Every field of x as text ("-123 e5 limit 16"), to see that nothing changed.
+std::string Fields(const TBigFloat& x);
+
 // The invariants of TBigFloat, with the value in the failure message.
 ::testing::AssertionResult WellFormed(const TBigFloat& x);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -159,6 +160,45 @@ TEST(BigFloatText, AssignFromExtendedAgreesWithTheScientificText) {
       ASSERT_EQ(direct.GetExponent(), fromText.GetExponent()) << static_cast<double>(x);
     }
   }
+}
+
+// Runs the process under a C library locale with a decimal comma and a
+// dot between thousands, as the window does after setlocale(LC_ALL, ""),
+// and goes back to "C" however the test ends.
+class GermanCLocale {
+ public:
+  GermanCLocale() : active(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) {}
+  ~GermanCLocale() { std::setlocale(LC_ALL, "C"); }
+  GermanCLocale(const GermanCLocale&) = delete;
+  GermanCLocale& operator=(const GermanCLocale&) = delete;
+  const bool active;
+};
+
+// What the text conversions of both units give, as one text.
+std::string Conversions(std::string_view text) {
+  TBigFloat x(40);
+  x.AssignFromText(text);
+  extended value = 0;
+  x.ConvertToExtended(value);
+  TBigFloat back;
+  back.AssignFromExtended(value);
+  TBigFloat viaText;
+  viaText.AssignFromExtended(value / 1e30L);  // outside the direct digits: through to_chars
+  return Fields(x) + " | " + Fields(back) + " | " + Fields(viaText) + " | " +
+         x.GetMantissa().ToDecimalText(true);
+}
+
+TEST(BigFloatText, ConversionsIgnoreTheCLibraryLocale) {
+  const char* texts[] = {"-1,234.5e-7", "0.000123456789012345678", "98765432109876543210.5", "7e+12"};
+  std::vector<std::string> inC;
+  for (const char* text : texts) inC.push_back(Conversions(text));
+  const GermanCLocale german;
+  ASSERT_TRUE(german.active) << "the locale de_DE.UTF-8 is missing: scripts/deps generates it";
+  for (std::size_t i = 0; i < inC.size(); ++i) {
+    EXPECT_EQ(Conversions(texts[i]), inC[i]) << texts[i];
+  }
+  // The unit's own separators, whatever the C library's are.
+  EXPECT_EQ(Float("1234567.5").GetMantissa().ToDecimalText(true), "12,345,675");
 }
 
 }  // namespace
