@@ -49,7 +49,7 @@ constexpr int kNoteHeight = 28;
 // The Results page's content: the interval grid beside the payout grid and
 // the chart below the log need this width; its height follows the chart.
 constexpr int kResultsContentWidth = 820;
-// The Play page's content: its controls end at 737, 521.
+// The Play page's content: its controls end at 737, 521 (the Stop button).
 constexpr QSize kPlayContentSize(753, 529);
 // Room around the introduction's text box on its panel.
 constexpr int kIntroductionLeft = 24;
@@ -191,7 +191,8 @@ void SetPlayTabOrder(const Form1Controls& c) {
 }
 
 void BuildPlayPage(Form1Controls& c) {
-  QWidget* page = Named(AddScrolledContent(c.TabSheet2, "PlayScroll", c.PlayScroll), "PlayContent");
+  QScrollArea* scroll = nullptr;
+  QWidget* page = Named(AddScrolledContent(c.TabSheet2, "PlayScroll", scroll), "PlayContent");
   page->setMinimumSize(kPlayContentSize);
   AddLabel(page, "Label3", QStringLiteral("Size of number pool"), 40, 40);
   c.PoolEdit = AddSpinBox(page, "PoolEdit", SpinBox::PoolEdit, 192, 35);
@@ -237,7 +238,7 @@ void BuildPlayPage(Form1Controls& c) {
     box->setKeyboardTracking(false);
   }
   SetPlayTabOrder(c);
-  c.PlayScroll->setWidget(page);
+  scroll->setWidget(page);
 }
 
 // A read-only grid with the payout grid's look: a header row, fixed rows
@@ -343,8 +344,12 @@ void BuildResultsPage(Form1Controls& c) {
 }
 
 void BuildPayTablePage(Form1Controls& c) {
-  auto* group = Named(new QGroupBox(QStringLiteral("Payout Table"), c.PayTableSheet), "GroupBox1");
+  QScrollArea* scroll = nullptr;
+  QWidget* content =
+      Named(AddScrolledContent(c.PayTableSheet, "PayTableScroll", scroll), "PayTableContent");
+  auto* group = Named(new QGroupBox(QStringLiteral("Payout Table"), content), "GroupBox1");
   group->setGeometry(40, 32, 737, 449);
+  content->setMinimumSize(group->geometry().right() + 17, group->geometry().bottom() + 17);
   c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
   c.LoadBtn = AddButton(group, "LoadBtn", QStringLiteral("Load... "), {384, 40, 105, 25});
   c.SaveBtn = AddButton(group, "SaveBtn", QStringLiteral("Save"), {384, 72, 105, 25});
@@ -355,6 +360,7 @@ void BuildPayTablePage(Form1Controls& c) {
   c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
   c.Payoutfile->setGeometry(520, 56, 185, 377);
   c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll->setWidget(content);
 }
 
 void BuildFooter(Form1Controls& c, QWidget* parent) {

@@ -48,9 +48,6 @@ struct Form1Controls {
   QPushButton* Play1Btn = nullptr;
   QPushButton* ClearBtn = nullptr;
   QPushButton* StopBtn = nullptr;
-  // The page scrolls over its controls once the window is smaller than they
-  // need.
-  QScrollArea* PlayScroll = nullptr;
 
   // "Results": the page scrolls over ResultsContent, which holds the
   // grid and the log at their places and the analysis beside and below them.

@@ -763,13 +763,23 @@ class Form1Test : public QObject {
     QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
   }
 
-  // In a small window the Play page scrolls to its lower controls, which
-  // then work.
-  void smallWindowReachesThePlayControls() {
+  // In a small window the pages scroll to their lower controls, which then
+  // work.
+  void smallWindowReachesEveryControl() {
     form_->resize(600, 420);
+    ClickTab(kPayTable);
+    // The editor is taller than the page's view: its far corner comes into view.
+    auto* payTable = C().PayTableSheet->findChild<QScrollArea*>();
+    QVERIFY(payTable != nullptr);
+    payTable->horizontalScrollBar()->setValue(payTable->horizontalScrollBar()->maximum());
+    payTable->verticalScrollBar()->setValue(payTable->verticalScrollBar()->maximum());
+    QVERIFY(C().Payoutfile->visibleRegion().contains(C().Payoutfile->rect().bottomRight()));
+
     ClickTab(kPlay);
+    auto* play = C().TabSheet2->findChild<QScrollArea*>();
+    QVERIFY(play != nullptr);
     for (QWidget* control : std::initializer_list<QWidget*>{C().NbrgamesGrp, C().ClearBtn, C().Play1Btn}) {
-      C().PlayScroll->ensureWidgetVisible(control, 0, 0);
+      play->ensureWidgetVisible(control, 0, 0);
       QCOMPARE(control->visibleRegion().boundingRect(), control->rect());
     }
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
