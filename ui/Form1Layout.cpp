@@ -110,6 +110,14 @@ QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scrol
   return new QWidget(scroll);
 }
 
+// Hands the content to its scroll area, keeping the look of the page below
+// it (a scroll area fills its view and content with the window colour).
+void SetScrolledContent(QScrollArea* scroll, QWidget* content) {
+  scroll->setWidget(content);
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+}
+
 // The size at which a plain text box shows each line of its text as one
 // line, every line in view: the introduction's lines are broken by hand.
 QSize FittedTextSize(const QPlainTextEdit* memo) {
@@ -238,7 +246,7 @@ void BuildPlayPage(Form1Controls& c) {
     box->setKeyboardTracking(false);
   }
   SetPlayTabOrder(c);
-  scroll->setWidget(page);
+  SetScrolledContent(scroll, page);
 }
 
 // A read-only grid with the payout grid's look: a header row, fixed rows
@@ -340,7 +348,7 @@ void BuildResultsPage(Form1Controls& c) {
   BuildIntervalGrid(c);
   const int bottom = BuildAnalysis(c, c.Memo1->geometry().bottom() + 16);
   c.ResultsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
-  c.ResultsScroll->setWidget(c.ResultsContent);
+  SetScrolledContent(c.ResultsScroll, c.ResultsContent);
 }
 
 void BuildPayTablePage(Form1Controls& c) {
@@ -360,7 +368,7 @@ void BuildPayTablePage(Form1Controls& c) {
   c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
   c.Payoutfile->setGeometry(520, 56, 185, 377);
   c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  scroll->setWidget(content);
+  SetScrolledContent(scroll, content);
 }
 
 void BuildFooter(Form1Controls& c, QWidget* parent) {
