@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "paytable/PayTableFiles.h"
 #include "ui/Desktop.h"
+#include "ui/FileDialogFilter.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
