@@ -1,14 +1,17 @@
 // Takes a PNG of each page of the real window, in a state that shows what
 // the page is for: quindo_screenshots OUTPUT_FOLDER
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
-#include <QPushButton>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTest>
+#include <QThread>
+#include <QWindow>
 #include <cstdio>
 
 #include "Library/BigFloats.h"
@@ -20,6 +23,20 @@
 #include "ui/SpotBoard.h"
 
 namespace {
+
+// Lets events through until the window is on the screen, for at most five
+// seconds. False when it never got there.
+bool WaitUntilExposed(QWidget& window) {
+  constexpr qint64 kPatienceMs = 5000;
+  QElapsedTimer clock;
+  clock.start();
+  while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+    if (clock.elapsed() > kPatienceMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(10);
+  }
+  return true;
+}
 
 bool SavePage(quindo::ui::TForm1& form, int page, const QDir& folder, const char* name) {
   form.Controls().PageControl1->setCurrentIndex(page);
@@ -33,9 +50,17 @@ bool SavePage(quindo::ui::TForm1& form, int page, const QDir& folder, const char
   return true;
 }
 
+// Clicks the board's cell of number as the mouse does, so the board takes
+// the focus and shows the cell as its current one.
 void ClickCell(quindo::ui::SpotBoard* board, int number) {
-  const QRect cell = board->CellRect((number - 1) % 10, (number - 1) / 10);
-  QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, cell.center());
+  const QPointF centre = board->CellRect((number - 1) % 10, (number - 1) / 10).center();
+  const QPointF global = board->mapToGlobal(centre);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(board, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(board, &release);
 }
 
 }  // namespace
@@ -56,7 +81,7 @@ int main(int argc, char* argv[]) {
     form.Engine().SetClockSeeding(false);
     quindo::SeedRandom(20260101);
     form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    if (!WaitUntilExposed(form)) return 1;
     QApplication::processEvents();
 
     const quindo::ui::Form1Controls& c = form.Controls();
@@ -69,7 +94,7 @@ int main(int argc, char* argv[]) {
     for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
     ok = SavePage(form, 1, folder, "play.png") && ok;
     c.NbrgamesItems->button(5)->setChecked(true);
-    QTest::mouseClick(c.Play1Btn, Qt::LeftButton);
+    c.Play1Btn->click();
     ok = SavePage(form, 2, folder, "results.png") && ok;
     QScrollBar* scroll = c.ResultsScroll->verticalScrollBar();
     scroll->setValue(scroll->maximum());
