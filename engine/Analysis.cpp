@@ -3,31 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Significance.h"
+
 namespace {
 
 std::string Percent(extended fraction, const FormatSettings& settings) {
   return FormatNumber(fraction * 100, 2, settings) + "%";
 }
 
-std::int32_t FewestCatches(const GameState& state) {
-  return std::max(0, state.SpotCount - (state.PoolSize - state.DrawSize));
-}
-
-std::int32_t MostCatches(const GameState& state) {
-  return std::min(state.SpotCount, state.DrawSize);
-}
-
-bool CanOccur(const GameState& state, std::int32_t catches) {
-  return catches >= FewestCatches(state) && catches <= MostCatches(state);
+CatchSpan PossibleCatchesOf(const GameState& state) {
+  return PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
 }
 
 // "5 to 10 catches", "10 catches".
 std::string CatchRange(const GameState& state) {
-  const std::int32_t fewest = FewestCatches(state);
-  const std::int32_t most = MostCatches(state);
-  const std::string range =
-      fewest == most ? FormatInteger(most) : FormatInteger(fewest) + " to " + FormatInteger(most);
-  return range + (most == 1 && fewest == most ? " catch" : " catches");
+  const CatchSpan possible = PossibleCatchesOf(state);
+  const std::string range = possible.Fewest == possible.Most
+                                ? FormatInteger(possible.Most)
+                                : FormatInteger(possible.Fewest) + " to " + FormatInteger(possible.Most);
+  return range + (possible.Most == 1 && possible.Fewest == possible.Most ? " catch" : " catches");
 }
 
 }  // namespace
@@ -35,6 +29,7 @@ std::string CatchRange(const GameState& state) {
 PayTableSummary AnalyzePayTable(const GameState& state) {
   PayTableSummary summary;
   const PayEntry* entries = state.PayTable[state.SpotCount];
+  const CatchSpan possible = PossibleCatchesOf(state);
   // Probabilities of a game: 0 where the setup cannot produce the catch.
   std::vector<extended> chance;
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
@@ -43,7 +38,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
     summary.Rows.push_back({k, p, 1 / p, v, p * v});
     summary.TotalProbability += p;
     summary.TotalExpectedValue += p * v;
-    chance.push_back(CanOccur(state, k) ? p : 0);
+    chance.push_back(possible.Contains(k) ? p : 0);
     summary.Return += chance.back() * v;
     if (v > 0) summary.HitFrequency += chance.back();
   }

@@ -10,6 +10,9 @@ namespace {
 // More digits before the point than this switch to the general form.
 constexpr std::size_t kMaxFixedIntegerDigits = 18;
 
+// Of a plain number: as many as an extended value holds to the digit.
+constexpr int kPlainSignificantDigits = 19;
+
 // magnitude (not negative) in fixed point with the given decimals, '.' as
 // the point, exactly rounded; the same in every C library locale.
 std::string PlainFixed(extended magnitude, std::int32_t decimals) {
@@ -127,6 +130,13 @@ std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimal
   const auto shown = static_cast<std::size_t>(width > 0 ? width : 0);
   if (text.size() < shown) text.insert(0, shown - text.size(), ' ');
   return text;
+}
+
+std::string FormatPlainNumber(extended value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                    std::chars_format::general, kPlainSignificantDigits);
+  return std::string(buffer, result.ptr);
 }
 
 std::string FormatPayTableMoney(extended payout) {

@@ -51,6 +51,12 @@ std::string FormatNumber(extended value, std::int32_t decimals, const FormatSett
 std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimals,
                         const FormatSettings& settings);
 
+// A number for other programs (csv, json): 19 significant digits, "." as
+// the decimal point, no separators; the shorter of fixed and scientific
+// form ("0.04579070078902784169", "1.5e+20"), trailing zeros dropped. The
+// same in every locale.
+std::string FormatPlainNumber(extended value);
+
 // "%m" in pay table text (the editor and saved files): the same in every
 // locale, in the form the pay table loader reads back exactly. US English
 // digits ("$1,234.50", "$1.5E20"), a negative amount with its minus after the

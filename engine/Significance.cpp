@@ -176,10 +176,15 @@ CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, s
     return p;
   }
   const extended ways = Binomial(pool, spots);
-  for (std::int32_t k = 0; k <= spots; ++k) {
+  const CatchSpan possible = PossibleCatches(pool, draw, spots);
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
     p[k] = Binomial(draw, k) * Binomial(pool - draw, spots - k) / ways;
   }
   return p;
+}
+
+CatchSpan PossibleCatches(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  return {std::max(0, spots - (pool - draw)), std::min(spots, draw)};
 }
 
 ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials) {

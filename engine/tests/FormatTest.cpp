@@ -135,4 +135,25 @@ TEST_P(FormatTest, PayTableMoneyIsOneFormForEveryLocale) {
   for (const Case& c : cases) EXPECT_EQ(FormatPayTableMoney(c.value), c.text) << c.text;
 }
 
+// Numbers for other programs: 19 significant digits, '.' and no separators
+// in every locale, fixed or scientific as %g chooses.
+TEST_P(FormatTest, PlainNumberIsOneFormForEveryLocale) {
+  struct Case {
+    extended value;
+    const char* text;
+  } cases[] = {
+      {0.5L, "0.5"},
+      {-2, "-2"},
+      {0, "0"},
+      {1234567.25L, "1234567.25"},
+      {1.0L / 3, "0.3333333333333333333"},
+      {0.0001L, "0.0001"},
+      {0.00001L, "1e-05"},
+      // 2^64 = 18446744073709551616 to 19 digits.
+      {18446744073709551616.0L, "1.844674407370955162e+19"},
+      {1.5e20L, "1.5e+20"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatPlainNumber(c.value), c.text) << c.text;
+}
+
 }  // namespace

@@ -98,6 +98,8 @@ TEST(ExactCatchDistribution, MatchesExactRationalsWithTrueZeros) {
     long double sum = 0;
     for (int k = 0; k <= kMaxSpotCount; ++k) {
       const long double exact = k <= setup.Spots ? GmpCatchProbability(setup.Pool, setup.Draw, setup.Spots, k) : 0;
+      EXPECT_EQ(PossibleCatches(setup.Pool, setup.Draw, setup.Spots).Contains(k), exact > 0)
+          << setup.Pool << "/" << setup.Draw << "/" << setup.Spots << " k=" << k;
       if (exact == 0) {
         EXPECT_EQ(p[k], 0) << setup.Pool << "/" << setup.Draw << "/" << setup.Spots << " k=" << k;
       } else {
@@ -112,6 +114,8 @@ TEST(ExactCatchDistribution, MatchesExactRationalsWithTrueZeros) {
                                         ExactCatchDistribution(80, -1, 5)}) {
     EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](extended v) { return v == 0; }));
   }
+  const CatchSpan none = PossibleCatches(20, 10, 25);
+  EXPECT_GT(none.Fewest, none.Most);
 }
 
 TEST(WilsonInterval, MatchesHandComputedBounds) {

@@ -1,0 +1,115 @@
+#include "engine/Report.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<ObservedCatch> ObservedCatches(const GameState& state) {
+  const std::int32_t spots = std::clamp(state.SpotCount, 0, kMaxSpotCount);
+  const bool played = state.GamesPlayed > 0;
+  const std::vector<ProportionInterval> intervals =
+      played ? CatchCountIntervals(state) : std::vector<ProportionInterval>{};
+  const auto games = static_cast<extended>(state.GamesPlayed);
+  std::vector<ObservedCatch> observed;
+  for (std::int32_t k = 0; k <= spots; ++k) {
+    ObservedCatch row;
+    row.Games = state.CatchCounts[k];
+    const auto count = static_cast<extended>(row.Games);
+    if (played) {
+      row.Share = count / games;
+      row.Interval = intervals[static_cast<std::size_t>(k)];
+    }
+    if (row.Games > 0) row.Odds = games / count;
+    observed.push_back(row);
+  }
+  return observed;
+}
+
+bool Tested(const GoodnessOfFit& fit) {
+  return fit.Outcome == FitOutcome::Consistent || fit.Outcome == FitOutcome::NotConsistent;
+}
+
+}  // namespace
+
+ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& format) {
+  ResultsReport report;
+  report.Pool = state.PoolSize;
+  report.Draw = state.DrawSize;
+  report.Spots = state.SpotCount;
+  report.GamesPlayed = state.GamesPlayed;
+  report.TotalPayout = state.TotalPayout;
+  if (state.GamesPlayed > 0) {
+    report.ObservedReturn = state.TotalPayout / static_cast<extended>(state.GamesPlayed);
+  }
+  report.Summary = AnalyzePayTable(state);
+  report.Observed = ObservedCatches(state);
+  report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);
+  report.Fit = TestRunAgainstOdds(state, format);
+  report.Format = format;
+  return report;
+}
+
+std::string PayoutTableLabel(std::int32_t spots) {
+  return "Payout Table for " + FormatInteger(spots) + " Spots";
+}
+
+const GridCells& PayoutGridHeader() {
+  static const GridCells header = {"Catches", "Probability",   "Odds",
+                                   "Payout",  "Expected Val.", "Obs. Odds"};
+  return header;
+}
+
+GridCells GridRowCells(const ResultsReport& report, std::int32_t catches) {
+  const auto k = static_cast<std::size_t>(catches);
+  const PayoutRow& row = report.Summary.Rows.at(k);
+  const std::optional<extended>& odds = report.Observed.at(k).Odds;
+  const FormatSettings& format = report.Format;
+  return {FormatInteger(row.Catches),
+          FormatFixed(row.Probability, 9, 8, format),
+          FormatFixed(row.Odds, 0, 0, format),
+          FormatMoney(row.Payout, format),
+          FormatMoney(row.ExpectedValue, format),
+          odds ? FormatFixed(*odds, 9, 1, format) : "N/A"};
+}
+
+GridCells GridTotalCells(const ResultsReport& report) {
+  return {"Total", FormatFixed(report.Summary.TotalProbability, 6, 3, report.Format), "", "",
+          FormatMoney(report.Summary.TotalExpectedValue, report.Format), ""};
+}
+
+std::vector<GridCells> PayoutGridRows(const ResultsReport& report) {
+  std::vector<GridCells> rows{PayoutGridHeader()};
+  for (std::size_t k = 0; k < report.Summary.Rows.size(); ++k) {
+    rows.push_back(GridRowCells(report, static_cast<std::int32_t>(k)));
+  }
+  rows.push_back(GridTotalCells(report));
+  return rows;
+}
+
+std::array<std::string, 2> IntervalCells(const ResultsReport& report, std::int32_t catches) {
+  const std::optional<ProportionInterval>& interval =
+      report.Observed.at(static_cast<std::size_t>(catches)).Interval;
+  if (!interval) return {};
+  return {FormatFixed(interval->Low, 0, 8, report.Format),
+          FormatFixed(interval->High, 0, 8, report.Format)};
+}
+
+std::vector<std::string> FitFigures(const ResultsReport& report) {
+  const GoodnessOfFit& fit = report.Fit;
+  if (!Tested(fit)) return {};
+  const FormatSettings& format = report.Format;
+  return {"Chi-square " + FormatNumber(fit.Statistic, 2, format),
+          FormatInteger(fit.DegreesOfFreedom) + " degrees of freedom",
+          FormatPValue(fit.PValue, format),
+          FormatNumber(static_cast<extended>(fit.Games), 0, format) + " games"};
+}
+
+std::string FitBinsText(const GoodnessOfFit& fit) {
+  std::string text;
+  for (const FitBin& bin : fit.Bins) {
+    if (!text.empty()) text += ", ";
+    text += FormatInteger(bin.First);
+    if (bin.Last != bin.First) text += "\u2013" + FormatInteger(bin.Last);
+  }
+  return text;
+}
