@@ -1,14 +1,11 @@
 #include "cli/Output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace cli {
 namespace {
-
-constexpr int kSignificantDigits = 19;
-constexpr std::size_t kGridColumns = 6;
 
 // {"a":1,"b":[...]}: keys and values in the order written.
 class JsonObject {
@@ -42,32 +39,25 @@ std::string RowJson(const PayoutRow& row) {
          ",\"expected_value\":" + JsonNumber(row.ExpectedValue) + "}";
 }
 
+std::string JsonOptional(const std::optional<extended>& value) {
+  return value ? JsonNumber(*value) : "null";
+}
+
 // Characters as a terminal shows them: UTF-8 continuation bytes take no column.
 std::size_t DisplayWidth(const std::string& text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-}  // namespace
-
-std::string PlainNumber(extended value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::general, kSignificantDigits);
-  return std::string(buffer, result.ptr);
-}
-
-std::string JsonNumber(extended value) { return std::isfinite(value) ? PlainNumber(value) : "null"; }
-
-void WritePayoutGrid(std::ostream& out, const ConsoleView& view, std::size_t columns) {
-  const auto& grid = view.Grid();
-  columns = std::min(columns, kGridColumns);
+void WriteAlignedGrid(std::ostream& out, const std::string& label,
+                      const std::vector<GridCells>& grid, std::size_t columns) {
+  columns = std::min(columns, kPayoutGridColumns);
   std::vector<std::size_t> widths(columns, 0);
-  for (const auto& row : grid) {
+  for (const GridCells& row : grid) {
     for (std::size_t c = 0; c < columns; ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
   }
-  out << view.PayoutLabel() << '\n';
-  for (const auto& row : grid) {
+  out << label << '\n';
+  for (const GridCells& row : grid) {
     std::string line;
     for (std::size_t c = 0; c < columns; ++c) {
       line += (c ? "  " : "") + std::string(widths[c] - DisplayWidth(row[c]), ' ') + row[c];
@@ -77,32 +67,41 @@ void WritePayoutGrid(std::ostream& out, const ConsoleView& view, std::size_t col
   }
 }
 
-void WriteOddsText(std::ostream& out, const ConsoleView& view, const GameState& state,
-                   const PayTableSummary& summary, const FormatSettings& format) {
-  WritePayoutGrid(out, view, kGridColumns - 1);
+}  // namespace
+
+std::string JsonNumber(extended value) {
+  return std::isfinite(value) ? FormatPlainNumber(value) : "null";
+}
+
+void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t columns) {
+  WriteAlignedGrid(out, PayoutTableLabel(report.Spots), PayoutGridRows(report), columns);
+}
+
+void WriteOddsText(std::ostream& out, const ResultsReport& report) {
+  WritePayoutGrid(out, report, kPayoutGridColumns - 1);
   out << '\n';
-  for (const std::string& line : SummaryLines(summary, format)) out << line << '\n';
-  if (const std::string note = GridTotalDifferenceNote(state, summary, format); !note.empty()) {
-    out << '\n' << note << '\n';
-  }
+  for (const std::string& line : SummaryLines(report.Summary, report.Format)) out << line << '\n';
+  if (!report.GridTotalNote.empty()) out << '\n' << report.GridTotalNote << '\n';
 }
 
-void WriteOddsCsv(std::ostream& out, const PayTableSummary& summary) {
+void WriteOddsCsv(std::ostream& out, const ResultsReport& report) {
   out << "catches,probability,odds,payout,expected_value\n";
-  for (const PayoutRow& row : summary.Rows) {
-    out << row.Catches << ',' << PlainNumber(row.Probability) << ',' << PlainNumber(row.Odds) << ','
-        << PlainNumber(row.Payout) << ',' << PlainNumber(row.ExpectedValue) << '\n';
+  for (const PayoutRow& row : report.Summary.Rows) {
+    out << row.Catches << ',' << FormatPlainNumber(row.Probability) << ','
+        << FormatPlainNumber(row.Odds) << ',' << FormatPlainNumber(row.Payout) << ','
+        << FormatPlainNumber(row.ExpectedValue) << '\n';
   }
 }
 
-void WriteOddsJson(std::ostream& out, const GameState& state, const PayTableSummary& summary) {
+void WriteOddsJson(std::ostream& out, const ResultsReport& report) {
+  const PayTableSummary& summary = report.Summary;
   std::vector<std::string> rows;
   for (const PayoutRow& row : summary.Rows) rows.push_back(RowJson(row));
   {
     JsonObject json(out);
-    json.Field("pool", std::to_string(state.PoolSize))
-        .Field("draw", std::to_string(state.DrawSize))
-        .Field("spots", std::to_string(state.SpotCount))
+    json.Field("pool", std::to_string(report.Pool))
+        .Field("draw", std::to_string(report.Draw))
+        .Field("spots", std::to_string(report.Spots))
         .Field("rows", JsonArray(rows))
         .Field("total_probability", JsonNumber(summary.TotalProbability))
         .Field("return", JsonNumber(summary.Return))
@@ -114,33 +113,57 @@ void WriteOddsJson(std::ostream& out, const GameState& state, const PayTableSumm
   out << '\n';
 }
 
-void WritePlayText(std::ostream& out, const ConsoleView& view) {
-  for (const std::string& line : view.Results()) out << line << '\n';
+void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog,
+                   const ResultsReport& report) {
+  for (const std::string& line : resultsLog) out << line << '\n';
   out << '\n';
-  WritePayoutGrid(out, view, kGridColumns);
+  WritePayoutGrid(out, report, kPayoutGridColumns);
 }
 
-void WritePlayJson(std::ostream& out, const GameState& state, double seconds) {
-  const auto games = static_cast<extended>(state.GamesPlayed);
+void WritePlayJson(std::ostream& out, const ResultsReport& report, double seconds) {
   std::vector<std::string> counts;
   std::vector<std::string> observedOdds;
-  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    const std::int64_t count = state.CatchCounts[k];
-    counts.push_back(std::to_string(count));
-    observedOdds.push_back(count > 0 ? JsonNumber(games / static_cast<extended>(count)) : "null");
+  for (const ObservedCatch& observed : report.Observed) {
+    counts.push_back(std::to_string(observed.Games));
+    observedOdds.push_back(JsonOptional(observed.Odds));
   }
+  const auto games = static_cast<extended>(report.GamesPlayed);
   {
     JsonObject json(out);
-    json.Field("games_played", std::to_string(state.GamesPlayed))
+    json.Field("games_played", std::to_string(report.GamesPlayed))
         .Field("catch_counts", JsonArray(counts))
-        .Field("total_payout", JsonNumber(state.TotalPayout))
-        .Field("return_observed",
-               state.GamesPlayed > 0 ? JsonNumber(state.TotalPayout / games) : "null")
+        .Field("total_payout", JsonNumber(report.TotalPayout))
+        .Field("return_observed", JsonOptional(report.ObservedReturn))
         .Field("games_per_second",
                seconds > 0 ? JsonNumber(games / static_cast<extended>(seconds)) : "null")
         .Field("observed_odds", JsonArray(observedOdds));
   }
   out << '\n';
+}
+
+void WriteOddsText(std::ostream& out, const ConsoleView&, const GameState& state,
+                   const PayTableSummary&, const FormatSettings& format) {
+  WriteOddsText(out, BuildResultsReport(state, format));
+}
+
+void WriteOddsCsv(std::ostream& out, const PayTableSummary& summary) {
+  ResultsReport report;
+  report.Summary = summary;
+  WriteOddsCsv(out, report);
+}
+
+void WriteOddsJson(std::ostream& out, const GameState& state, const PayTableSummary&) {
+  WriteOddsJson(out, BuildResultsReport(state, FormatSettings::UsEnglish()));
+}
+
+void WritePlayText(std::ostream& out, const ConsoleView& view) {
+  for (const std::string& line : view.Results()) out << line << '\n';
+  out << '\n';
+  WriteAlignedGrid(out, view.PayoutLabel(), view.Grid(), kPayoutGridColumns);
+}
+
+void WritePlayJson(std::ostream& out, const GameState& state, double seconds) {
+  WritePlayJson(out, BuildResultsReport(state, FormatSettings::UsEnglish()), seconds);
 }
 
 }  // namespace cli
