@@ -19,8 +19,6 @@
 namespace cli {
 namespace {
 
-constexpr std::int32_t kBoardColumns = 10;
-
 // The arithmetic units' messages go where the engine's go, for as long as
 // the session lives.
 class MessageHookScope {
@@ -39,7 +37,7 @@ std::uint64_t ClockSeed() {
 }
 
 // One engine on a console view, started as the window starts and set up
-// from the options as a user would through the controls.
+// from the options.
 class Session {
  public:
   Session(const Options& options, const CliEnvironment& environment, std::ostream& err)
@@ -49,31 +47,23 @@ class Session {
         random_(options.seed.value_or(ClockSeed())),
         engine_(view_, environment.format, random_) {
     engine_.SetClockSeeding(false);
-    view_.Attach(engine_);
-    engine_.FormActivate();
-    view_.SetSpinBoxValue(SpinBox::PoolEdit, options.pool);
-    view_.SetSpinBoxValue(SpinBox::DrawEdit, options.draw);
-    view_.SetSpinBoxValue(SpinBox::SpotEdit, options.spots);
-    view_.SetSpinBoxValue(SpinBox::GamesPerSpots, options.gamesPerSet);
-    view_.SetRandomFill(options.randomFill);
+    engine_.StartUp();
+    setup_ = engine_.SetUpGame(options.pool, options.draw, options.spots);
   }
 
-  // "Load... " on the pay table page, answered with path, then back to the
-  // results; false when the file could not be read to its end (the load
-  // says why and leaves the default pay table).
+  // Loads the pay table file and sets the game up afresh with it; false
+  // when the file could not be read to its end (the message says why and
+  // the default pay table stays).
   bool LoadPayTable(const std::string& path) {
-    view_.SetFileToOpen(path);
-    engine_.PayTableSheetEnter();
-    const bool loaded = LoadBtnClick(engine_);
-    engine_.PayTableSheetExit();
-    return loaded;
+    const PayTableLoadResult result = ::LoadPayTable(engine_, path);
+    if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
+    if (result.Loaded()) engine_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
+    return result.Loaded();
   }
 
-  // Clicks on the board's cells of the numbers, in their order.
+  // The numbers as the player's spots, in their order.
   void Pick(const std::vector<std::int32_t>& numbers) {
-    for (const std::int32_t n : numbers) {
-      engine_.StringGrid1SelectCell((n - 1) % kBoardColumns, (n - 1) / kBoardColumns);
-    }
+    for (const std::int32_t n : numbers) engine_.ChooseSpot(n);
   }
 
   MessageSink& Messages() { return messages_; }
@@ -86,6 +76,7 @@ class Session {
   ConsoleView view_;
   quindo::RandomSource random_;
   KenoEngine engine_;
+  GameSetup setup_{};
 };
 
 int RunOdds(const Options& options, Session& session, std::ostream& out,
@@ -137,9 +128,10 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
           << " games played" << std::flush;
     };
   }
+  const PlayOptions play{options.games, options.gamesPerSet, options.randomFill};
   const RunOutcome outcome =
       PlayRun(session.Engine(), session.View(), session.Messages(),
-              PlanRun(options.games, options.gamesPerSet, threads), control);
+              PlanRun(options.games, options.gamesPerSet, threads), play, control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
   if (options.format == OutputFormat::Json) {
     WritePlayJson(out, session.Engine().State(), outcome.seconds);

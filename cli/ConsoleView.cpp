@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/KenoEngine.h"
-
 namespace cli {
 
 void MessageSink::Write(const std::string& text) {
@@ -18,11 +16,6 @@ void MessageSink::Write(const std::string& text) {
     start = end + 1;
   }
   err_ << std::flush;
-}
-
-void ConsoleView::Attach(KenoEngine& engine) {
-  engine_ = &engine;
-  AttachEngine(&engine);
 }
 
 void ConsoleView::SetPayoutGridRowCount(std::int32_t rows) {
@@ -42,16 +35,6 @@ void ConsoleView::SetResultLine(std::int32_t index, const std::string& line) {
   if (index >= 0 && static_cast<std::size_t>(index) < results_.size()) {
     results_[static_cast<std::size_t>(index)] = line;
   }
-}
-
-void ConsoleView::ClearPayTableEditor() {
-  editor_.clear();
-  if (engine_ != nullptr) engine_->PayoutfileChange();
-}
-
-void ConsoleView::AppendPayTableLine(const std::string& line) {
-  editor_.push_back(line);
-  if (engine_ != nullptr) engine_->PayoutfileChange();
 }
 
 void ConsoleView::ProcessPendingEvents() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/View.h"
+#include "engine/HeadlessView.h"
 
 namespace cli {
 
@@ -29,19 +29,14 @@ class MessageSink {
 
 // The window's controls as the console keeps them: the payout grid and its
 // label, the results log and the pay table editor hold their text for the
-// output; the open dialog answers with the file given on the command line;
-// each progress point of a run calls a hook, through which a stop request
-// reaches the engine as a click on Stop.
-class ConsoleView : public NullView {
+// output; each progress point of a run calls a hook, where the caller may
+// ask the engine to stop.
+class ConsoleView : public HeadlessView {
  public:
   using Row = std::array<std::string, 6>;
 
   explicit ConsoleView(MessageSink& messages) : messages_(messages) {}
 
-  // Also runs the engine's PayoutfileChange when the editor's text changes.
-  void Attach(KenoEngine& engine);
-  // The open dialog's answer; nothing makes it cancel.
-  void SetFileToOpen(std::optional<std::string> path) { fileToOpen_ = std::move(path); }
   void SetProgressHook(std::function<void()> hook) { progressHook_ = std::move(hook); }
 
   const std::vector<Row>& Grid() const { return grid_; }
@@ -54,17 +49,14 @@ class ConsoleView : public NullView {
   void ClearResults() override { results_.clear(); }
   void AppendResultLine(const std::string& line) override { results_.push_back(line); }
   void SetResultLine(std::int32_t index, const std::string& line) override;
-  void ClearPayTableEditor() override;
-  void AppendPayTableLine(const std::string& line) override;
-  std::vector<std::string> PayTableLines() override { return editor_; }
+  void ClearPayTableEditor() override { editor_.clear(); }
+  void AppendPayTableLine(const std::string& line) override { editor_.push_back(line); }
+  std::vector<std::string> PayTableLines() const override { return editor_; }
   void ShowMessage(const std::string& text) override { messages_.Write(text); }
-  std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return fileToOpen_; }
   void ProcessPendingEvents() override;
 
  private:
   MessageSink& messages_;
-  KenoEngine* engine_ = nullptr;
-  std::optional<std::string> fileToOpen_;
   std::function<void()> progressHook_;
   // Row 0, the header, exists from the start, as in the window.
   std::vector<Row> grid_ = std::vector<Row>(1);

@@ -17,24 +17,23 @@ bool Interrupted(const RunControl& control) {
 }
 
 // One further thread's engine: a copy of the shown engine's state after its
-// head, statistics cleared, the same Play page settings, its own stream.
+// head, statistics cleared, the same settings of play, its own stream.
 class Worker {
  public:
-  Worker(KenoEngine& shown, ConsoleView& shownView, MessageSink& messages,
-         const quindo::RandomSource& stream, const RunControl& control)
-      : view_(messages), random_(stream), engine_(view_, shown.Format(), random_) {
-    view_.SetSpinBoxValue(SpinBox::GamesPerSpots, shownView.SpinBoxValue(SpinBox::GamesPerSpots));
-    view_.SetRandomFill(shownView.RandomFillChecked());
-    engine_.State() = shown.State();
-    engine_.ClearBtnClick();
+  Worker(const KenoEngine& shown, MessageSink& messages, const quindo::RandomSource& stream,
+         const PlayOptions& play, const RunControl& control)
+      : view_(messages), random_(stream), engine_(view_, shown.Format(), random_), play_(play) {
+    engine_.ContinueFrom(shown.State());
     view_.SetProgressHook([this, &control] {
       played_.store(engine_.State().GamesPlayed, std::memory_order_relaxed);
-      if (Interrupted(control)) engine_.StopBtnClick();
+      if (Interrupted(control)) engine_.RequestStop();
     });
   }
 
   void Play(std::int64_t games) {
-    end_ = engine_.PlayGames(games);
+    PlayOptions chunk = play_;
+    chunk.Games = games;
+    end_ = engine_.Play(chunk);
     played_.store(engine_.State().GamesPlayed, std::memory_order_relaxed);
   }
 
@@ -47,6 +46,7 @@ class Worker {
   ConsoleView view_;
   quindo::RandomSource random_;
   KenoEngine engine_;
+  PlayOptions play_;
   std::atomic<std::int64_t> played_{0};
   KenoEngine::RunEnd end_ = KenoEngine::RunEnd::Completed;
 };
@@ -57,12 +57,6 @@ KenoEngine::RunEnd Combined(KenoEngine::RunEnd a, KenoEngine::RunEnd b) {
   using enum KenoEngine::RunEnd;
   if (a == MissingSpots || b == MissingSpots) return MissingSpots;
   return a == Stopped || b == Stopped ? Stopped : Completed;
-}
-
-void AddStatistics(GameState& into, const GameState& from) {
-  into.GamesPlayed += from.GamesPlayed;
-  for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) into.CatchCounts[k] += from.CatchCounts[k];
-  into.TotalPayout += from.TotalPayout;
 }
 
 // Runs the workers on threads of their own and reports progress from this
@@ -110,11 +104,11 @@ RunPlan PlanRun(std::int64_t games, std::int32_t gamesPerSet, std::int32_t threa
 }
 
 RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
-                   const RunPlan& plan, const RunControl& control) {
+                   const RunPlan& plan, const PlayOptions& play, const RunControl& control) {
   const auto start = std::chrono::steady_clock::now();
   auto lastProgress = start;
   view.SetProgressHook([&] {
-    if (Interrupted(control)) engine.StopBtnClick();
+    if (Interrupted(control)) engine.RequestStop();
     const auto now = std::chrono::steady_clock::now();
     if (control.progress && now - lastProgress >= kProgressInterval) {
       lastProgress = now;
@@ -123,7 +117,9 @@ RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
   });
   const std::int64_t frequency = view.PerformanceFrequency();
   const std::int64_t counterStart = view.PerformanceCounter();
-  KenoEngine::RunEnd end = engine.PlayGames(plan.head);
+  PlayOptions head = play;
+  head.Games = plan.head;
+  KenoEngine::RunEnd end = engine.Play(head);
   // A stop asked for between the head's last progress point and its end.
   if (end == KenoEngine::RunEnd::Completed && !plan.chunks.empty() && Interrupted(control)) {
     end = KenoEngine::RunEnd::Stopped;
@@ -133,11 +129,11 @@ RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
     quindo::RandomSource stream = engine.Random();
     for (std::size_t i = 0; i < plan.chunks.size(); ++i) {
       stream.Jump();
-      workers.push_back(std::make_unique<Worker>(engine, view, messages, stream, control));
+      workers.push_back(std::make_unique<Worker>(engine, messages, stream, play, control));
     }
     PlayWorkers(workers, plan, engine.State().GamesPlayed, control);
     for (const auto& worker : workers) {
-      AddStatistics(engine.State(), worker->State());
+      engine.AddStatistics(worker->State());
       end = Combined(end, worker->End());
     }
     engine.WriteRunResults(engine.State().GamesPlayed, frequency, counterStart);

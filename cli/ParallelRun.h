@@ -47,12 +47,13 @@ struct RunOutcome {
   KenoEngine::RunEnd end = KenoEngine::RunEnd::Completed;
 };
 
-// Plays the run on engine, whose view is shown. The engine holds the setup,
-// the pay table and the player's spots; its random source is stream 0, and
-// stream i is a copy of it as the head leaves it, jumped i times. Afterwards
-// the engine's state and view hold the statistics and results of the whole
-// run.
+// Plays the run on engine, whose view is shown, with the block size and
+// random fill of play; the plan splits its games. The engine holds the
+// setup, the pay table and the player's spots; its random source is stream
+// 0, and stream i is a copy of it as the head leaves it, jumped i times.
+// Afterwards the engine's state and view hold the statistics and results of
+// the whole run.
 RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
-                   const RunPlan& plan, const RunControl& control);
+                   const RunPlan& plan, const PlayOptions& play, const RunControl& control);
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
@@ -14,7 +15,6 @@ constexpr Rgb kSelectedColour{0, 255, 0};
 constexpr Rgb kBoardColour{128, 255, 128};
 constexpr Rgb kOutlineColour{192, 192, 192};
 constexpr std::int32_t kTextOffset = 5;
-constexpr std::int32_t kGridColumns = 10;
 
 // A progress point falls where GamesPlayed is a multiple of this ...
 constexpr std::int64_t kProgressMask = 4096 - 1;
@@ -25,8 +25,6 @@ constexpr std::int64_t kClockCheckMask = 256 - 1;
 
 constexpr const char* kPayoutGridHeader[] = {"Catches", "Probability",  "Odds",
                                              "Payout",  "Expected Val.", "Obs. Odds"};
-
-constexpr std::int64_t kGamesPerItem[] = {1, 5, 10, 100, 1'000, 100'000, 1'000'000, 10'000'000};
 
 void AppendListItem(std::string& list, const char* separator, std::int32_t item) {
   if (!list.empty()) list += separator;
@@ -67,6 +65,13 @@ void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
   state.HitCount = hits;
 }
 
+// The block size of a games-per-set value: its magnitude, the most
+// negative one taken as the largest.
+std::int64_t Magnitude(std::int64_t g) {
+  if (g == std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::max();
+  return g < 0 ? -g : g;
+}
+
 std::uint64_t ClockSeedValue() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
@@ -78,9 +83,75 @@ std::uint64_t ClockSeedValue() {
 KenoEngine::KenoEngine(KenoView& view, FormatSettings format, quindo::RandomSource& random)
     : view_(view), format_(std::move(format)), random_(&random) {}
 
+// --- Commands ------------------------------------------------------------------
+
+GameSetup KenoEngine::SetUpGame(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  bool setUp = false;
+  SetBoxAndSetUp(SpinBox::PoolEdit, pool, setUp);
+  SetBoxAndSetUp(SpinBox::DrawEdit, draw, setUp);
+  SetBoxAndSetUp(SpinBox::SpotEdit, spots, setUp);
+  if (!setUp) PDSClick();
+  return Setup();
+}
+
+SpotChange KenoEngine::ToggleSpot(std::int32_t number) {
+  if (number < 1 || number > state_.PoolSize) return SpotChange::OutsidePool;
+  if (state_.Selected[number]) {
+    RemoveSpot(number);
+    return SpotChange::Removed;
+  }
+  if (state_.SelectedCount >= state_.SpotCount) return SpotChange::Full;
+  AddSpot(number);
+  return SpotChange::Added;
+}
+
+bool KenoEngine::ChooseSpot(std::int32_t number) {
+  if (number >= 1 && number <= state_.PoolSize && state_.Selected[number]) return true;
+  return ToggleSpot(number) == SpotChange::Added;
+}
+
+void KenoEngine::ClearStatistics() {
+  state_.GamesPlayed = 0;
+  state_.TotalPayout = 0;
+  std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
+  const std::int32_t lastRow = std::min(state_.DrawSize + 1, gridRowCount_ - 1);
+  for (std::int32_t row = 1; row <= lastRow; ++row) view_.SetPayoutGridCell(5, row, "");
+  view_.ClearResults();
+}
+
+KenoEngine::RunEnd KenoEngine::Play(const PlayOptions& options) {
+  struct SettingsScope {
+    std::optional<GameSettings>& settings;
+    std::optional<GameSettings> outer;
+    ~SettingsScope() { settings = outer; }
+  } scope{runSettings_, runSettings_};
+  runSettings_ = GameSettings{Magnitude(options.GamesPerSet), options.RandomFill};
+  return PlayGames(options.Games);
+}
+
+void KenoEngine::TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText) {
+  for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
+    for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) state_.PayTable[s][k].Payout = payouts[s][k];
+  }
+  ShowPayTableText(editorText);
+}
+
+void KenoEngine::AddStatistics(const GameState& other) {
+  state_.GamesPlayed += other.GamesPlayed;
+  for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) state_.CatchCounts[k] += other.CatchCounts[k];
+  state_.TotalPayout += other.TotalPayout;
+}
+
+void KenoEngine::ContinueFrom(const GameState& other) {
+  state_ = other;
+  ClearStatistics();
+}
+
 // --- Start-up ----------------------------------------------------------------
 
-void KenoEngine::FormActivate() {
+void KenoEngine::FormActivate() { StartUp(); }
+
+void KenoEngine::StartUp() {
   if (activated_) return;
   activated_ = true;
   state_.PoolSize = 80;
@@ -103,6 +174,7 @@ void KenoEngine::FormActivate() {
 // --- Setup step ----------------------------------------------------------------
 
 void KenoEngine::PDSClick() {
+  if (settingBox_) return;
   if (rebuilding_) {
     setupPending_ = true;
     return;
@@ -142,9 +214,38 @@ std::int32_t KenoEngine::BoxValue(SpinBox box) {
   return RangeOf(box).Clamp(view_.SpinBoxValue(box));
 }
 
-// Setting the box runs its change event, a nested setup step, at once.
+// Within the setup step, which goes on with the lowered value.
 void KenoEngine::LowerBoxTo(SpinBox box, std::int32_t limit) {
-  if (BoxValue(box) > limit) view_.SetSpinBoxValue(box, limit);
+  if (BoxValue(box) > limit) ShowInBox(box, limit);
+}
+
+// Shows value in the box; true when its text changed.
+bool KenoEngine::ShowInBox(SpinBox box, std::int32_t value) {
+  const std::string before = view_.SpinBoxText(box);
+  settingBox_ = true;
+  struct EndSetting {
+    bool& flag;
+    ~EndSetting() { flag = false; }
+  } endSetting{settingBox_};
+  view_.SetSpinBoxValue(box, value);
+  return view_.SpinBoxText(box) != before;
+}
+
+// A changed pool, draw or spot box runs the setup step, as its change event does.
+void KenoEngine::SetBoxAndSetUp(SpinBox box, std::int32_t value, bool& setUp) {
+  if (!ShowInBox(box, value) || box == SpinBox::GamesPerSpots) return;
+  PDSClick();
+  setUp = true;
+}
+
+void KenoEngine::ShowPayTableText(std::string_view text) {
+  view_.ClearPayTableEditor();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    view_.AppendPayTableLine(std::string(text.substr(at, end - at)));
+    at = end + 1;
+  }
+  PayoutfileChange();
 }
 
 // Takes the box values over; true when pool, draw or spots changed.
@@ -185,6 +286,7 @@ void KenoEngine::RebuildPayTable() {
                                FormatPayTableMoney(entry.Payout));
     }
   }
+  PayoutfileChange();
 }
 
 void KenoEngine::SetPayoutGridRowCount(std::int32_t rows) {
@@ -219,16 +321,19 @@ void KenoEngine::FillPayoutGrid() {
   view_.SetPayoutGridCell(4, total, FormatMoney(expectedSum, format_));
 }
 
+// The presets change only the boxes that differ, each change a setup step.
 void KenoEngine::KenoSetupBtnClick() {
-  view_.SetSpinBoxValue(SpinBox::PoolEdit, 80);
-  view_.SetSpinBoxValue(SpinBox::DrawEdit, 20);
-  view_.SetSpinBoxValue(SpinBox::SpotEdit, 10);
+  bool setUp = false;
+  SetBoxAndSetUp(SpinBox::PoolEdit, 80, setUp);
+  SetBoxAndSetUp(SpinBox::DrawEdit, 20, setUp);
+  SetBoxAndSetUp(SpinBox::SpotEdit, 10, setUp);
 }
 
 void KenoEngine::LotomaniaSetupBtnClick() {
-  view_.SetSpinBoxValue(SpinBox::PoolEdit, 100);
-  view_.SetSpinBoxValue(SpinBox::DrawEdit, 50);
-  view_.SetSpinBoxValue(SpinBox::SpotEdit, 20);
+  bool setUp = false;
+  SetBoxAndSetUp(SpinBox::PoolEdit, 100, setUp);
+  SetBoxAndSetUp(SpinBox::DrawEdit, 50, setUp);
+  SetBoxAndSetUp(SpinBox::SpotEdit, 20, setUp);
 }
 
 void KenoEngine::PayoutfileChange() { state_.PayTableChanged = true; }
@@ -301,13 +406,13 @@ void KenoEngine::ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPool
 }
 
 std::int64_t KenoEngine::GamesForItem(std::int32_t index) {
-  const auto items = static_cast<std::int32_t>(std::size(kGamesPerItem));
-  return kGamesPerItem[std::clamp(index, 0, items - 1)];
+  const auto items = static_cast<std::int32_t>(kGamesToPlayItems.size());
+  return kGamesToPlayItems[static_cast<std::size_t>(std::clamp(index, 0, items - 1))].Games;
 }
 
 KenoEngine::GameSettings KenoEngine::ReadGameSettings() {
-  const std::int64_t g = view_.SpinBoxValue(SpinBox::GamesPerSpots);
-  return {g < 0 ? -g : g, view_.RandomFillChecked()};
+  if (runSettings_) return *runSettings_;
+  return {Magnitude(view_.SpinBoxValue(SpinBox::GamesPerSpots)), view_.RandomFillChecked()};
 }
 
 void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
@@ -383,15 +488,19 @@ KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
   // Undone also when a handler run at a progress point throws.
   struct RunScope {
     KenoEngine& engine;
-    explicit RunScope(KenoEngine& e) : engine(e) {
-      if (++e.runDepth_ == 1) e.view_.RunStateChanged(true);
+    RunScope(KenoEngine& e, std::int64_t games) : engine(e) {
+      if (++e.runDepth_ > 1) return;
+      e.runLength_ = games;
+      e.view_.RunStateChanged(true);
     }
     ~RunScope() {
       engine.view_.SetBusyCursor(false);
       engine.view_.SetStopButtonVisible(false);
-      if (--engine.runDepth_ == 0) engine.view_.RunStateChanged(false);
+      if (--engine.runDepth_ > 0) return;
+      engine.runLength_ = 0;
+      engine.view_.RunStateChanged(false);
     }
-  } scope(*this);
+  } scope(*this, n);
 
   view_.SetBusyCursor(true);
   view_.SetStopButtonVisible(true);
@@ -469,22 +578,15 @@ void KenoEngine::WriteObservedOdds() {
   }
 }
 
-void KenoEngine::ClearBtnClick() {
-  state_.GamesPlayed = 0;
-  state_.TotalPayout = 0;
-  std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
-  const std::int32_t lastRow = std::min(state_.DrawSize + 1, gridRowCount_ - 1);
-  for (std::int32_t row = 1; row <= lastRow; ++row) view_.SetPayoutGridCell(5, row, "");
-  view_.ClearResults();
-}
+void KenoEngine::ClearBtnClick() { ClearStatistics(); }
 
-void KenoEngine::StopBtnClick() { state_.StopRequested = 1; }
+void KenoEngine::StopBtnClick() { RequestStop(); }
 
 // --- Spot board ------------------------------------------------------------------
 
 void KenoEngine::StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect) {
-  const bool onBoard = col >= 0 && col < kGridColumns && row >= 0 && row < kGridColumns;
-  const std::int32_t m = onBoard ? kGridColumns * row + col + 1 : 0;
+  const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
+  const std::int32_t m = onBoard ? kBoardColumns * row + col + 1 : 0;
   const bool selected = onBoard && state_.Selected[m];
   view_.FillSpotCell(rect, selected ? kSelectedColour : kBoardColour, kOutlineColour);
   if (onBoard && m <= state_.PoolSize) {
@@ -493,16 +595,8 @@ void KenoEngine::StringGrid1DrawCell(std::int32_t col, std::int32_t row, const C
 }
 
 bool KenoEngine::StringGrid1SelectCell(std::int32_t col, std::int32_t row) {
-  if (col < 0 || col >= kGridColumns || row < 0 || row >= kGridColumns) return true;
-  const std::int32_t m = kGridColumns * row + col + 1;
-  if (m > state_.PoolSize) return true;
-  if (state_.Selected[m]) {
-    RemoveSpot(m);
-  } else if (state_.SelectedCount < state_.SpotCount) {
-    AddSpot(m);
-  } else {
-    view_.Beep();
-  }
+  if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows) return true;
+  if (ToggleSpot(kBoardColumns * row + col + 1) == SpotChange::Full) view_.Beep();
   return true;
 }
 

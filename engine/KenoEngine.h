@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Library/Extended.h"
@@ -19,6 +20,38 @@
 // The arithmetic units let pending events run through quindo's
 // ProcessPendingEvents hook during long factorials; whoever owns the window
 // points that hook at the view's ProcessPendingEvents.
+// The setup of a game as the engine holds it.
+struct GameSetup {
+  std::int32_t Pool;
+  std::int32_t Draw;
+  std::int32_t Spots;
+  friend bool operator==(const GameSetup&, const GameSetup&) = default;
+};
+
+// What ToggleSpot did with a number.
+enum class SpotChange {
+  Added,
+  Removed,
+  // Not added: all the spots are chosen already.
+  Full,
+  // Not a number of the pool: nothing changed.
+  OutsidePool,
+};
+
+// A run of games as Play takes it.
+struct PlayOptions {
+  std::int64_t Games = 0;
+  // New spots every GamesPerSet games (its magnitude); 0 keeps the first spots.
+  std::int64_t GamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
+  // Missing spots are filled at random at the start of each set.
+  bool RandomFill = true;
+};
+
+// Payouts for a bet of 1, indexed [spots][catches] as GameState::PayTable.
+using PayoutTable = extended[kMaxSpotCount + 1][kMaxSpotCount + 1];
+
+// The engine's commands take values and return results; the handlers with
+// the window's names read the view and call them.
 class KenoEngine {
  public:
   explicit KenoEngine(KenoView& view, FormatSettings format = FormatSettings::UsEnglish(),
@@ -26,9 +59,11 @@ class KenoEngine {
   KenoEngine(const KenoEngine&) = delete;
   KenoEngine& operator=(const KenoEngine&) = delete;
 
+  // Writable access is going away: change the state through the commands.
   GameState& State() { return state_; }
   const GameState& State() const { return state_; }
   KenoView& View() { return view_; }
+  const KenoView& View() const { return view_; }
   const FormatSettings& Format() const { return format_; }
   void SetFormat(const FormatSettings& format) { format_ = format; }
   quindo::RandomSource& Random() { return *random_; }
@@ -51,6 +86,52 @@ class KenoEngine {
   // then (from events the long factorials let through) is held back and run
   // once the rebuild is complete.
   bool SetupInProgress() const { return rebuilding_; }
+
+  // --- Commands ---
+  // The start-up step of FormActivate; later calls do nothing.
+  void StartUp();
+  // Sets the pool, draw and spot boxes to the values in this order, clamped
+  // as the boxes clamp, each change running the setup step as a change of
+  // the box does (a draw lowers the spots above it, a pool the draw above
+  // it); when none changes, runs the setup step once all the same. Either
+  // way the game starts afresh: no spots chosen, statistics cleared, and
+  // the pay table rebuilt only when the setup changed. Returns the setup
+  // taken.
+  GameSetup SetUpGame(std::int32_t pool, std::int32_t draw, std::int32_t spots);
+  GameSetup Setup() const { return {state_.PoolSize, state_.DrawSize, state_.SpotCount}; }
+  // Adds number to the spots, or removes it when it is one of them.
+  SpotChange ToggleSpot(std::int32_t number);
+  // Adds number to the spots unless it is one already; true when it is one
+  // of the spots afterwards.
+  bool ChooseSpot(std::int32_t number);
+  // No spot chosen.
+  void ClearSelection();
+  // Statistics to zero, the observed odds column and the results log emptied.
+  void ClearStatistics();
+  // How a run of games ended.
+  enum class RunEnd {
+    Completed,     // all its games were played
+    Stopped,       // Stop (StopBtnClick) was asked for
+    MissingSpots,  // a game lacked spots: "Select N numbers first", once
+  };
+  // Plays a run of options.Games games as PlayGames does, with the block
+  // size and random fill of options instead of the view's.
+  RunEnd Play(const PlayOptions& options);
+  // Games of the run in progress (0 outside a run), for a progress display.
+  std::int64_t RunLength() const { return runLength_; }
+  // Takes payouts over as the pay table (probabilities stay) and shows
+  // editorText, lines each ended by "\n", in the pay table editor; the pay
+  // table text is then changed, as typing in the editor changes it.
+  void TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText);
+  // The file Save writes to and Save as... proposes.
+  void RememberPayTableFile(const std::string& path) { state_.PayoutFileName = path; }
+  // A run in progress ends at its next progress point.
+  void RequestStop() { state_.StopRequested = 1; }
+  // Adds the games, catch counts and total payout of other into the statistics.
+  void AddStatistics(const GameState& other);
+  // Takes the setup, pay table, spots and latest game of other over, with
+  // cleared statistics: an engine that goes on with another's run.
+  void ContinueFrom(const GameState& other);
 
   // --- Start-up ---
   // The start-up step at the window's first activation: pool 80, draw 20,
@@ -87,12 +168,6 @@ class KenoEngine {
   // block size and RandomFill from the view. A game that lacks spots is not
   // played; it shows "Select N numbers first".
   void PlayOneGame(std::int64_t gameIndex);
-  // How a run of PlayGames ended.
-  enum class RunEnd {
-    Completed,     // all its games were played
-    Stopped,       // Stop (StopBtnClick) was asked for
-    MissingSpots,  // a game lacked spots: "Select N numbers first", once
-  };
   // Plays a run of n games with the status block, progress points, Stop and
   // the observed odds; PlayBtnClick runs it with N from "Games to play".
   // Progress points, where events run, come every 4096 played games, at
@@ -108,7 +183,7 @@ class KenoEngine {
   // for gamesThisRun games since start on the view's counter, then the
   // observed odds, as the last progress point and the end of PlayGames do.
   void WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency, std::int64_t start);
-  // Games per run of "Games to play" item index (0 .. 7).
+  // Games per run of "Games to play" item index (0 .. 7; others clamped).
   static std::int64_t GamesForItem(std::int32_t index);
 
   // --- Batch play buttons ---
@@ -120,7 +195,6 @@ class KenoEngine {
   void StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect);
   // Toggles the cell's number; returns CanSelect (always true).
   bool StringGrid1SelectCell(std::int32_t col, std::int32_t row);
-  void ClearSelection();
 
  private:
   // The two settings a game reads from the "Play" page.
@@ -134,6 +208,9 @@ class KenoEngine {
   bool SetupBoxesReady();
   std::int32_t BoxValue(SpinBox box);
   void LowerBoxTo(SpinBox box, std::int32_t limit);
+  bool ShowInBox(SpinBox box, std::int32_t value);
+  void SetBoxAndSetUp(SpinBox box, std::int32_t value, bool& setUp);
+  void ShowPayTableText(std::string_view text);
   bool TakeOverSetup();
   void RebuildPayTable();
   void FillPayoutGrid();
@@ -165,6 +242,12 @@ class KenoEngine {
   std::int32_t runDepth_ = 0;
   RunEnd lastRunEnd_ = RunEnd::Completed;
   bool rebuilding_ = false;
+  // Set while the engine changes a box: the change event the view may run
+  // for it is the engine's own and is ignored.
+  bool settingBox_ = false;
+  // Set while Play runs: the settings of its games.
+  std::optional<GameSettings> runSettings_;
+  std::int64_t runLength_ = 0;
   bool setupPending_ = false;
   // Rows of the payout grid as last set by the engine.
   std::int32_t gridRowCount_ = 0;

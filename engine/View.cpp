@@ -1,48 +1,16 @@
 #include "engine/View.h"
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 
 #include "engine/KenoEngine.h"
 
-std::int32_t SpinBoxRange::Clamp(std::int32_t v) const {
-  return Clamps() ? std::clamp(v, Min, Max) : v;
-}
-
-SpinBoxRange RangeOf(SpinBox box) {
-  switch (box) {
-    case SpinBox::PoolEdit:
-      return {kMinPoolSize, kMaxPoolSize};
-    case SpinBox::DrawEdit:
-      return {kMinDrawSize, kMaxDrawSize};
-    case SpinBox::SpotEdit:
-      return {kMinSpotCount, kMaxSpotCount};
-    case SpinBox::GamesPerSpots:
-      break;
-  }
-  return {0, 0};
-}
-
-std::int32_t InitialValueOf(SpinBox box) {
-  switch (box) {
-    case SpinBox::PoolEdit:
-      return 80;
-    case SpinBox::DrawEdit:
-      return 20;
-    case SpinBox::SpotEdit:
-    case SpinBox::GamesPerSpots:
-      break;
-  }
-  return 10;
-}
-
 void NullView::TypeSpinBoxText(SpinBox box, std::string text) { boxText_[Index(box)] = std::move(text); }
 
-std::string NullView::SpinBoxText(SpinBox box) { return boxText_[Index(box)]; }
+std::string NullView::SpinBoxText(SpinBox box) const { return boxText_[Index(box)]; }
 
-std::int32_t NullView::SpinBoxValue(SpinBox box) {
+std::int32_t NullView::SpinBoxValue(SpinBox box) const {
   const std::string& text = boxText_[Index(box)];
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -57,10 +25,10 @@ void NullView::SetSpinBoxValue(SpinBox box, std::int32_t value) {
   if (engine_ != nullptr && box != SpinBox::GamesPerSpots) engine_->PDSClick();
 }
 
-std::int64_t NullView::PerformanceCounter() {
+std::int64_t NullView::PerformanceCounter() const {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-std::string NullView::ProgramFolder() { return std::filesystem::current_path().string(); }
+std::string NullView::ProgramFolder() const { return std::filesystem::current_path().string(); }

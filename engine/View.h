@@ -5,27 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/PlayPage.h"
+
 // The engine's view of the window: one plain request per user-interface
 // operation the engine needs. No game logic lives behind these; the Qt
 // window implements them with widgets, the tests with a recording fake, the
 // command line on the console.
-
-// The four integer spin boxes of the "Play" page.
-enum class SpinBox { PoolEdit, DrawEdit, SpotEdit, GamesPerSpots };
-
-struct SpinBoxRange {
-  std::int32_t Min;
-  std::int32_t Max;
-  // GamesPerSpots has Min == Max == 0: no range, any integer is accepted.
-  bool Clamps() const { return Min != Max; }
-  std::int32_t Clamp(std::int32_t v) const;
-};
-
-// Range of each box: pool 20 .. 100, draw 1 .. 50, spots 0 .. 20,
-// GamesPerSpots without range.
-SpinBoxRange RangeOf(SpinBox box);
-// Value of each box when the window is created: 80, 20, 10, 10.
-std::int32_t InitialValueOf(SpinBox box);
 
 enum class ViewLabel { PayoutTableLbl, FileLbl };
 
@@ -66,20 +51,20 @@ class KenoView {
 
   // --- Spin boxes ---
   // The box's text as the user sees it (may be empty while typing).
-  virtual std::string SpinBoxText(SpinBox box) = 0;
+  virtual std::string SpinBoxText(SpinBox box) const = 0;
   // The integer the text holds; a text that is not a number gives the box's
   // minimum. While the user types the value may lie outside the range.
-  virtual std::int32_t SpinBoxValue(SpinBox box) = 0;
-  // Clamps value to the box's range (when it has one) and shows it. When the
-  // text changes, the box's change event runs at once, before this returns:
-  // for the pool, draw and spot boxes that is the engine's PDSClick.
+  virtual std::int32_t SpinBoxValue(SpinBox box) const = 0;
+  // Clamps value to the box's range (when it has one) and shows it. The
+  // engine runs the setup step itself after changing a box; a change event
+  // the view runs for it meanwhile (the window's PDSClick) is ignored.
   virtual void SetSpinBoxValue(SpinBox box, std::int32_t value) = 0;
 
   // --- Check box and radio group ---
   // The "Fill missing selected spots randomly" check box.
-  virtual bool RandomFillChecked() = 0;
+  virtual bool RandomFillChecked() const = 0;
   // Chosen item of "Games to play", 0 .. 7.
-  virtual std::int32_t GamesToPlayIndex() = 0;
+  virtual std::int32_t GamesToPlayIndex() const = 0;
 
   // --- Payout grid (6 columns, row 0 the header) ---
   virtual void SetPayoutGridRowCount(std::int32_t rows) = 0;
@@ -105,11 +90,11 @@ class KenoView {
   virtual void SetResultLine(std::int32_t index, const std::string& line) = 0;
 
   // --- Pay table editor ---
-  // Clearing and appending change the editor's text and so run its
-  // text-change event, the engine's PayoutfileChange.
+  // The engine marks the pay table text changed itself when it writes the
+  // editor; the window's text-change event (PayoutfileChange) may run too.
   virtual void ClearPayTableEditor() = 0;
   virtual void AppendPayTableLine(const std::string& line) = 0;
-  virtual std::vector<std::string> PayTableLines() = 0;
+  virtual std::vector<std::string> PayTableLines() const = 0;
 
   virtual void ShowPage(Page page) = 0;
 
@@ -133,12 +118,12 @@ class KenoView {
   virtual void ProcessPendingEvents() = 0;
 
   // --- High-resolution counter ---
-  virtual std::int64_t PerformanceCounter() = 0;
+  virtual std::int64_t PerformanceCounter() const = 0;
   // Ticks per second, above 0.
-  virtual std::int64_t PerformanceFrequency() = 0;
+  virtual std::int64_t PerformanceFrequency() const = 0;
 
   // Folder of the program's own executable.
-  virtual std::string ProgramFolder() = 0;
+  virtual std::string ProgramFolder() const = 0;
   // Opens address with the desktop's default handler; failures are silent.
   virtual void OpenWebAddress(const std::string& address) = 0;
 
@@ -167,11 +152,11 @@ class NullView : public KenoView {
   // Sets a box's text as if typed: no clamping, no change event.
   void TypeSpinBoxText(SpinBox box, std::string text);
 
-  std::string SpinBoxText(SpinBox box) override;
-  std::int32_t SpinBoxValue(SpinBox box) override;
+  std::string SpinBoxText(SpinBox box) const override;
+  std::int32_t SpinBoxValue(SpinBox box) const override;
   void SetSpinBoxValue(SpinBox box, std::int32_t value) override;
-  bool RandomFillChecked() override { return randomFill_; }
-  std::int32_t GamesToPlayIndex() override { return gamesIndex_; }
+  bool RandomFillChecked() const override { return randomFill_; }
+  std::int32_t GamesToPlayIndex() const override { return gamesIndex_; }
   void SetPayoutGridRowCount(std::int32_t) override {}
   void SetPayoutGridCell(std::int32_t, std::int32_t, const std::string&) override {}
   void FillSpotCell(const CellRect&, Rgb, Rgb) override {}
@@ -184,7 +169,7 @@ class NullView : public KenoView {
   void SetResultLine(std::int32_t, const std::string&) override {}
   void ClearPayTableEditor() override {}
   void AppendPayTableLine(const std::string&) override {}
-  std::vector<std::string> PayTableLines() override { return {}; }
+  std::vector<std::string> PayTableLines() const override { return {}; }
   void ShowPage(Page) override {}
   void SetStopButtonVisible(bool) override {}
   void BringStopButtonToFront() override {}
@@ -194,9 +179,9 @@ class NullView : public KenoView {
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return {}; }
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return {}; }
   void ProcessPendingEvents() override {}
-  std::int64_t PerformanceCounter() override;
-  std::int64_t PerformanceFrequency() override { return 1'000'000'000; }
-  std::string ProgramFolder() override;
+  std::int64_t PerformanceCounter() const override;
+  std::int64_t PerformanceFrequency() const override { return 1'000'000'000; }
+  std::string ProgramFolder() const override;
   void OpenWebAddress(const std::string&) override {}
   void RunStateChanged(bool) override {}
 

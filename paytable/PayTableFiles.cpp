@@ -93,19 +93,6 @@ std::string ReadInto(int fd, const std::string& path, PayTableLoad& load) {
   }
 }
 
-enum class LoadOutcome { Loaded, NotOpened, NotRead };
-
-LoadOutcome LoadFile(KenoEngine& engine, const std::string& path) {
-  std::string reason;
-  const Descriptor file = OpenForReading(path, reason);
-  if (file.get() < 0) {
-    engine.View().ShowMessage("Cannot open file " + Quoted(path) + ": " + reason);
-    return LoadOutcome::NotOpened;
-  }
-  PayTableLoad load(engine);
-  return load.Finish(ReadInto(file.get(), path, load)) ? LoadOutcome::Loaded : LoadOutcome::NotRead;
-}
-
 // The first maxLength characters of text, which is valid UTF-8, and "..."
 // when there were more.
 std::string CutToLength(std::string text, std::size_t maxLength) {
@@ -137,7 +124,58 @@ std::string_view TakeFilterPart(std::string_view& filter) {
   return part;
 }
 
+void ShowMessageOf(KenoEngine& engine, const std::string& message) {
+  if (!message.empty()) engine.View().ShowMessage(message);
+}
+
 }  // namespace
+
+std::string LoadMessage(const PayTableLoadResult& result) {
+  if (!result.Error.empty()) return result.Error;
+  std::string message;
+  const auto addLine = [&message](const std::string& line) {
+    if (!message.empty()) message += '\n';
+    message += line;
+  };
+  for (const std::string& record : result.BadRecords) addLine(record);
+  if (result.UnlistedBadRecords > 0) {
+    addLine("... and " + std::to_string(result.UnlistedBadRecords) + " more bad record" +
+            (result.UnlistedBadRecords == 1 ? "" : "s"));
+  }
+  return message;
+}
+
+PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
+  std::string reason;
+  const Descriptor file = OpenForReading(path, reason);
+  if (file.get() < 0) {
+    // A name that cannot be opened is kept for "Save" to create it.
+    engine.RememberPayTableFile(path);
+    PayTableLoadResult result;
+    result.Status = PayTableLoadStatus::NotOpened;
+    result.Error = "Cannot open file " + Quoted(path) + ": " + reason;
+    return result;
+  }
+  PayTableLoad load(engine);
+  PayTableLoadResult result = load.Finish(ReadInto(file.get(), path, load));
+  if (result.Loaded()) engine.RememberPayTableFile(path);
+  return result;
+}
+
+PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path) {
+  const std::error_code error =
+      WriteFileAtomically(path, JoinedWithCrLf(engine.View().PayTableLines()));
+  if (error) return {"Cannot save file " + Quoted(path) + ": " + EscapeControls(error.message())};
+  engine.RememberPayTableFile(path);
+  engine.View().SetLabelText(ViewLabel::FileLbl, std::filesystem::path(path).filename().string());
+  return {};
+}
+
+bool LoadPayTableFile(KenoEngine& engine, const std::string& path) {
+  const PayTableLoadResult result = LoadPayTable(engine, path);
+  ShowMessageOf(engine, LoadMessage(result));
+  return result.Loaded();
+}
 
 bool LoadBtnClick(KenoEngine& engine) {
   FileDialogOptions options;
@@ -146,10 +184,9 @@ bool LoadBtnClick(KenoEngine& engine) {
   options.StartFolder = engine.OpenDialogFolder();
   const std::optional<std::string> path = engine.View().ChooseFileToOpen(options);
   if (!path) return false;
-  const LoadOutcome outcome = LoadFile(engine, *path);
-  // A name that cannot be opened is kept for "Save" to create it.
-  if (outcome != LoadOutcome::NotRead) engine.State().PayoutFileName = *path;
-  return outcome == LoadOutcome::Loaded;
+  const PayTableLoadResult result = LoadPayTable(engine, *path);
+  ShowMessageOf(engine, LoadMessage(result));
+  return result.Loaded();
 }
 
 void SaveBtnClick(KenoEngine& engine) {
@@ -159,7 +196,7 @@ void SaveBtnClick(KenoEngine& engine) {
         "The pay table has no file name yet: choose one with \"Save as...\".");
     return;
   }
-  SavePayTableFile(engine, fileName);
+  ShowMessageOf(engine, SavePayTable(engine, fileName).Error);
 }
 
 void SaveAsBtnClick(KenoEngine& engine) {
@@ -167,24 +204,7 @@ void SaveAsBtnClick(KenoEngine& engine) {
   options.DefaultExtension = kPayTableSaveExtension;
   options.ProposedName = engine.State().PayoutFileName;
   const std::optional<std::string> path = engine.View().ChooseFileToSave(options);
-  if (path) SavePayTableFile(engine, *path);
-}
-
-bool LoadPayTableFile(KenoEngine& engine, const std::string& path) {
-  return LoadFile(engine, path) == LoadOutcome::Loaded;
-}
-
-void SavePayTableFile(KenoEngine& engine, const std::string& fileName) {
-  const std::error_code error =
-      WriteFileAtomically(fileName, JoinedWithCrLf(engine.View().PayTableLines()));
-  if (error) {
-    engine.View().ShowMessage("Cannot save file " + Quoted(fileName) + ": " +
-                              EscapeControls(error.message()));
-    return;
-  }
-  engine.State().PayoutFileName = fileName;
-  engine.View().SetLabelText(ViewLabel::FileLbl,
-                             std::filesystem::path(fileName).filename().string());
+  if (path) ShowMessageOf(engine, SavePayTable(engine, *path).Error);
 }
 
 PayTableLoad::PayTableLoad(KenoEngine& engine, std::size_t maxLineLength)
@@ -192,16 +212,19 @@ PayTableLoad::PayTableLoad(KenoEngine& engine, std::size_t maxLineLength)
 
 bool PayTableLoad::Feed(std::string_view bytes) { return lines_.Feed(bytes); }
 
-bool PayTableLoad::Finish(const std::string& failure) {
+PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
+  PayTableLoadResult result;
   if (!failure.empty()) {
-    engine_.View().ShowMessage(failure);
-    return false;
+    result.Error = failure;
+    return result;
   }
   lines_.Finish();
-  TakeOver();
-  const std::string message = Message();
-  if (!message.empty()) engine_.View().ShowMessage(message);
-  return true;
+  engine_.TakeOverPayTable(payouts_, echo_);
+  result.Status = PayTableLoadStatus::Loaded;
+  result.Records = records_;
+  result.BadRecords = std::move(listedBadRecords_);
+  result.UnlistedBadRecords = unlistedBadRecords_;
+  return result;
 }
 
 void PayTableLoad::TakeLine(std::string_view line) {
@@ -222,19 +245,7 @@ void PayTableLoad::TakeLine(std::string_view line) {
       .append(FormatPayTableMoney(parsed.Payout))
       .append("\n");
   payouts_[parsed.Spots][parsed.Catches] = parsed.Payout;
-}
-
-void PayTableLoad::TakeOver() {
-  for (int s = 0; s <= kMaxSpotCount; ++s) {
-    for (int k = 0; k <= kMaxSpotCount; ++k) engine_.State().PayTable[s][k].Payout = payouts_[s][k];
-  }
-  engine_.View().ClearPayTableEditor();
-  for (std::size_t at = 0; at < echo_.size();) {
-    const std::size_t end = echo_.find('\n', at);
-    engine_.View().AppendPayTableLine(echo_.substr(at, end - at));
-    at = end + 1;
-  }
-  engine_.State().PayTableChanged = true;
+  ++records_;
 }
 
 void PayTableLoad::NoteBadRecord(std::string_view line) {
@@ -247,20 +258,6 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
   listedBadRecords_.push_back(
       "Error in record: " + EscapeControls(CutToLength(ReadableText(shown), kShownLineLength)));
-}
-
-std::string PayTableLoad::Message() const {
-  std::string message;
-  const auto addLine = [&message](const std::string& line) {
-    if (!message.empty()) message += '\n';
-    message += line;
-  };
-  for (const std::string& record : listedBadRecords_) addLine(record);
-  if (unlistedBadRecords_ > 0) {
-    addLine("... and " + std::to_string(unlistedBadRecords_) + " more bad record" +
-            (unlistedBadRecords_ == 1 ? "" : "s"));
-  }
-  return message;
 }
 
 std::string QtFileDialogFilter(std::string_view filter) {

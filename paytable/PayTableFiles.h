@@ -10,7 +10,7 @@
 #include "paytable/LineSplitter.h"
 
 // Loading pay table files into the engine's PayTable and saving the pay
-// table editor's text: the handlers of "Load... ", "Save" and "Save as...".
+// table editor's text, and the window's handlers that do it.
 
 // Filter and default extension of the open dialog, in the
 // "Description|pattern|..." form of FileDialogOptions.
@@ -22,36 +22,72 @@ inline constexpr const char* kPayTableSaveExtension = "pay";
 // since every record is echoed into the editor.
 inline constexpr std::int64_t kMaxPayTableFileSize = std::int64_t{64} << 20;
 
-// "Load... ": asks for a file and loads it. The chosen name is remembered
-// in PayoutFileName when the file is read, and also when it cannot be
-// opened; a read that fails midway changes nothing. True when the whole
-// file was read.
-bool LoadBtnClick(KenoEngine& engine);
-// "Save": saves to PayoutFileName; without one, says so.
-void SaveBtnClick(KenoEngine& engine);
-// "Save as...": asks for a name, proposing PayoutFileName, and saves to it.
-void SaveAsBtnClick(KenoEngine& engine);
+enum class PayTableLoadStatus {
+  Loaded,     // the whole file was read and taken over
+  NotOpened,  // the file could not be opened, or is not one Quindo reads
+  NotRead,    // reading stopped early
+};
+
+// What a load did. Only a load read to its end changes the engine.
+struct PayTableLoadResult {
+  PayTableLoadStatus Status = PayTableLoadStatus::NotRead;
+  // Good records taken over.
+  std::size_t Records = 0;
+  // The first bad records (PayTableLoad::kListedBadRecords at most), each
+  // as "Error in record: " and the line, readable, escaped and cut short.
+  std::vector<std::string> BadRecords;
+  // The bad records beyond those listed.
+  std::size_t UnlistedBadRecords = 0;
+  // Why the file was not loaded, as a sentence naming it; empty when loaded.
+  std::string Error;
+
+  bool Loaded() const { return Status == PayTableLoadStatus::Loaded; }
+};
+
+// The one message a load shows: its error, or else its bad records, one a
+// line, with a last line counting those not listed; empty when neither.
+std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
-// into PayTable and the editor. When it cannot be opened or read to its
-// end, says so and changes nothing. True when the whole file was read.
+// into the engine's pay table and editor (TakeOverPayTable). A file that
+// cannot be opened or read to its end changes nothing. The engine
+// remembers path as its pay table file when the file was read, and also
+// when it could not be opened, so that "Save" creates it.
+PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path);
+
+struct PayTableSaveResult {
+  // Why the file was not saved, as a sentence naming it; empty when saved.
+  std::string Error;
+  bool Saved() const { return Error.empty(); }
+};
+
+// Replaces the file path with the editor's lines, each ending in CR LF;
+// then the engine remembers path as its pay table file and FileLbl shows
+// its name without the folder. When that fails the earlier file stays as
+// it was, and the file remembered and FileLbl keep their values.
+PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path);
+
+// LoadPayTable, its message shown; true when the whole file was read.
+// Kept for ui/tools until it calls LoadPayTable.
 bool LoadPayTableFile(KenoEngine& engine, const std::string& path);
 
-// Replaces the file fileName with the editor's lines, each ending in CR LF,
-// then remembers fileName in PayoutFileName and shows its name without the
-// folder in FileLbl. When that fails the earlier file stays as it was, the
-// error is shown and PayoutFileName and FileLbl keep their values.
-void SavePayTableFile(KenoEngine& engine, const std::string& fileName);
+// The handlers of "Load... ", "Save" and "Save as...": they ask the view
+// for a file where needed, call the functions above and show their message.
+// "Load... " returns true when the whole file was read.
+bool LoadBtnClick(KenoEngine& engine);
+// Without a remembered file, says so.
+void SaveBtnClick(KenoEngine& engine);
+// Proposes the remembered file.
+void SaveAsBtnClick(KenoEngine& engine);
 
 // One load of pay table text into the engine, fed with the bytes of the
 // file as they are read. The records are gathered aside: each good record
 // is echoed as "%d %d %m". Finish without a failure takes them over: every
-// payout of PayTable not in the text becomes 0, the editor shows the echoes,
-// PayTableChanged is set and the bad records of the load are shown in one
-// message. Finish with a failure shows it and changes nothing.
+// payout of PayTable not in the text becomes 0 and the editor shows the
+// echoes. Finish with a failure changes nothing.
 class PayTableLoad {
  public:
-  // Bad records listed in the message; the rest are only counted.
+  // Bad records listed in the result; the rest are only counted.
   static constexpr std::size_t kListedBadRecords = 20;
   // Characters of a bad line shown before it is cut off with "...".
   static constexpr std::size_t kShownLineLength = 200;
@@ -64,21 +100,20 @@ class PayTableLoad {
   // Returns false once a Ctrl-Z has ended the text.
   bool Feed(std::string_view bytes);
   // The end of the text. failure, when not empty, is why reading stopped
-  // early. True when the load was taken over.
-  bool Finish(const std::string& failure = {});
+  // early; it becomes the result's Error.
+  PayTableLoadResult Finish(const std::string& failure = {});
 
  private:
   void TakeLine(std::string_view line);
   void NoteBadRecord(std::string_view line);
-  void TakeOver();
-  std::string Message() const;
 
   KenoEngine& engine_;
   LineSplitter lines_;
-  extended payouts_[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
+  PayoutTable payouts_ = {};
   // The editor's new lines, each ended by a "\n": one buffer, not one
   // string per record, keeps a large file's echo small.
   std::string echo_;
+  std::size_t records_ = 0;
   std::vector<std::string> listedBadRecords_;
   std::size_t unlistedBadRecords_ = 0;
 };

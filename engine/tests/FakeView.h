@@ -60,7 +60,8 @@ class FakeView : public KenoView {
   std::int32_t Beeps = 0;
   std::int32_t Pumps = 0;
   std::function<void()> OnPump;
-  std::int64_t Counter = 0;
+  // Advances on every reading, as a clock does.
+  mutable std::int64_t Counter = 0;
   std::int64_t CounterStep = 0;
   std::int64_t Frequency = 1000;
   std::vector<bool> RunStates;
@@ -72,12 +73,12 @@ class FakeView : public KenoView {
     return it == Grid.end() ? std::string() : it->second;
   }
 
-  std::string SpinBoxText(SpinBox box) override { return BoxText[box]; }
-  std::int32_t SpinBoxValue(SpinBox box) override {
+  std::string SpinBoxText(SpinBox box) const override { return BoxText.at(box); }
+  std::int32_t SpinBoxValue(SpinBox box) const override {
     try {
       std::size_t used = 0;
-      const int value = std::stoi(BoxText[box], &used);
-      if (used == BoxText[box].size()) return value;
+      const int value = std::stoi(BoxText.at(box), &used);
+      if (used == BoxText.at(box).size()) return value;
     } catch (const std::exception&) {
     }
     return RangeOf(box).Min;
@@ -91,8 +92,8 @@ class FakeView : public KenoView {
       Engine->PDSClick();
     }
   }
-  bool RandomFillChecked() override { return RandomFill; }
-  std::int32_t GamesToPlayIndex() override { return GamesIndex; }
+  bool RandomFillChecked() const override { return RandomFill; }
+  std::int32_t GamesToPlayIndex() const override { return GamesIndex; }
   void SetPayoutGridRowCount(std::int32_t rows) override {
     GridRows = rows;
     std::erase_if(Grid, [rows](const auto& cell) { return cell.first.second >= rows; });
@@ -131,7 +132,7 @@ class FakeView : public KenoView {
     Editor.push_back(line);
     if (Engine != nullptr) Engine->PayoutfileChange();
   }
-  std::vector<std::string> PayTableLines() override { return Editor; }
+  std::vector<std::string> PayTableLines() const override { return Editor; }
   void ShowPage(Page page) override { Pages.push_back(page); }
   void SetStopButtonVisible(bool visible) override { StopVisible = visible; }
   void BringStopButtonToFront() override { ++StopToFront; }
@@ -144,9 +145,9 @@ class FakeView : public KenoView {
     ++Pumps;
     if (OnPump) OnPump();
   }
-  std::int64_t PerformanceCounter() override { return Counter += CounterStep; }
-  std::int64_t PerformanceFrequency() override { return Frequency; }
-  std::string ProgramFolder() override { return "/opt/quindo"; }
+  std::int64_t PerformanceCounter() const override { return Counter += CounterStep; }
+  std::int64_t PerformanceFrequency() const override { return Frequency; }
+  std::string ProgramFolder() const override { return "/opt/quindo"; }
   void OpenWebAddress(const std::string&) override {}
   void RunStateChanged(bool running) override { RunStates.push_back(running); }
 };

@@ -174,7 +174,7 @@ TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {
     EXPECT_TRUE(LoadPayTableFile(engine_, (folder_ / "table.pay").string()));
     ExpectPayouts(payouts);
     EXPECT_EQ(view_.editor, echo);
-    SavePayTableFile(engine_, (folder_ / (std::string(saver.name) + ".pay")).string());
+    SavePayTable(engine_, (folder_ / (std::string(saver.name) + ".pay")).string());
   }
   for (const Locale& loader : locales) {
     use(loader);
@@ -279,7 +279,7 @@ TEST_F(PayTableFiles, ReadThatFailsMidwayChangesNothing) {
   // Records read before the failure are dropped with the rest.
   PayTableLoad load(engine_);
   load.Feed("2 2 $4.00\r\nbad\r\n3 3 1");
-  EXPECT_FALSE(load.Finish("Cannot read file \"x.pay\": Input/output error"));
+  EXPECT_FALSE(load.Finish("Cannot read file \"x.pay\": Input/output error").Loaded());
   EXPECT_EQ(view_.messages.back(), "Cannot read file \"x.pay\": Input/output error");
 
   ExpectEarlierPayouts();
@@ -302,7 +302,7 @@ TEST_F(PayTableFiles, MessagesShowControlCharactersEscaped) {
   const std::string name = (folder_ / ("missing" + attack + ".pay")).string();
   const std::string shown = (folder_ / "missing\\x1b]0;TITLE\\x07\\x1b[2J.pay").string();
   EXPECT_FALSE(LoadPayTableFile(engine_, name));
-  SavePayTableFile(engine_, name + "/x.pay");
+  SavePayTable(engine_, name + "/x.pay");
   EXPECT_EQ(view_.messages,
             (Lines{"Cannot open file \"" + shown + "\": No such file or directory",
                    "Cannot save file \"" + shown + "/x.pay\": No such file or directory"}));
@@ -333,7 +333,7 @@ TEST_F(PayTableFiles, SaveWritesTheEditorUnchangedAndKeepsPermissions) {
   WriteFile(file, "earlier");
   chmod(file.c_str(), 0640);
   view_.editor = {"; comment", "", "bad \xe9 line", "1 1 $5.00"};
-  SavePayTableFile(engine_, file.string());
+  SavePayTable(engine_, file.string());
   EXPECT_EQ(ReadFile(file), "; comment\r\n\r\nbad \xe9 line\r\n1 1 $5.00\r\n");
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -344,13 +344,13 @@ TEST_F(PayTableFiles, SaveWritesTheEditorUnchangedAndKeepsPermissions) {
 TEST_F(PayTableFiles, FailedSaveKeepsTheEarlierFileAndNames) {
   const fs::path earlier = folder_ / "earlier.pay";
   view_.editor = {"1 1 $1.00"};
-  SavePayTableFile(engine_, earlier.string());
+  SavePayTable(engine_, earlier.string());
   ASSERT_EQ(view_.fileLabel, "earlier.pay");
   view_.editor = Lines(100, "2 2 $2.00");
 
   // A folder that is a file: the name cannot be created at all.
   const std::string underFile = (earlier / "x.pay").string();
-  SavePayTableFile(engine_, underFile);
+  SavePayTable(engine_, underFile);
   EXPECT_EQ(view_.messages, Lines{"Cannot save file \"" + underFile + "\": Not a directory"});
 
   // The disk fills up in the middle of the write: the file size limit makes
@@ -361,7 +361,7 @@ TEST_F(PayTableFiles, FailedSaveKeepsTheEarlierFileAndNames) {
   const rlimit small{64, limit.rlim_max};
   const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  SavePayTableFile(engine_, earlier.string());
+  SavePayTable(engine_, earlier.string());
   setrlimit(RLIMIT_FSIZE, &limit);
   signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(view_.messages, Lines{"Cannot save file \"" + earlier.string() + "\": File too large"});

@@ -13,7 +13,7 @@ class RecordingView : public NullView {
  public:
   void ClearPayTableEditor() override { editor.clear(); }
   void AppendPayTableLine(const std::string& line) override { editor.push_back(line); }
-  std::vector<std::string> PayTableLines() override { return editor; }
+  std::vector<std::string> PayTableLines() const override { return editor; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void SetLabelText(ViewLabel label, const std::string& text) override {
     if (label == ViewLabel::FileLbl) fileLabel = text;
