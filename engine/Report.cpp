@@ -25,10 +25,6 @@ std::vector<ObservedCatch> ObservedCatches(const GameState& state) {
   return observed;
 }
 
-bool Tested(const GoodnessOfFit& fit) {
-  return fit.Outcome == FitOutcome::Consistent || fit.Outcome == FitOutcome::NotConsistent;
-}
-
 }  // namespace
 
 ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& format) {
@@ -96,7 +92,7 @@ std::array<std::string, 2> IntervalCells(const ResultsReport& report, std::int32
 
 std::vector<std::string> FitFigures(const ResultsReport& report) {
   const GoodnessOfFit& fit = report.Fit;
-  if (!Tested(fit)) return {};
+  if (!fit.Tested()) return {};
   const FormatSettings& format = report.Format;
   return {"Chi-square " + FormatNumber(fit.Statistic, 2, format),
           FormatInteger(fit.DegreesOfFreedom) + " degrees of freedom",

@@ -85,6 +85,11 @@ struct GoodnessOfFit {
   // "The run is consistent with the odds (p = 0.42).", with the p-value in
   // two significant digits under the locale's decimal separator.
   std::string Verdict;
+
+  // The test was carried out: Statistic, DegreesOfFreedom and PValue hold it.
+  bool Tested() const {
+    return Outcome == FitOutcome::Consistent || Outcome == FitOutcome::NotConsistent;
+  }
 };
 
 // A p-value as the verdict writes it: "p = 0.42", two significant digits and

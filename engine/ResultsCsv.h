@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Report.h"
+
+// The Results page as comma-separated values for a spreadsheet: the setup,
+// the payout grid with the observed figures of each catch count, the pay
+// table's summary and the test of the run against the odds. Numbers are
+// plain (FormatPlainNumber: a point for decimals, no separators, no currency
+// symbol); fractions stay fractions; an observed figure not yet known is an
+// empty field; lines end in CR LF.
+std::string ResultsCsv(const ResultsReport& report);

@@ -1,0 +1,85 @@
+// The csv export of the report, from hand-made states whose figures are
+// known exactly.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/ResultsCsv.h"
+
+namespace {
+
+// Pool 20, draw 10, 3 spots with grid probabilities 1/2, 1/4, 1/8, 1/8 and
+// payouts 0, 2, 4, 20: a return of 3.5, a variance of 40.75, a hit
+// frequency of 1/2.
+GameState ThreeSpots(std::vector<std::int64_t> counts) {
+  GameState state;
+  state.PoolSize = 20;
+  state.DrawSize = 10;
+  state.SpotCount = 3;
+  const extended p[] = {0.5L, 0.25L, 0.125L, 0.125L};
+  const extended v[] = {0, 2, 4, 20};
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    state.PayTable[3][k] = {v[k], p[k]};
+    state.CatchCounts[k] = counts[k];
+    state.GamesPlayed += counts[k];
+    state.TotalPayout += static_cast<extended>(counts[k]) * v[k];
+  }
+  return state;
+}
+
+std::vector<std::string> CsvLines(const std::string& csv) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < csv.size();) {
+    const std::size_t end = csv.find("\r\n", start);
+    lines.push_back(csv.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// 11,400 games in the exact proportions 120 : 450 : 450 : 120 of
+// C(10, k) C(10, 3 - k) among C(20, 3) = 1140, written under German
+// settings: the numbers stay plain, the verdict's decimal comma is quoted.
+TEST(ResultsCsvTest, ARunInPlainNumbers) {
+  const std::string csv = ResultsCsv(
+      BuildResultsReport(ThreeSpots({1200, 4500, 4500, 1200}), FormatSettings::German()));
+  const std::vector<std::string> lines = CsvLines(csv);
+  ASSERT_EQ(lines.size(), 23u) << csv;
+  const std::vector<std::string> head(lines.begin(), lines.begin() + 7);
+  EXPECT_EQ(head, (std::vector<std::string>{
+                      "Size of number pool,20", "Size of computer draw,10",
+                      "Number of player Spots,3", "Games played,11400", "Total payout,51000", "",
+                      "Catches,Probability,Odds,Payout,Expected value,Games,Observed probability,"
+                      "Observed odds,95% interval low,95% interval high"}));
+  // 2/19 and 15/38 of the games, one in 9.5 and one in 2.5333...
+  EXPECT_TRUE(lines[7].starts_with("0,0.5,2,0,0,1200,0.1052631578947368421,9.5,0.09")) << lines[7];
+  EXPECT_TRUE(lines[8].starts_with("1,0.25,4,2,0.5,4500,0.3947368421052631579,2.533333333333333333,0.38"))
+      << lines[8];
+  EXPECT_EQ(lines[11], "Total,1,,,3.5,11400");
+  EXPECT_EQ(lines[13], "Return to player,3.5");
+  EXPECT_EQ(lines[14], "House edge,-2.5");
+  EXPECT_EQ(lines[15], "Variance,40.75");
+  EXPECT_TRUE(lines[16].starts_with("Standard deviation,6.383572667")) << lines[16];
+  EXPECT_EQ(lines[17], "Hit frequency,0.5");
+  EXPECT_TRUE(lines[19].starts_with("Chi-square statistic,")) << lines[19];
+  EXPECT_EQ(lines[20], "Degrees of freedom,3");
+  EXPECT_EQ(lines[21], "p-value,1");
+  EXPECT_EQ(lines[22], "Verdict,\"The run is consistent with the odds (p = 1,00).\"");
+  EXPECT_TRUE(csv.ends_with(".\"\r\n"));
+}
+
+// Before any game the observed fields are empty and no test is written.
+TEST(ResultsCsvTest, NothingObservedBeforeAnyGame) {
+  const std::vector<std::string> lines =
+      CsvLines(ResultsCsv(BuildResultsReport(ThreeSpots({0, 0, 0, 0}), FormatSettings::UsEnglish())));
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[3], "Games played,0");
+  EXPECT_EQ(lines[4], "Total payout,0");
+  EXPECT_EQ(lines[10], "3,0.125,8,20,2.5,0,,,,");
+  EXPECT_EQ(lines[19], "Verdict,Too few games to test the run against the odds.");
+}
+
+}  // namespace
