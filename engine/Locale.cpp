@@ -1,0 +1,10 @@
+#include "engine/Locale.h"
+
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+
+void ApplyFormatSettings(KenoEngine& engine, const FormatSettings& settings) {
+  engine.SetFormat(settings);
+  SetThousandsSeparator(settings.ThousandsSeparator);
+  SetFloatTextSettings({settings.DecimalSeparator, settings.ThousandsSeparator});
+}
