@@ -9,6 +9,7 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "engine/Analysis.h"
+#include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/tests/CLocaleTest.h"
 
@@ -58,6 +59,17 @@ Rational CatchProbability(int pool, int draw, int spots, int k) {
   mpq_div(r.Raw(), r.Raw(), total.Raw());
   return r;
 }
+
+// An engine on a headless view, started and set up through its commands.
+struct SetUpEngine {
+  HeadlessView view;
+  KenoEngine engine{view};
+  SetUpEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+    engine.SetClockSeeding(false);
+    engine.StartUp();
+    engine.SetUpGame(pool, draw, spots);
+  }
+};
 
 struct ExactFigures {
   Rational totalProbability, expected, variance, hitFrequency;
@@ -137,23 +149,18 @@ class AnalysisSetupTest : public testing::TestWithParam<SetupCase> {};
 // gives catch counts that cannot occur the probability 0.
 TEST_P(AnalysisSetupTest, FiguresMatchExactOdds) {
   const SetupCase& c = GetParam();
-  NullView view;
-  KenoEngine engine(view);
-  view.AttachEngine(&engine);
-  engine.SetClockSeeding(false);
-  engine.FormActivate();
-  view.SetSpinBoxValue(SpinBox::PoolEdit, c.pool);
-  view.SetSpinBoxValue(SpinBox::DrawEdit, c.draw);
-  view.SetSpinBoxValue(SpinBox::SpotEdit, c.spots);
+  SetUpEngine setUp(c.pool, c.draw, c.spots);
+  KenoEngine& engine = setUp.engine;
   ASSERT_EQ(engine.State().SpotCount, c.spots);
 
+  PayoutTable payouts = {};
   std::vector<Rational> p;
   std::vector<Rational> v;
   for (int k = 0; k <= c.spots; ++k) {
     p.push_back(CatchProbability(c.pool, c.draw, c.spots, k));
     if (!c.payouts.empty()) {
       v.emplace_back(c.payouts[k], 1);
-      engine.State().PayTable[c.spots][k].Payout = static_cast<extended>(c.payouts[k]);
+      payouts[c.spots][k] = static_cast<extended>(c.payouts[k]);
     } else if (p.back().Sign() > 0) {
       // The default payout 1 / (p (s + 1)).
       Rational payout;
@@ -163,6 +170,7 @@ TEST_P(AnalysisSetupTest, FiguresMatchExactOdds) {
       v.emplace_back(0, 1);
     }
   }
+  if (!c.payouts.empty()) engine.TakeOverPayTable(payouts, "");
   const PayTableSummary s = AnalyzePayTable(engine.State());
   ExpectSummary(s, Exact(p, v), 1e-14);
 }
@@ -184,13 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 // although the grid's probabilities add up to 3.338 and its expected values
 // to 1.
 TEST(AnalysisTest, ImpossibleCatchesTakeNoPartInAGame) {
-  NullView view;
-  KenoEngine engine(view);
-  view.AttachEngine(&engine);
-  engine.SetClockSeeding(false);
-  engine.FormActivate();
-  view.SetSpinBoxValue(SpinBox::PoolEdit, 20);
-  view.SetSpinBoxValue(SpinBox::DrawEdit, 20);
+  SetUpEngine setUp(20, 20, 10);
+  const KenoEngine& engine = setUp.engine;
   const PayTableSummary s = AnalyzePayTable(engine.State());
   EXPECT_NEAR(static_cast<double>(s.TotalProbability), 3.338, 5e-4);
   EXPECT_NEAR(static_cast<double>(s.TotalExpectedValue), 1, 1e-15);
@@ -222,28 +225,16 @@ TEST(AnalysisTest, GridTotalDifferenceNote) {
        "uses the exact odds, in which only 10 catches can occur."},
   };
   for (const Case& c : cases) {
-    NullView view;
-    KenoEngine engine(view);
-    view.AttachEngine(&engine);
-    engine.SetClockSeeding(false);
-    engine.FormActivate();
-    view.SetSpinBoxValue(SpinBox::PoolEdit, c.pool);
-    view.SetSpinBoxValue(SpinBox::DrawEdit, c.draw);
-    view.SetSpinBoxValue(SpinBox::SpotEdit, c.spots);
-    const GameState& state = engine.State();
+    const SetUpEngine setUp(c.pool, c.draw, c.spots);
+    const GameState& state = setUp.engine.State();
     EXPECT_EQ(GridTotalDifferenceNote(state, AnalyzePayTable(state), c.format), c.note)
         << c.pool << "/" << c.draw << "/" << c.spots;
   }
 }
 
 TEST(AnalysisTest, NoSpotsPayNothingAndSpreadNothing) {
-  NullView view;
-  KenoEngine engine(view);
-  view.AttachEngine(&engine);
-  engine.SetClockSeeding(false);
-  engine.FormActivate();
-  view.SetSpinBoxValue(SpinBox::SpotEdit, 0);
-  const PayTableSummary s = AnalyzePayTable(engine.State());
+  const SetUpEngine setUp(80, 20, 0);
+  const PayTableSummary s = AnalyzePayTable(setUp.engine.State());
   ASSERT_EQ(s.Rows.size(), 1u);
   EXPECT_EQ(s.Return, 0);
   EXPECT_EQ(s.HouseEdge, 1);
