@@ -40,7 +40,8 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
   report.Summary = AnalyzePayTable(state);
   report.Observed = ObservedCatches(state);
   report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);
-  report.Fit = TestRunAgainstOdds(state, format);
+  report.Exact = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
+  report.Fit = TestGoodnessOfFit(state.CatchCounts, report.Exact, format);
   report.Format = format;
   return report;
 }

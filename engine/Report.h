@@ -44,9 +44,12 @@ struct ResultsReport {
   PayTableSummary Summary;
   // Observed[k] beside Summary.Rows[k].
   std::vector<ObservedCatch> Observed;
+  // The probability of each catch count in a game of the setup, 0 where it
+  // cannot occur (ExactCatchDistribution): the chart's theoretical bars.
+  CatchDistribution Exact{};
   // GridTotalDifferenceNote: empty where the grid's total and the return agree.
   std::string GridTotalNote;
-  // The statistics against the exact distribution of the setup.
+  // The statistics against Exact.
   GoodnessOfFit Fit;
   // The settings the texts of the report are written in.
   FormatSettings Format;

@@ -91,6 +91,10 @@ TEST(ReportTest, BeforeAnyGameNothingIsObserved) {
 TEST(ReportTest, TheRunsTestInTheLocale) {
   const GameState state = ThreeSpots({1200, 4500, 4500, 1200});
   const ResultsReport us = BuildResultsReport(state, FormatSettings::UsEnglish());
+  const extended exact[] = {120.0L / 1140, 450.0L / 1140, 450.0L / 1140, 120.0L / 1140};
+  for (std::size_t k = 0; k <= kMaxSpotCount; ++k) {
+    EXPECT_NEAR(us.Exact[k], k < 4 ? exact[k] : 0, 1e-18L) << k;
+  }
   EXPECT_EQ(us.Fit.Outcome, FitOutcome::Consistent);
   EXPECT_EQ(FitFigures(us), (std::vector<std::string>{"Chi-square 0.00", "3 degrees of freedom",
                                                       "p = 1.00", "11,400 games"}));
