@@ -190,27 +190,26 @@ bool TBigFloat::ConvertToExtended(extended& x) const {
     quindo::ShowMessage("ConvertToExtended ERROR: Number too big");
     return false;
   }
-  const TDigits& words = Mantissa.Digits;
+  const TDigits& words = Mantissa.GetDigits();
   const auto hi = static_cast<std::int32_t>(words.size()) - 1;
   const std::int32_t digitsPerWord = Mantissa.DigitsPerWord();
   // The top word and enough below it for more than 20 digits; the rest is
   // truncated.
   const std::int32_t lo = std::max(0, hi - 20 / digitsPerWord - 2);
-  const auto base = static_cast<extended>(Mantissa.Base);
+  const auto base = static_cast<extended>(Mantissa.GetBase());
   auto g = static_cast<extended>(words[hi]);
   for (std::int32_t j = hi - 1; j >= lo; --j) g = g * base + static_cast<extended>(words[j]);
   // The digit count of g comes from the words: log10(g) rounds up to an
   // integer just below a power of ten (g = 10^19 - 1), which would scale the
   // result by a tenth.
   const std::int32_t gDigits = WordDigits(words[hi]) + (hi - lo) * digitsPerWord;
-  if (Mantissa.Sign < 0) g = -g;
+  if (Mantissa.GetSign() < 0) g = -g;
   x = g * PowerOfTen(std::int64_t{Exponent} - gDigits);
   return true;
 }
 
 void TBigFloat::SetSmall(std::int64_t word, std::int32_t exponent) {
-  Mantissa.Digits.assign(1, word);
-  Mantissa.Sign = word == 0 ? 0 : 1;
+  Mantissa.SetFromInt64(word);
   Exponent = exponent;
 }
 
@@ -222,14 +221,15 @@ void TBigFloat::SetThree() { SetSmall(3, 1); }
 void TBigFloat::SetFour() { SetSmall(4, 1); }
 
 bool TBigFloat::Invariant() const {
-  const TDigits& words = Mantissa.Digits;
+  const TDigits& words = Mantissa.GetDigits();
   if (words.empty()) return false;
   const bool wordsInRange = std::all_of(words.begin(), words.end(), [this](std::int64_t w) {
-    return w >= 0 && w < Mantissa.Base;
+    return w >= 0 && w < Mantissa.GetBase();
   });
   if (!wordsInRange) return false;
-  if (Mantissa.Sign == 0) return words.size() == 1 && words[0] == 0;
-  return (Mantissa.Sign == 1 || Mantissa.Sign == -1) && words.back() != 0;
+  const std::int32_t sign = Mantissa.GetSign();
+  if (sign == 0) return words.size() == 1 && words[0] == 0;
+  return (sign == 1 || sign == -1) && words.back() != 0;
 }
 
 // --- Rounding, cutting and word shifts -----------------------------------------
@@ -250,7 +250,7 @@ void TBigFloat::RoundToDigits(std::int32_t n) {
 
 void TBigFloat::RoundMantissaToDigits(std::int32_t n) {
   RaiseLimit(n);
-  const TDigits& words = Mantissa.Digits;
+  const TDigits& words = Mantissa.GetDigits();
   const std::int32_t digitsPerWord = Mantissa.DigitsPerWord();
   const auto hi = static_cast<std::int32_t>(words.size()) - 1;
   const std::int32_t digits = WordDigits(words[hi]) + hi * digitsPerWord;
@@ -262,7 +262,7 @@ void TBigFloat::RoundMantissaToDigits(std::int32_t n) {
     Mantissa.MultiplyByInt64(IntegerPowerOfTen(digitsPerWord - removed % digitsPerWord));
     ++dropped;
   }
-  const bool up = words[dropped - 1] >= Mantissa.Base / 2;
+  const bool up = words[dropped - 1] >= Mantissa.GetBase() / 2;
   RemoveLowWords(dropped);
   if (up) AddUnitToMantissa();
 }
@@ -288,23 +288,20 @@ void TBigFloat::AppendZeroWords(std::int32_t n) {
 
 void TBigFloat::RemoveLowWords(std::int64_t n) {
   if (n == 0) return;
-  TDigits& words = Mantissa.Digits;
-  if (n >= static_cast<std::int64_t>(words.size())) {
+  if (n >= Mantissa.WordCount()) {
     SetZero();
     return;
   }
-  words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(n));
+  Mantissa.ShiftRightWords(static_cast<std::int32_t>(n));
 }
 
 void TBigFloat::InsertZeroWords(std::int64_t n) {
   if (n == 0) return;
-  TDigits& words = Mantissa.Digits;
   // A mantissa's word count is a 32-bit value (TInteger::WordCount).
-  if (n > std::numeric_limits<std::int32_t>::max() - static_cast<std::int64_t>(words.size())) {
+  if (n > std::numeric_limits<std::int32_t>::max() - std::int64_t{Mantissa.WordCount()}) {
     Refuse<std::length_error>("Mantissa too long: cannot append " + IntegerText(n) + " zero words");
   }
-  words.insert(words.begin(), static_cast<std::size_t>(n), 0);
-  Mantissa.Normalize();
+  Mantissa.ShiftLeftWords(static_cast<std::int32_t>(n));
 }
 
 void TBigFloat::IncrementMantissa() {
@@ -313,22 +310,15 @@ void TBigFloat::IncrementMantissa() {
 }
 
 void TBigFloat::AddUnitToMantissa() {
-  TDigits& words = Mantissa.Digits;
-  const std::int64_t top = Mantissa.Base - 1;
-  // A zero mantissa becomes a positive unit rather than digits without a sign.
-  if (Mantissa.Sign == 0) Mantissa.Sign = 1;
-  std::size_t i = 0;
-  while (i < words.size() && words[i] == top) words[i++] = 0;
-  if (i == words.size()) {
-    words.back() = Mantissa.Base / 10;
-    Exponent = ToExponent(std::int64_t{Exponent} + 1);
-  } else if (i + 1 < words.size()) {
-    ++words[i];
-  } else {
-    const std::int32_t before = WordDigits(words[i]);
-    ++words[i];
-    if (WordDigits(words[i]) > before) Exponent = ToExponent(std::int64_t{Exponent} + 1);
-  }
+  // Zero's word counts as one digit.
+  const std::int32_t digits = std::max(Mantissa.DecimalDigitCount(), 1);
+  const std::int32_t words = Mantissa.WordCount();
+  Mantissa.IncrementMagnitude();
+  if (Mantissa.DecimalDigitCount() == digits) return;
+  // A carry into a new leading digit. Out of the top word it leaves a power of
+  // the base, which keeps the word count it had: 99..9 + 1 becomes 10..0.
+  if (Mantissa.WordCount() > words) Mantissa.DivideByInt64(10);
+  Exponent = ToExponent(std::int64_t{Exponent} + 1);
 }
 
 // --- Text ------------------------------------------------------------------------
@@ -532,7 +522,7 @@ void TBigFloat::Subtract(TBigFloat& other) {
   other.Negate();
 }
 
-void TBigFloat::Negate() { Mantissa.Sign = -Mantissa.Sign; }
+void TBigFloat::Negate() { Mantissa.Negate(); }
 
 std::int32_t TBigFloat::WordsCutFrom(std::int64_t digits, std::int32_t lengthMeasure) const {
   const std::int32_t digitsPerWord = Mantissa.DigitsPerWord();
@@ -599,7 +589,7 @@ void TBigFloat::Reciprocal(std::int32_t n) {
   // a := |self| scaled into 0.1 <= a < 1.
   a.Assign(*this);
   a.MaxSigDigits = limit;
-  a.Mantissa.Sign = 1;
+  a.Mantissa.MakeNonNegative();
   const std::int32_t scale = Exponent;
   a.Exponent = 0;
   extended estimate = 0;
@@ -629,7 +619,7 @@ void TBigFloat::Reciprocal(std::int32_t n) {
   }
   t.RoundToLimit();
   t.Exponent = ToExponent(std::int64_t{t.Exponent} - scale);
-  t.Mantissa.Sign = Mantissa.Sign;
+  if (Mantissa.GetSign() < 0) t.Mantissa.Negate();
   Assign(t);
 }
 
@@ -650,7 +640,7 @@ void TBigFloat::Divide(const TBigFloat& other, std::int32_t n) {
 }
 
 void TBigFloat::SquareRoot(std::int32_t n) {
-  if (Mantissa.Sign <= 0) return;
+  if (Mantissa.GetSign() <= 0) return;
   const std::uint16_t working = ToLimit(std::int64_t{n} + 16);
   const std::int64_t target = std::int64_t{n} + 4;
   TBigFloat x(working), t(working), d(working), h(working);

@@ -17,6 +17,11 @@
 // leave them shows "Exponent overflow" (quindo::ShowMessage), then raises
 // std::overflow_error, and leaves self with the value it had. Nothing reads
 // or writes text through the C library's locale.
+//
+// Unit-wide state, listed at the end of this header: the text settings and
+// the four constants, besides the big integers' word base and pool that the
+// mantissas use. None of it is guarded: the unit is not thread-safe, and the
+// program runs it on one thread.
 
 // The most digits GetPi and ComputeLogConstants compute their constants to
 // (ComputePi: 7 more): their working limits run up to 46 digits above the
@@ -138,7 +143,7 @@ class TBigFloat {
   std::uint16_t GetMaxSigDigits() const { return MaxSigDigits; }
   std::int32_t GetExponent() const { return Exponent; }
   void SetExponent(std::int32_t e) { Exponent = e; }
-  bool IsZero() const { return Mantissa.Sign == 0; }
+  bool IsZero() const { return Mantissa.IsZero(); }
   // True when the mantissa is in the normalised form of TInteger.
   bool Invariant() const;
 

@@ -14,7 +14,14 @@
 // The arithmetic takes all operands, and all temporaries, to share one base
 // equal to CurrentBase(); numbers of another base enter only through CopyFrom.
 // The operations expect their operands in the normalised form described at the
-// fields below, and leave it behind.
+// fields below, and leave it behind. The loops over the words are the word
+// kernels' (Library/WordKernels.h).
+//
+// Unit-wide state, listed at the end of this header: the word base, the pool
+// of temporaries and the thousands separator. None of it is guarded: the unit
+// is not thread-safe, and the program runs it on one thread (the window's, or
+// the command line's main thread; the CLI's playing threads use no big
+// numbers).
 
 // Digit words, least significant first.
 using TDigits = std::vector<std::int64_t>;
@@ -65,9 +72,20 @@ class TInteger {
   // --- Arithmetic (in place; other may be self) ---------------------------
 
   void Add(const TInteger& other);
+  // self := -self.
+  void Negate();
+  // self := |self|.
+  void MakeNonNegative();
+  // |self| := |self| + 1, the sign kept; zero becomes 1.
+  void IncrementMagnitude();
   void Multiply(const TInteger& other);
   void MultiplyByInt64(std::int64_t m);
   void Square();
+  // self := the product, or the square, truncated toward zero by its
+  // `lowWords` lowest words: the cut products of the big float, which need
+  // only the columns from just below the first word kept.
+  void MultiplyDroppingLowWords(const TInteger& other, std::int32_t lowWords);
+  void SquareDroppingLowWords(std::int32_t lowWords);
   // self := self! for 0 <= self <= 2,147,483,646; otherwise no change. Lets
   // pending events run (quindo::ProcessPendingEvents) before each multiplier
   // v with v mod 128 in {79, 95, 111, 127}.
@@ -86,6 +104,8 @@ class TInteger {
 
   // self := self * Base^n; nothing for n < 1.
   void ShiftLeftWords(std::int32_t n);
+  // self := self div Base^n, truncated toward zero; nothing for n < 1.
+  void ShiftRightWords(std::int32_t n);
   // self := self * 10^n; nothing for n < 1 or a zero self.
   void ShiftLeftDecimal(std::int32_t n);
 
@@ -110,21 +130,6 @@ class TInteger {
   std::int32_t Base;
 
  private:
-  // The big float reads and writes its mantissa's words directly.
-  friend class TBigFloat;
-
-  // self := the product, or the square, truncated toward zero by its
-  // `lowWords` lowest words: the cut products of the big float, which need
-  // only the columns from just below the first word kept.
-  void MultiplyDroppingLowWords(const TInteger& other, std::int32_t lowWords);
-  void SquareDroppingLowWords(std::int32_t lowWords);
-  // The schoolbook products with lazy carries, for the bases below 10^6 and
-  // for operands beyond the column products' reach.
-  void SchoolbookMultiply(const TInteger& other);
-  void SchoolbookSquare();
-  // self := self div Base^n for n > 0.
-  void RemoveLowWords(std::int32_t n);
-
   // The two halves of Add.
   void AddMagnitude(const TInteger& other);
   void SubtractMagnitude(const TInteger& other);
@@ -150,7 +155,7 @@ class ScratchpadSyncError : public std::logic_error {
   ScratchpadSyncError();
 };
 
-// --- Unit-wide state ---------------------------------------------------------
+// --- Unit-wide state (not thread-safe) ---------------------------------------
 
 // Sets the word base of every TInteger made from now on: the requested value
 // clamped to 10 .. 10^6 and rounded to a power of ten. Rebuilds the pool with

@@ -7,6 +7,9 @@
 // and a chance for pending user events to run. The defaults work headless
 // (the message goes to standard error, the pump does nothing); the window and
 // the tests install their own.
+//
+// The two hooks are unit-wide state, not guarded: install them before other
+// threads start. A hook runs on the thread that calls the service.
 namespace quindo {
 
 using MessageHook = std::function<void(const std::string& text)>;

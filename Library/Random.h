@@ -6,6 +6,10 @@
 // seeded through splitmix64, with Lemire's unbiased bounded integers drawn
 // from the 32-bit halves of its outputs. The same seed gives the same
 // sequence on every compiler and platform.
+//
+// Each RandomSource is plain data, for one thread at a time. The process
+// source (ProcessRandom) is unit-wide state and not guarded: the CLI's playing
+// threads each draw from a source of their own.
 namespace quindo {
 
 class RandomSource {

@@ -163,7 +163,8 @@ TEST(BigFloatWordShifts, IncrementCarriesIntoTheExponent) {
   const Case cases[] = {{"999999999999", "100000000000", 1},
                         {"99", "100", 1},
                         {"12999999", "13000000", 0},
-                        {"5", "6", 0}};
+                        {"5", "6", 0},
+                        {"0", "1", 0}};
   for (const Case& c : cases) {
     TBigFloat x = Fraction(c.digits, 0);
     x.IncrementMantissa();
