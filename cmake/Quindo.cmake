@@ -36,10 +36,12 @@ function(quindo_add_gtest name)
 endfunction()
 
 # GMP and MPFR: independent oracles for the tests and the benchmarks only,
-# never linked into the program's libraries.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
-pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+# never linked into the program's libraries, and needed only to build those.
+if(QUINDO_BUILD_TESTS OR QUINDO_BUILD_BENCH)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
+  pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr)
+endif()
 
 # quindo_add_bench(NAME SOURCES file... LIBS lib...)
 # Benchmarks come in pairs named "COMPARISON/quindo" and "COMPARISON/reference";
