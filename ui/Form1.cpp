@@ -15,6 +15,8 @@
 
 #include "Library/Hooks.h"
 #include "engine/Escape.h"
+#include "engine/Locale.h"
+#include "engine/ResultsCsv.h"
 #include "paytable/AtomicFile.h"
 #include "paytable/PayTableFiles.h"
 #include "ui/IntSpinBox.h"
@@ -36,12 +38,13 @@ constexpr const char* kExportName = "quindo-results.csv";
 
 }  // namespace
 
-TForm1::TForm1(Desktop& desktop, FormatSettings format, QWidget* parent)
+TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
     : QMainWindow(parent),
       controls_(BuildForm1(*this)),
       view_(controls_, *this, desktop, *this),
-      engine_(view_, std::move(format)),
+      engine_(view_),
       analysis_(controls_, engine_) {
+  ApplyFormatSettings(engine_, format);
   move(kLeft, kTop);
   resize(kWidth, kHeight);
   ConnectHandlers();
@@ -151,8 +154,7 @@ void TForm1::ExportBtnClick() {
   const std::optional<std::string> path = view_.ChooseFileToSave(
       {kExportFilter, kExportExtension, {}, exportFile_.empty() ? kExportName : exportFile_});
   if (!path) return;
-  const std::error_code error =
-      WriteFileAtomically(*path, ResultsCsv(engine_.State(), analysis_.Figures()));
+  const std::error_code error = WriteFileAtomically(*path, ResultsCsv(analysis_.Report()));
   if (error) {
     view_.ShowMessage("Cannot export the results to \"" + EscapeControls(*path) + "\": " +
                       error.message());
@@ -162,7 +164,7 @@ void TForm1::ExportBtnClick() {
 }
 
 void TForm1::StopRun() {
-  if (engine_.RunInProgress()) engine_.StopBtnClick();
+  if (engine_.RunInProgress()) engine_.RequestStop();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -173,7 +175,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // The run is somewhere inside this call's stack: stop it, and close once
   // it has unwound.
   closeAfterRun_ = true;
-  engine_.StopBtnClick();
+  engine_.RequestStop();
   event->ignore();
 }
 
@@ -188,13 +190,11 @@ void TForm1::RunStateChanged(bool running) {
   // the setup under the run.
   c.Payoutfile->setReadOnly(running);
   if (running) {
-    runGames_ = KenoEngine::GamesForItem(view_.GamesToPlayIndex());
     runStartPlayed_ = engine_.State().GamesPlayed;
     c.RunProgress->setValue(0);
     return;
   }
   // Outside a run the bar is empty.
-  runGames_ = 0;
   c.RunProgress->reset();
   analysis_.Refresh();
   if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
@@ -203,10 +203,11 @@ void TForm1::RunStateChanged(bool running) {
 void TForm1::ResultsChanged() { analysis_.RequestRefresh(); }
 
 void TForm1::ProgressPoint() {
-  if (runGames_ <= 0) return;
-  const std::int64_t done = std::clamp<std::int64_t>(
-      engine_.State().GamesPlayed - runStartPlayed_, 0, runGames_);
-  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / runGames_));
+  const std::int64_t games = engine_.RunLength();
+  if (games <= 0) return;
+  const std::int64_t done =
+      std::clamp<std::int64_t>(engine_.State().GamesPlayed - runStartPlayed_, 0, games);
+  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / games));
 }
 
 }  // namespace quindo::ui

@@ -28,7 +28,9 @@ class TForm1 : public QMainWindow, private RunObserver {
   static constexpr int kLeft = 340;
   static constexpr int kTop = 103;
 
-  TForm1(Desktop& desktop, FormatSettings format, QWidget* parent = nullptr);
+  // The window writes its figures in format, which it applies to the engine
+  // and the arithmetic units alike.
+  TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent = nullptr);
   ~TForm1() override;
 
   KenoEngine& Engine() { return engine_; }
@@ -74,7 +76,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   // The last widget of this window that had the focus, as the window sees
   // it: focus moving to a message box and back does not leave a page.
   QPointer<QWidget> lastFocus_;
-  std::int64_t runGames_ = 0;
+  // GamesPlayed when the run began.
   std::int64_t runStartPlayed_ = 0;
   // Context of every connection to the engine's handlers. Declared last, it
   // goes first: no signal of a control being destroyed reaches the engine.

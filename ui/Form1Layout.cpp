@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/PlayPage.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
@@ -162,15 +163,13 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page) {
   c.NbrgamesGrp = Named(new QGroupBox(QStringLiteral("Games to play"), page), "NbrgamesGrp");
   c.NbrgamesGrp->setGeometry(16, 352, 385, 89);
   c.NbrgamesItems = new QButtonGroup(c.NbrgamesGrp);
-  const std::array<const char*, 8> captions = {
-      "1", "5", "10", "100", "1000", "100,000", "1,000,000", "10,000,000"};
   // Four columns filled top to bottom, two items each.
   constexpr int kPerColumn = 2;
   constexpr int kColumnWidth = 93;
   constexpr int kItemHeight = 30;
-  for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
-    auto* item = new QRadioButton(QLatin1String(captions[static_cast<std::size_t>(i)]),
-                                  c.NbrgamesGrp);
+  for (int i = 0; i < static_cast<int>(kGamesToPlayItems.size()); ++i) {
+    auto* item = new QRadioButton(
+        QLatin1String(kGamesToPlayItems[static_cast<std::size_t>(i)].Caption), c.NbrgamesGrp);
     item->setObjectName(QStringLiteral("NbrgamesItem%1").arg(i));
     item->setGeometry(8 + (i / kPerColumn) * kColumnWidth, 22 + (i % kPerColumn) * kItemHeight,
                       kColumnWidth - 4, 24);
@@ -182,7 +181,7 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page) {
                      item->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
                    });
   for (QAbstractButton* item : c.NbrgamesItems->buttons()) item->setFocusPolicy(Qt::ClickFocus);
-  c.NbrgamesItems->button(2)->setChecked(true);
+  c.NbrgamesItems->button(kDefaultGamesToPlayItem)->setChecked(true);
 }
 
 void SetPlayTabOrder(const Form1Controls& c) {

@@ -1,8 +1,5 @@
 #include "ui/LocaleFormat.h"
 
-#include "Library/BigFloats.h"
-#include "Library/BigIntegers.h"
-
 namespace quindo::ui {
 
 namespace {
@@ -55,15 +52,6 @@ FormatSettings FormatSettingsFor(const QLocale& locale) {
   return settings;
 }
 
-void ApplySeparatorsToArithmetic(const FormatSettings& settings) {
-  SetThousandsSeparator(settings.ThousandsSeparator);
-  SetFloatTextSettings({settings.DecimalSeparator, settings.ThousandsSeparator});
-}
-
-FormatSettings StartUpFormat() {
-  FormatSettings format = FormatSettingsFor(QLocale::system());
-  ApplySeparatorsToArithmetic(format);
-  return format;
-}
+FormatSettings StartUpFormat() { return FormatSettingsFor(QLocale::system()); }
 
 }  // namespace quindo::ui

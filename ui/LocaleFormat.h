@@ -10,12 +10,8 @@ namespace quindo::ui {
 
 FormatSettings FormatSettingsFor(const QLocale& locale);
 
-// Hands the locale's separators to the arithmetic units' text conversions.
-void ApplySeparatorsToArithmetic(const FormatSettings& settings);
-
 // The settings the program starts with: those of the process's locale, which
-// the application object has taken from the environment, handed to the
-// arithmetic units as well.
+// the application object has taken from the environment.
 FormatSettings StartUpFormat();
 
 }  // namespace quindo::ui

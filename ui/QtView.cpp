@@ -66,15 +66,15 @@ IntSpinBox* QtView::Box(SpinBox box) const {
   return controls_.GamesPerSpots;
 }
 
-std::string QtView::SpinBoxText(SpinBox box) { return Box(box)->text().toStdString(); }
+std::string QtView::SpinBoxText(SpinBox box) const { return Box(box)->text().toStdString(); }
 
-std::int32_t QtView::SpinBoxValue(SpinBox box) { return Box(box)->TextValue(); }
+std::int32_t QtView::SpinBoxValue(SpinBox box) const { return Box(box)->TextValue(); }
 
 void QtView::SetSpinBoxValue(SpinBox box, std::int32_t value) { Box(box)->setValue(value); }
 
-bool QtView::RandomFillChecked() { return controls_.RandomFill->isChecked(); }
+bool QtView::RandomFillChecked() const { return controls_.RandomFill->isChecked(); }
 
-std::int32_t QtView::GamesToPlayIndex() { return controls_.NbrgamesItems->checkedId(); }
+std::int32_t QtView::GamesToPlayIndex() const { return controls_.NbrgamesItems->checkedId(); }
 
 void QtView::SetPayoutGridRowCount(std::int32_t rows) {
   controls_.Payoutgrid->setRowCount(std::max(rows - 1, 0));
@@ -144,7 +144,7 @@ void QtView::AppendPayTableLine(const std::string& line) {
   controls_.Payoutfile->AppendLine(Text(line));
 }
 
-std::vector<std::string> QtView::PayTableLines() {
+std::vector<std::string> QtView::PayTableLines() const {
   std::vector<std::string> lines;
   for (const QString& line : controls_.Payoutfile->TextLines()) lines.push_back(line.toStdString());
   return lines;
@@ -190,11 +190,13 @@ void QtView::ProcessPendingEvents() {
   QCoreApplication::processEvents();
 }
 
-std::int64_t QtView::PerformanceCounter() { return clock_.nsecsElapsed(); }
+std::int64_t QtView::PerformanceCounter() const { return clock_.nsecsElapsed(); }
 
-std::int64_t QtView::PerformanceFrequency() { return 1'000'000'000; }
+std::int64_t QtView::PerformanceFrequency() const { return 1'000'000'000; }
 
-std::string QtView::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+std::string QtView::ProgramFolder() const {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
 
 void QtView::OpenWebAddress(const std::string& address) { desktop_.OpenUrl(QUrl(Text(address))); }
 

@@ -30,11 +30,11 @@ class QtView : public KenoView {
  public:
   QtView(const Form1Controls& controls, QWidget& window, Desktop& desktop, RunObserver& observer);
 
-  std::string SpinBoxText(SpinBox box) override;
-  std::int32_t SpinBoxValue(SpinBox box) override;
+  std::string SpinBoxText(SpinBox box) const override;
+  std::int32_t SpinBoxValue(SpinBox box) const override;
   void SetSpinBoxValue(SpinBox box, std::int32_t value) override;
-  bool RandomFillChecked() override;
-  std::int32_t GamesToPlayIndex() override;
+  bool RandomFillChecked() const override;
+  std::int32_t GamesToPlayIndex() const override;
   void SetPayoutGridRowCount(std::int32_t rows) override;
   void SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) override;
   void FillSpotCell(const CellRect& rect, Rgb fill, Rgb outline) override;
@@ -47,7 +47,7 @@ class QtView : public KenoView {
   void SetResultLine(std::int32_t index, const std::string& line) override;
   void ClearPayTableEditor() override;
   void AppendPayTableLine(const std::string& line) override;
-  std::vector<std::string> PayTableLines() override;
+  std::vector<std::string> PayTableLines() const override;
   void ShowPage(Page page) override;
   void SetStopButtonVisible(bool visible) override;
   void BringStopButtonToFront() override;
@@ -57,9 +57,9 @@ class QtView : public KenoView {
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
   void ProcessPendingEvents() override;
-  std::int64_t PerformanceCounter() override;
-  std::int64_t PerformanceFrequency() override;
-  std::string ProgramFolder() override;
+  std::int64_t PerformanceCounter() const override;
+  std::int64_t PerformanceFrequency() const override;
+  std::string ProgramFolder() const override;
   void OpenWebAddress(const std::string& address) override;
   void RunStateChanged(bool running) override;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <array>
 
 #include "engine/KenoEngine.h"
 #include "ui/CatchChart.h"
@@ -20,11 +21,6 @@ QString FiguresLine(const std::vector<std::string>& figures) {
     parts.append(Text(figure).replace(QLatin1Char(' '), QChar(0x00A0)));
   }
   return parts.join(QStringLiteral("   "));
-}
-
-QString BinText(const FitBin& bin) {
-  if (bin.First == bin.Last) return QString::number(bin.First);
-  return QStringLiteral("%1\u2013%2").arg(bin.First).arg(bin.Last);
 }
 
 void SetCell(QTableWidget* grid, int row, int col, const QString& text) {
@@ -58,8 +54,7 @@ void ResultsAnalysis::Refresh() {
   const GameState& state = engine_.State();
   // Before the first setup step there is nothing to analyse.
   if (engine_.SetupInProgress() || engine_.RunInProgress() || state.PoolSize == 0) return;
-  figures_ = {AnalyzePayTable(state), ObservedShares(state), {}, TestRunAgainstOdds(state, engine_.Format())};
-  if (state.GamesPlayed > 0) figures_.Intervals = CatchCountIntervals(state);
+  report_ = BuildResultsReport(state, engine_.Format());
   ShowSummary();
   ShowIntervals();
   ShowFit();
@@ -67,50 +62,42 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  const FormatSettings& format = engine_.Format();
-  controls_.SummaryLbl->setText(FiguresLine(SummaryLines(figures_.Summary, format)));
-  controls_.GridNoteLbl->setText(
-      Text(GridTotalDifferenceNote(engine_.State(), figures_.Summary, format)));
+  controls_.SummaryLbl->setText(FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+  controls_.GridNoteLbl->setText(Text(report_.GridTotalNote));
 }
 
 void ResultsAnalysis::ShowIntervals() {
   QTableWidget* grid = controls_.IntervalGrid;
   grid->setRowCount(controls_.Payoutgrid->rowCount());
   for (int row = 0; row < grid->rowCount(); ++row) {
-    const auto k = static_cast<std::size_t>(row);
-    for (int col = 0; col < 2; ++col) {
-      QString text;
-      if (k < figures_.Intervals.size()) {
-        const ProportionInterval& interval = figures_.Intervals[k];
-        text = Text(FormatFixed(col == 0 ? interval.Low : interval.High, 0, 8, engine_.Format()));
-      }
-      SetCell(grid, row, col, text);
-    }
+    // The total row has no interval.
+    const bool catchRow = static_cast<std::size_t>(row) < report_.Observed.size();
+    const std::array<std::string, 2> cells =
+        catchRow ? IntervalCells(report_, row) : std::array<std::string, 2>{};
+    SetCell(grid, row, 0, Text(cells[0]));
+    SetCell(grid, row, 1, Text(cells[1]));
   }
   grid->verticalScrollBar()->setValue(controls_.Payoutgrid->verticalScrollBar()->value());
 }
 
 void ResultsAnalysis::ShowFit() {
-  const GoodnessOfFit& fit = figures_.Fit;
+  const std::vector<std::string> figures = FitFigures(report_);
   QString test;
-  if (fit.Outcome == FitOutcome::Consistent || fit.Outcome == FitOutcome::NotConsistent) {
-    QStringList bins;
-    for (const FitBin& bin : fit.Bins) bins.append(BinText(bin));
-    const FormatSettings& format = engine_.Format();
-    test = FiguresLine({"Chi-square " + FormatNumber(fit.Statistic, 2, format),
-                        FormatInteger(fit.DegreesOfFreedom) + " degrees of freedom",
-                        FormatPValue(fit.PValue, format),
-                        FormatNumber(static_cast<extended>(fit.Games), 0, format) + " games"}) +
-           QStringLiteral("   catch counts tested: ") + bins.join(QStringLiteral(", "));
+  if (!figures.empty()) {
+    test = FiguresLine(figures) + QStringLiteral("   catch counts tested: ") +
+           Text(FitBinsText(report_.Fit));
   }
   controls_.FitTestLbl->setText(test);
-  controls_.VerdictLbl->setText(Text(fit.Verdict));
+  controls_.VerdictLbl->setText(Text(report_.Fit.Verdict));
 }
 
 void ResultsAnalysis::ShowChart() {
-  const GameState& state = engine_.State();
-  controls_.Chart->Show(ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount),
-                        state.SpotCount, figures_.Shares);
+  std::vector<extended> shares;
+  for (const ObservedCatch& observed : report_.Observed) {
+    if (observed.Share) shares.push_back(*observed.Share);
+  }
+  controls_.Chart->Show(ExactCatchDistribution(report_.Pool, report_.Draw, report_.Spots),
+                        report_.Spots, shares);
 }
 
 }  // namespace quindo::ui

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
+#include "engine/Report.h"
 #include "ui/Form1Layout.h"
-#include "ui/ResultsCsv.h"
 
 class KenoEngine;
 
@@ -11,8 +11,9 @@ class KenoEngine;
 // table's summary under the grid with a note where the grid's total and the
 // summary's return differ, the interval of each catch count's
 // observed share beside it, the test of the run against the odds and the
-// chart below the log. The figures are those of the grid as last filled and
-// of the statistics at the end of the last run or clearing.
+// chart below the log, all rendered from the one report of the Results page.
+// The report is the one of the grid as last filled and of the statistics at
+// the end of the last run or clearing.
 namespace quindo::ui {
 
 class ResultsAnalysis {
@@ -28,7 +29,7 @@ class ResultsAnalysis {
   // Runs a requested refresh that is still waiting.
   void Settle();
 
-  const ResultsFigures& Figures() const { return figures_; }
+  const ResultsReport& Report() const { return report_; }
 
  private:
   void ShowSummary();
@@ -38,7 +39,7 @@ class ResultsAnalysis {
 
   const Form1Controls& controls_;
   const KenoEngine& engine_;
-  ResultsFigures figures_;
+  ResultsReport report_;
   QTimer refreshTimer_;
 };
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "engine/PlayPage.h"
+
 class QPainter;
 
 // The spot board: a 10 x 10 grid of 24-pixel cells that draws nothing of its
@@ -17,8 +19,8 @@ namespace quindo::ui {
 
 class SpotBoard : public QWidget {
  public:
-  static constexpr int kColumns = 10;
-  static constexpr int kRows = 10;
+  static constexpr int kColumns = kBoardColumns;
+  static constexpr int kRows = kBoardRows;
   static constexpr int kCellSize = 24;
   static constexpr int kLineWidth = 1;
   static constexpr int kFrameWidth = 2;

@@ -88,10 +88,11 @@ class Form1Test : public QObject {
   std::unique_ptr<TForm1> form_;
 
   const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  GameState& State() { return form_->Engine().State(); }
+  const GameState& State() const { return form_->Engine().State(); }
 
   void ClickNumber(int number, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QRect cell = C().StringGrid1->CellRect((number - 1) % 10, (number - 1) / 10);
+    const QRect cell =
+        C().StringGrid1->CellRect((number - 1) % kBoardColumns, (number - 1) / kBoardColumns);
     QTest::mouseClick(C().StringGrid1, Qt::LeftButton, modifiers, cell.center());
   }
 
@@ -688,7 +689,7 @@ class Form1Test : public QObject {
     QCOMPARE(lines[25], QString());
     QVERIFY(lines[26].startsWith(QStringLiteral("Chi-square statistic,")));
     QCOMPARE(lines[27], QStringLiteral("Degrees of freedom,") + QString::number(
-                            form_->Analysis().Figures().Fit.DegreesOfFreedom));
+                            form_->Analysis().Report().Fit.DegreesOfFreedom));
     QVERIFY(lines[28].startsWith(QStringLiteral("p-value,")));
     QCOMPARE(lines[29], QStringLiteral("Verdict,") + C().VerdictLbl->text());
     QCOMPARE(lines.size(), 31);
@@ -724,7 +725,7 @@ class Form1Test : public QObject {
     bool exportOff = false;
     QTimer::singleShot(0, this, [&] {
       exportOff = !C().ExportBtn->isEnabled();
-      form_->Engine().StopBtnClick();
+      form_->Engine().RequestStop();
     });
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     QVERIFY(exportOff);

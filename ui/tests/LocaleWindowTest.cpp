@@ -112,7 +112,7 @@ class LocaleWindowTest : public QObject {
   const LocaleTexts* expected_ = nullptr;
 
   const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  GameState& State() { return form_->Engine().State(); }
+  const GameState& State() const { return form_->Engine().State(); }
 
   void ClickTab(int page) {
     QTabBar* tabs = C().PageControl1->tabBar();

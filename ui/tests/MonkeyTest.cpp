@@ -75,7 +75,7 @@ class Monkey : public QObject {
 
   void Step() {
     if (step_ == kSteps) {
-      if (form_.Engine().RunInProgress()) form_.Engine().StopBtnClick();
+      if (form_.Engine().RunInProgress()) form_.Engine().RequestStop();
       loop_->quit();
       return;
     }
@@ -153,7 +153,8 @@ class Monkey : public QObject {
   void ClickCell() {
     if (!C().StringGrid1->isVisible()) return;
     const int number = static_cast<int>(Below(100));
-    Click(C().StringGrid1, C().StringGrid1->CellRect(number % 10, number / 10).center());
+    const QRect cell = C().StringGrid1->CellRect(number % kBoardColumns, number / kBoardColumns);
+    Click(C().StringGrid1, cell.center());
   }
 
   void ClickButton() {
@@ -234,8 +235,9 @@ class MonkeyTest : public QObject {
     QVERIFY(!form.Engine().RunInProgress());
     QVERIFY(monkey.RunsStarted() > 0);
     QVERIFY(form.Controls().StopBtn->isHidden());
-    form.Controls().RandomFill->setChecked(true);
-    form.Engine().PlayGames(1);
+    PlayOptions oneGame;
+    oneGame.Games = 1;
+    form.Engine().Play(oneGame);
     QCOMPARE(QString::fromStdString(CheckInvariants(form.Engine().State())), QString());
   }
 };

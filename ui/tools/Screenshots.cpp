@@ -53,7 +53,9 @@ bool SavePage(quindo::ui::TForm1& form, int page, const QDir& folder, const char
 // Clicks the board's cell of number as the mouse does, so the board takes
 // the focus and shows the cell as its current one.
 void ClickCell(quindo::ui::SpotBoard* board, int number) {
-  const QPointF centre = board->CellRect((number - 1) % 10, (number - 1) / 10).center();
+  const int col = (number - 1) % kBoardColumns;
+  const int row = (number - 1) / kBoardColumns;
+  const QPointF centre = board->CellRect(col, row).center();
   const QPointF global = board->mapToGlobal(centre);
   QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -86,10 +88,15 @@ int main(int argc, char* argv[]) {
 
     const quindo::ui::Form1Controls& c = form.Controls();
     bool ok = SavePage(form, 0, folder, "introduction.png");
-    // The casino-style example table, as loaded on the pay table page and
-    // taken over on leaving it.
-    LoadPayTableFile(form.Engine(), QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
-    form.Engine().PayTableSheetExit();
+    // The casino-style example table, loaded and taken into the game.
+    KenoEngine& engine = form.Engine();
+    const PayTableLoadResult load = LoadPayTable(engine, QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
+    if (!load.Loaded()) {
+      std::fprintf(stderr, "%s\n", LoadMessage(load).c_str());
+      return 1;
+    }
+    const GameSetup setup = engine.Setup();
+    engine.SetUpGame(setup.Pool, setup.Draw, setup.Spots);
     c.PageControl1->setCurrentIndex(1);
     for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
     ok = SavePage(form, 1, folder, "play.png") && ok;
