@@ -96,8 +96,7 @@ void ResultsAnalysis::ShowChart() {
   for (const ObservedCatch& observed : report_.Observed) {
     if (observed.Share) shares.push_back(*observed.Share);
   }
-  controls_.Chart->Show(ExactCatchDistribution(report_.Pool, report_.Draw, report_.Spots),
-                        report_.Spots, shares);
+  controls_.Chart->Show(report_.Exact, report_.Spots, shares);
 }
 
 }  // namespace quindo::ui
