@@ -316,7 +316,8 @@ void TBigFloat::AddUnitToMantissa() {
   Mantissa.IncrementMagnitude();
   if (Mantissa.DecimalDigitCount() == digits) return;
   // A carry into a new leading digit. Out of the top word it leaves a power of
-  // the base, which keeps the word count it had: 99..9 + 1 becomes 10..0.
+  // the base, brought back to the words and digits the mantissa had:
+  // 999999 + 1 becomes 100000 (and the exponent one more).
   if (Mantissa.WordCount() > words) Mantissa.DivideByInt64(10);
   Exponent = ToExponent(std::int64_t{Exponent} + 1);
 }
