@@ -1,4 +1,4 @@
-#include "paytable/AtomicFile.h"
+#include "Library/AtomicFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -10,8 +10,8 @@
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
+#include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
-#include "engine/View.h"
 
 namespace {
 
@@ -23,29 +23,25 @@ void StartUnits() {
   BigFloatsStartup();
 }
 
-// An engine on a null view after start-up, set to pool/draw/spots with the
-// window's defaults: block size 10, random fill on.
+// An engine on a headless view after start-up, set to pool/draw/spots.
 struct HeadlessEngine {
-  NullView view;
+  HeadlessView view;
   quindo::RandomSource random{kSeed};
   KenoEngine engine{view, FormatSettings::UsEnglish(), random};
 
   HeadlessEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
     StartUnits();
-    view.AttachEngine(&engine);
     engine.SetClockSeeding(false);
-    engine.FormActivate();
-    view.SetSpinBoxValue(SpinBox::PoolEdit, pool);
-    view.SetSpinBoxValue(SpinBox::DrawEdit, draw);
-    view.SetSpinBoxValue(SpinBox::SpotEdit, spots);
-    view.SetGamesToPlayIndex(7);
+    engine.StartUp();
+    engine.SetUpGame(pool, draw, spots);
   }
 };
 
+// Runs with the window's defaults: block size 10, random fill on.
 void BatchQuindo(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
   HeadlessEngine h(pool, draw, spots);
   for (auto _ : bench) {
-    h.engine.PlayBtnClick();
+    h.engine.Play({kBatchGames, 10, true});
     benchmark::DoNotOptimize(h.engine.State().TotalPayout);
   }
   bench.SetItemsProcessed(bench.iterations() * kBatchGames);
@@ -199,9 +195,12 @@ BENCHMARK(BM_OddsWarmReference)->Name("odds-warm-vs-gmp-bin/reference")->Unit(be
 void SetupStep(benchmark::State& bench, bool cold) {
   HeadlessEngine h(kPool, kDraw, kSpots);
   for (auto _ : bench) {
+    // Untimed: no spots, so that the timed step finds the spots changed.
+    bench.PauseTiming();
+    h.engine.SetUpGame(kPool, kDraw, 0);
     if (cold) h.engine.ClearOddsCache();
-    h.engine.State().SpotCount = 0;  // the step then finds the spots changed
-    h.engine.PDSClick();
+    bench.ResumeTiming();
+    h.engine.SetUpGame(kPool, kDraw, kSpots);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -12,7 +11,7 @@
 #include <utility>
 
 #include "engine/Escape.h"
-#include "paytable/AtomicFile.h"
+#include "Library/AtomicFile.h"
 #include "paytable/PayTableText.h"
 
 namespace {
@@ -116,14 +115,6 @@ std::string JoinedWithCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The text of filter up to the next "|"; filter keeps what follows it.
-std::string_view TakeFilterPart(std::string_view& filter) {
-  const std::size_t end = std::min(filter.find('|'), filter.size());
-  const std::string_view part = filter.substr(0, end);
-  filter.remove_prefix(std::min(end + 1, filter.size()));
-  return part;
-}
-
 void ShowMessageOf(KenoEngine& engine, const std::string& message) {
   if (!message.empty()) engine.View().ShowMessage(message);
 }
@@ -169,12 +160,6 @@ PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path) {
   engine.RememberPayTableFile(path);
   engine.View().SetLabelText(ViewLabel::FileLbl, std::filesystem::path(path).filename().string());
   return {};
-}
-
-bool LoadPayTableFile(KenoEngine& engine, const std::string& path) {
-  const PayTableLoadResult result = LoadPayTable(engine, path);
-  ShowMessageOf(engine, LoadMessage(result));
-  return result.Loaded();
 }
 
 bool LoadBtnClick(KenoEngine& engine) {
@@ -258,20 +243,4 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
   listedBadRecords_.push_back(
       "Error in record: " + EscapeControls(CutToLength(ReadableText(shown), kShownLineLength)));
-}
-
-std::string QtFileDialogFilter(std::string_view filter) {
-  std::string qtFilter;
-  while (!filter.empty()) {
-    std::string_view description = TakeFilterPart(filter);
-    std::string patterns(TakeFilterPart(filter));
-    if (description.ends_with(')')) description = description.substr(0, description.rfind('('));
-    while (description.ends_with(' ')) description.remove_suffix(1);
-    std::replace(patterns.begin(), patterns.end(), ';', ' ');
-    // "*.*" stands for all files; taken literally it would match only names with a dot.
-    if (patterns == "*.*") patterns = "*";
-    if (!qtFilter.empty()) qtFilter += ";;";
-    qtFilter.append(description).append(" (").append(patterns).append(")");
-  }
-  return qtFilter;
 }

@@ -67,10 +67,6 @@ struct PayTableSaveResult {
 // it was, and the file remembered and FileLbl keep their values.
 PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path);
 
-// LoadPayTable, its message shown; true when the whole file was read.
-// Kept for ui/tools until it calls LoadPayTable.
-bool LoadPayTableFile(KenoEngine& engine, const std::string& path);
-
 // The handlers of "Load... ", "Save" and "Save as...": they ask the view
 // for a file where needed, call the functions above and show their message.
 // "Load... " returns true when the whole file was read.
@@ -117,11 +113,3 @@ class PayTableLoad {
   std::vector<std::string> listedBadRecords_;
   std::size_t unlistedBadRecords_ = 0;
 };
-
-// The filter of a FileDialogOptions in the form a Qt file dialog takes:
-// "Payout files (*.pay)|*.pay|All files (*.*)|*.*" becomes
-// "Payout files (*.pay);;All files (*)". Each description is followed by
-// its patterns in parentheses, blank-separated, replacing any parenthesised
-// list the description ends with; a lone "*.*" (all files) becomes "*".
-// Empty for no filter.
-std::string QtFileDialogFilter(std::string_view filter);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "paytable/AtomicFile.h"
+#include "Library/AtomicFile.h"
 
 namespace {
 

@@ -16,9 +16,10 @@
 #include "engine/View.h"
 
 // A view that records what the engine asks of the window and behaves like
-// its controls: boxes clamp and run PDSClick on a text change, the editor's
-// changes run PayoutfileChange, writes to payout grid rows that do not exist
-// are dropped (and counted).
+// its controls: boxes clamp and run PDSClick on a text change (as the
+// user's change would; the engine ignores it for its own changes), the
+// editor's changes run PayoutfileChange, writes to payout grid rows that do
+// not exist are dropped (and counted).
 class FakeView : public KenoView {
  public:
   KenoEngine* Engine = nullptr;
@@ -174,15 +175,9 @@ struct EngineFixture {
     engine.SetClockSeeding(false);
     engine.FormActivate();
   }
-  GameState& state() { return engine.State(); }
-  // Sets the three boxes as the user would, one change event each.
-  void SetBoxes(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
-    view.SetSpinBoxValue(SpinBox::PoolEdit, pool);
-    view.SetSpinBoxValue(SpinBox::DrawEdit, draw);
-    view.SetSpinBoxValue(SpinBox::SpotEdit, spots);
-  }
+  const GameState& state() const { return engine.State(); }
   void Select(std::initializer_list<std::int32_t> numbers) {
-    for (const std::int32_t m : numbers) engine.StringGrid1SelectCell((m - 1) % 10, (m - 1) / 10);
+    for (const std::int32_t m : numbers) engine.ChooseSpot(m);
   }
   std::vector<std::int32_t> Spots() {
     return {state().SpotList + 1, state().SpotList + 1 + state().SelectedCount};

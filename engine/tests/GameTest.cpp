@@ -47,7 +47,9 @@ void ExpectConsistentReport(const std::vector<std::string>& lines, std::size_t f
 
 TEST_F(GameRound, ReportOfOneGame) {
   Select({4, 17});
-  for (PayEntry& entry : state().PayTable[10]) entry.Payout = 1.5L;
+  PayoutTable payouts = {};
+  std::fill(std::begin(payouts[10]), std::end(payouts[10]), 1.5L);
+  engine.TakeOverPayTable(payouts, "");
   view.GamesIndex = 0;
   engine.PlayBtnClick();
   ASSERT_EQ(view.Results.size(), 10u);
@@ -65,8 +67,10 @@ TEST_F(GameRound, ReportOfOneGame) {
 }
 
 TEST_F(GameRound, NoSpots) {
-  SetBoxes(80, 20, 0);
-  state().PayTable[0][0].Payout = 0.25L;
+  engine.SetUpGame(80, 20, 0);
+  PayoutTable payouts = {};
+  payouts[0][0] = 0.25L;
+  engine.TakeOverPayTable(payouts, "0 0 $0.25\n");
   engine.PlayGames(8);
   EXPECT_EQ(state().GamesPlayed, 8);
   EXPECT_EQ(state().CatchCounts[0], 8);
@@ -183,7 +187,7 @@ TEST_F(BatchPlay, SpeedLineCountsTheGamesOfThisRun) {
 // reaches a multiple of 4096, and at the run's last game.
 TEST_F(BatchPlay, ProgressPointsFollowGamesPlayed) {
   std::vector<std::int64_t> at;
-  GameState& s = state();
+  const GameState& s = state();
   view.OnPump = [&] { at.push_back(s.GamesPlayed); };
   engine.PlayGames(9000);
   EXPECT_EQ(at, (std::vector<std::int64_t>{4096, 8192, 9000}));
@@ -231,7 +235,7 @@ TEST_F(BatchPlay, FillSwitchedOffDuringARunEndsItAtTheNextBlock) {
 TEST_F(BatchPlay, ProgressPointsAlsoComeWhenTimeHasPassed) {
   view.CounterStep = 100;
   std::vector<std::int64_t> at;
-  GameState& s = state();
+  const GameState& s = state();
   view.OnPump = [&] { at.push_back(s.GamesPlayed); };
   EXPECT_EQ(engine.PlayGames(1000), KenoEngine::RunEnd::Completed);
   EXPECT_EQ(at, (std::vector<std::int64_t>{256, 512, 768, 1000}));
@@ -296,8 +300,7 @@ TEST_F(BatchPlay, NestedRun) {
 }
 
 TEST_F(BatchPlay, ObservedOdds) {
-  view.SetSpinBoxValue(SpinBox::DrawEdit, 5);
-  view.SetSpinBoxValue(SpinBox::SpotEdit, 10);
+  engine.SetUpGame(80, 5, 10);
   view.ObsOddsWrites.clear();
   engine.PlayGames(2000);
   ASSERT_EQ(view.ObsOddsWrites.size(), 11u);
@@ -334,10 +337,12 @@ TEST_F(BatchPlay, ClearStatsBlanksTheObservedOddsOfTheDraw) {
 
 // The statistics run on past 2^31 games.
 TEST_F(BatchPlay, CountersAreSixtyFourBit) {
-  state().GamesPlayed = 2147483646;
-  state().CatchCounts[3] = 2147483646;
+  GameState earlier;
+  earlier.GamesPlayed = 2147483646;
+  earlier.CatchCounts[3] = 2147483646;
+  engine.AddStatistics(earlier);
   std::vector<std::int64_t> at;
-  GameState& s = state();
+  const GameState& s = state();
   view.OnPump = [&] { at.push_back(s.GamesPlayed); };
   engine.PlayGames(10);
   EXPECT_EQ(state().GamesPlayed, 2147483656);

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(CLocales, SetupStepUnderCLocale, testing::ValuesIn(kCLi
 
 TEST_P(SetupStepUnderCLocale, GridFollowsTheFormatAndPayTableTextDoesNot) {
   engine.SetFormat(FormatSettings::German());
-  SetBoxes(80, 20, 9);
-  SetBoxes(80, 20, 10);
+  engine.SetUpGame(80, 20, 9);
+  engine.SetUpGame(80, 20, 10);
   ASSERT_EQ(view.Editor.size(), 66u);
   EXPECT_EQ(view.Editor[2], "1  1  $2.00");
   EXPECT_EQ(view.Editor[65], "10  10  $810,155.56");
@@ -142,7 +142,7 @@ TEST_F(SetupStep, EdgeSetupsAsTheGridShowsThem) {
       {20, 20, 10, {{1, 11, "1.00000000"}, {1, 12, " 3.338"}}},
   };
   for (const Case& c : cases) {
-    SetBoxes(c.pool, c.draw, c.spots);
+    engine.SetUpGame(c.pool, c.draw, c.spots);
     ASSERT_EQ(state().PoolSize, c.pool);
     ASSERT_EQ(state().DrawSize, c.draw);
     ASSERT_EQ(state().SpotCount, c.spots);
@@ -154,7 +154,7 @@ TEST_F(SetupStep, EdgeSetupsAsTheGridShowsThem) {
     ExpectExactProbabilities(state());
     EXPECT_EQ(CheckInvariants(state()), "");
   }
-  SetBoxes(80, 20, 0);
+  engine.SetUpGame(80, 20, 0);
   EXPECT_EQ(view.Editor, std::vector<std::string>{"0  0  $0.00"});
   EXPECT_EQ(view.Labels[ViewLabel::PayoutTableLbl], "Payout Table for 0 Spots");
 }
@@ -182,7 +182,7 @@ TEST_F(SetupStep, LoweringThePoolLowersTheDraw) {
   const std::map<std::pair<std::int32_t, std::int32_t>, std::string> grid = view.Grid;
 
   EngineFixture direct;
-  direct.SetBoxes(30, 30, 20);
+  direct.engine.SetUpGame(30, 30, 20);
   EXPECT_EQ(nested, direct.view.Editor);
   EXPECT_EQ(grid, direct.view.Grid);
   ExpectExactProbabilities(state());
@@ -196,7 +196,7 @@ TEST_F(SetupStep, LoweredSetupResetsTheLatestCatches) {
     std::int32_t value;
   };
   for (const Case c : {Case{SpinBox::SpotEdit, 1}, Case{SpinBox::DrawEdit, 1}}) {
-    SetBoxes(80, 20, 10);
+    engine.SetUpGame(80, 20, 10);
     while (state().HitCount < 2) engine.PlayGames(1);
     view.SetSpinBoxValue(c.box, c.value);
     ASSERT_EQ(state().SpotCount, 1);
@@ -207,7 +207,7 @@ TEST_F(SetupStep, LoweredSetupResetsTheLatestCatches) {
 
 // A draw box raised above the pool is lowered to the pool.
 TEST_F(SetupStep, DrawNeverExceedsThePool) {
-  SetBoxes(20, 15, 10);
+  engine.SetUpGame(20, 15, 10);
   view.Type(SpinBox::DrawEdit, "35");
   engine.PDSClick();
   EXPECT_EQ(view.BoxText[SpinBox::DrawEdit], "20");
@@ -279,9 +279,9 @@ TEST_F(SetupStep, LeavingTheChangedPayTablePageRunsTheSetupStep) {
   EXPECT_EQ(state().GamesPlayed, 5);
 
   engine.PayTableSheetEnter();
-  view.Editor.push_back("10  10  5");
-  engine.PayoutfileChange();
-  state().PayTable[10][10].Payout = 25000;
+  PayoutTable payouts = {};
+  payouts[10][10] = 25000;
+  engine.TakeOverPayTable(payouts, "10 10 $25,000.00\n");
   engine.PayTableSheetExit();
   EXPECT_EQ(state().GamesPlayed, 0);
   EXPECT_EQ(view.Cell(3, 11), "$25,000.00");

@@ -12,7 +12,8 @@ constexpr Rgb kLightGreen{128, 255, 128};
 constexpr Rgb kSilver{192, 192, 192};
 
 // Clicks on numbers (row by row from 1 at the top left), then the spot list
-// and the beeps they leave.
+// and the beeps they leave; ToggleSpot on the same numbers leaves the same
+// list and answers Full where a click beeps, without a beep.
 TEST(SpotBoard, Toggling) {
   struct Case {
     const char* name;
@@ -40,7 +41,39 @@ TEST(SpotBoard, Toggling) {
     EXPECT_EQ(f.Spots(), c.list) << c.name;
     EXPECT_EQ(f.view.Beeps, c.beeps) << c.name;
     EXPECT_EQ(CheckInvariants(f.state()), "") << c.name;
+
+    EngineFixture byNumber;
+    byNumber.engine.SetUpGame(80, 20, c.spots);
+    std::int32_t full = 0;
+    for (const std::int32_t m : c.clicks) full += byNumber.engine.ToggleSpot(m) == SpotChange::Full;
+    EXPECT_EQ(byNumber.Spots(), c.list) << c.name;
+    EXPECT_EQ(full, c.beeps) << c.name;
+    EXPECT_EQ(byNumber.view.Beeps, 0) << c.name;
   }
+}
+
+// The answers of the spot commands, on a game of 3 spots from a pool of 20.
+TEST(SpotBoard, SpotCommandsSayWhatTheyDid) {
+  EngineFixture f;
+  f.engine.SetUpGame(20, 10, 3);
+  using enum SpotChange;
+  const struct {
+    std::int32_t number;
+    SpotChange change;
+  } toggles[] = {{5, Added}, {5, Removed}, {0, OutsidePool}, {21, OutsidePool}, {-7, OutsidePool},
+                 {101, OutsidePool}, {20, Added}, {1, Added}, {2, Added}, {3, Full}};
+  for (const auto& t : toggles) EXPECT_EQ(f.engine.ToggleSpot(t.number), t.change) << t.number;
+  EXPECT_EQ(f.Spots(), (std::vector<std::int32_t>{20, 1, 2}));
+
+  // ChooseSpot keeps a spot chosen and refuses one more.
+  EXPECT_TRUE(f.engine.ChooseSpot(1));
+  EXPECT_FALSE(f.engine.ChooseSpot(3));
+  EXPECT_FALSE(f.engine.ChooseSpot(21));
+  EXPECT_EQ(f.Spots(), (std::vector<std::int32_t>{20, 1, 2}));
+  f.engine.ClearSelection();
+  EXPECT_TRUE(f.engine.ChooseSpot(3));
+  EXPECT_EQ(f.Spots(), (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(CheckInvariants(f.state()), "");
 }
 
 TEST(SpotBoard, CellsBeyondTheBoardAreIgnored) {

@@ -59,7 +59,7 @@ const GameSetup kSetups[] = {{80, 20, 10}, {100, 50, 20}, {20, 15, 10}, {80, 5, 
 // The engine set up for s on its own stream of the test seed.
 void Prepare(EngineFixture& f, const GameSetup& s, std::uint64_t stream) {
   f.random.Seed(TestSeed() + stream);
-  f.SetBoxes(s.pool, s.draw, s.spots);
+  f.engine.SetUpGame(s.pool, s.draw, s.spots);
 }
 
 TEST(Statistics, CatchCountsFollowTheExactLaw) {

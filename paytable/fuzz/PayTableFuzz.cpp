@@ -4,6 +4,7 @@
 // echoed editor line must read back as a record; the message must be valid
 // UTF-8; and no probability may change.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,22 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "paytable/PayTableFiles.h"
 #include "paytable/PayTableText.h"
 
 namespace {
 
-constexpr extended kProbabilityMark = 0.125L;
+constexpr extended kEarlierPayout = 1;
 
-class CapturingView : public NullView {
+class CapturingView : public HeadlessView {
  public:
   void ClearPayTableEditor() override { lines.clear(); }
   void AppendPayTableLine(const std::string& line) override { lines.push_back(line); }
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
   std::vector<std::string> lines;
-  std::vector<std::string> messages;
 };
 
 void Require(bool condition) {
@@ -56,21 +56,22 @@ Outcome Load(std::string_view text, const FormatSettings& format, std::size_t pi
              std::size_t maxLineLength) {
   CapturingView view;
   KenoEngine engine(view, format);
-  for (auto& row : engine.State().PayTable) {
-    for (PayEntry& entry : row) entry = {1, kProbabilityMark};
-  }
+  PayoutTable earlier;
+  for (auto& row : earlier) std::fill(std::begin(row), std::end(row), kEarlierPayout);
+  engine.TakeOverPayTable(earlier, "");
   PayTableLoad load(engine, maxLineLength);
   const std::size_t step = pieceSize == 0 ? text.size() + 1 : pieceSize;
   for (std::size_t at = 0; at < text.size(); at += step) {
     if (!load.Feed(text.substr(at, step))) break;
   }
-  load.Finish();
+  const std::string message = LoadMessage(load.Finish());
   Require(engine.State().PayTableChanged);
 
-  Outcome outcome{view.lines, view.messages, {}};
+  Outcome outcome{view.lines, {}, {}};
+  if (!message.empty()) outcome.messages.push_back(message);
   for (const auto& row : engine.State().PayTable) {
     for (const PayEntry& entry : row) {
-      Require(entry.Probability == kProbabilityMark);
+      Require(entry.Probability == 0);
       outcome.payouts.push_back(entry.Payout);
     }
   }

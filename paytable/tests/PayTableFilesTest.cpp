@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 
 #include <filesystem>
@@ -24,7 +25,6 @@ using Lines = std::vector<std::string>;
 const std::string kData = QUINDO_PAYTABLE_TEST_DATA;
 
 constexpr extended kEarlierPayout = 9;
-constexpr extended kProbability = 0.5L;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -51,8 +51,16 @@ class PayTableFiles : public testing::Test {
                testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directory(folder_);
-    for (auto& row : engine_.State().PayTable) {
-      for (PayEntry& entry : row) entry = {kEarlierPayout, kProbability};
+    // The probabilities of 80/20/10 and a payout of 9 everywhere, on the
+    // pay table page: its text unchanged since the page was entered.
+    engine_.SetClockSeeding(false);
+    engine_.StartUp();
+    PayoutTable earlier;
+    for (auto& row : earlier) std::fill(std::begin(row), std::end(row), kEarlierPayout);
+    engine_.TakeOverPayTable(earlier, "");
+    engine_.PayTableSheetEnter();
+    for (int s = 0; s <= kMaxSpotCount; ++s) {
+      for (int k = 0; k <= kMaxSpotCount; ++k) probability_[s][k] = engine_.State().PayTable[s][k].Probability;
     }
     engine_.SetOpenDialogFolder("/opt/quindo");
   }
@@ -67,7 +75,7 @@ class PayTableFiles : public testing::Test {
       for (int k = 0; k <= kMaxSpotCount; ++k) {
         const PayEntry& entry = engine_.State().PayTable[s][k];
         EXPECT_EQ(entry.Payout, want[s][k]) << "PayTable[" << s << "][" << k << "]";
-        EXPECT_EQ(entry.Probability, kProbability) << "PayTable[" << s << "][" << k << "]";
+        EXPECT_EQ(entry.Probability, probability_[s][k]) << "PayTable[" << s << "][" << k << "]";
       }
     }
   }
@@ -81,6 +89,7 @@ class PayTableFiles : public testing::Test {
   fs::path folder_;
   RecordingView view_;
   KenoEngine engine_{view_};
+  extended probability_[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
 };
 
 const Lines kMixedEcho = {"10 5 $1.77", "10 6 $7.92",  "3 2 $0.00",
@@ -171,10 +180,13 @@ TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {
   for (const Locale& saver : locales) {
     SCOPED_TRACE(testing::Message() << "loaded and saved under " << saver.name);
     use(saver);
-    EXPECT_TRUE(LoadPayTableFile(engine_, (folder_ / "table.pay").string()));
+    const PayTableLoadResult loaded = LoadPayTable(engine_, (folder_ / "table.pay").string());
+    EXPECT_TRUE(loaded.Loaded());
+    EXPECT_EQ(loaded.Records, payouts.size());
+    EXPECT_EQ(LoadMessage(loaded), "");
     ExpectPayouts(payouts);
     EXPECT_EQ(view_.editor, echo);
-    SavePayTable(engine_, (folder_ / (std::string(saver.name) + ".pay")).string());
+    EXPECT_TRUE(SavePayTable(engine_, (folder_ / (std::string(saver.name) + ".pay")).string()).Saved());
   }
   for (const Locale& loader : locales) {
     use(loader);
@@ -182,39 +194,46 @@ TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {
       SCOPED_TRACE(testing::Message() << "saved under " << saver.name << ", loaded under "
                                       << loader.name);
       EXPECT_TRUE(
-          LoadPayTableFile(engine_, (folder_ / (std::string(saver.name) + ".pay")).string()));
+          LoadPayTable(engine_, (folder_ / (std::string(saver.name) + ".pay")).string()).Loaded());
       ExpectPayouts(payouts);
     }
   }
   std::setlocale(LC_ALL, "C");
-  EXPECT_TRUE(view_.messages.empty());
 }
 
 TEST_F(PayTableFiles, BadRecordsOfOneLoadShareOneMessage) {
   PayTableLoad load(engine_);
   for (int i = 0; i < 25; ++i) load.Feed("bad " + std::to_string(i) + "\r\n");
   load.Feed("1 1 1\r\n");
-  load.Finish();
+  const PayTableLoadResult result = load.Finish();
 
   std::string expected;
   for (int i = 0; i < 20; ++i) expected += "Error in record: bad " + std::to_string(i) + "\n";
   expected += "... and 5 more bad records";
-  EXPECT_EQ(view_.messages, Lines{expected});
+  EXPECT_TRUE(result.Loaded());
+  EXPECT_EQ(result.Records, 1u);
+  EXPECT_EQ(result.BadRecords.size(), PayTableLoad::kListedBadRecords);
+  EXPECT_EQ(result.UnlistedBadRecords, 5u);
+  EXPECT_EQ(LoadMessage(result), expected);
   EXPECT_EQ(view_.editor, Lines{"1 1 $1.00"});
+  EXPECT_TRUE(view_.messages.empty());
+
+  PayTableLoadResult oneMore;
+  oneMore.UnlistedBadRecords = 1;
+  EXPECT_EQ(LoadMessage(oneMore), "... and 1 more bad record");
 }
 
 TEST_F(PayTableFiles, BadRecordsAreShownReadableAndCutShort) {
-  LoadPayTableFile(engine_, kData + "/latin1.pay");
-  EXPECT_EQ(view_.messages, Lines{"Error in record: Prix \xc3\xa9lev\xc3\xa9"});
+  EXPECT_EQ(LoadPayTable(engine_, kData + "/latin1.pay").BadRecords,
+            Lines{"Error in record: Prix \xc3\xa9lev\xc3\xa9"});
 
-  view_.messages.clear();
   const std::string longTail(3 << 20, 'x');
   PayTableLoad load(engine_);
   load.Feed("4 4 2 " + longTail + "\r\n");
   load.Feed(longTail + "\xe9\r\n");
-  load.Finish();
+  const PayTableLoadResult result = load.Finish();
   EXPECT_EQ(view_.editor, Lines{"4 4 $2.00"});
-  EXPECT_EQ(view_.messages,
+  EXPECT_EQ(result.BadRecords,
             Lines{"Error in record: " + std::string(PayTableLoad::kShownLineLength, 'x') + "..."});
 }
 
@@ -261,14 +280,14 @@ TEST_F(PayTableFiles, FileThatCannotBeOpenedChangesNothingButIsRemembered) {
   EXPECT_EQ(view_.fileLabel, "new.pay");
 
   // The largest file read: one long line of NUL bytes, a bad record.
-  view_.messages.clear();
-  EXPECT_TRUE(LoadPayTableFile(engine_, largest.string()));
-  EXPECT_EQ(view_.messages.size(), 1u);
+  const PayTableLoadResult result = LoadPayTable(engine_, largest.string());
+  EXPECT_TRUE(result.Loaded());
+  EXPECT_EQ(result.BadRecords.size(), 1u);
   EXPECT_TRUE(engine_.State().PayTableChanged);
 }
 
 TEST_F(PayTableFiles, ReadThatFailsMidwayChangesNothing) {
-  engine_.State().PayoutFileName = "earlier.pay";
+  engine_.RememberPayTableFile("earlier.pay");
   view_.editor = {"1 1 5"};
 
   // The kernel refuses to read a process's memory at address 0.
@@ -279,8 +298,9 @@ TEST_F(PayTableFiles, ReadThatFailsMidwayChangesNothing) {
   // Records read before the failure are dropped with the rest.
   PayTableLoad load(engine_);
   load.Feed("2 2 $4.00\r\nbad\r\n3 3 1");
-  EXPECT_FALSE(load.Finish("Cannot read file \"x.pay\": Input/output error").Loaded());
-  EXPECT_EQ(view_.messages.back(), "Cannot read file \"x.pay\": Input/output error");
+  const PayTableLoadResult result = load.Finish("Cannot read file \"x.pay\": Input/output error");
+  EXPECT_EQ(result.Status, PayTableLoadStatus::NotRead);
+  EXPECT_EQ(LoadMessage(result), "Cannot read file \"x.pay\": Input/output error");
 
   ExpectEarlierPayouts();
   EXPECT_EQ(view_.editor, Lines{"1 1 5"});
@@ -292,20 +312,19 @@ TEST_F(PayTableFiles, MessagesShowControlCharactersEscaped) {
   const std::string attack = "\x1b]0;TITLE\x07\x1b[2J";
   WriteFile(folder_ / "attack.pay",
             attack + " 1 1\r\n" + std::string("a\0b", 3) + "\r\n\x9b" "2J \\x1b\r\n");
-  EXPECT_TRUE(LoadPayTableFile(engine_, (folder_ / "attack.pay").string()));
   // The 8-bit CSI byte is taken as Latin-1: U+009B, a control character.
-  EXPECT_EQ(view_.messages, Lines{"Error in record: \\x1b]0;TITLE\\x07\\x1b[2J 1 1\n"
-                                  "Error in record: a\\x00b\n"
-                                  "Error in record: \\xc2\\x9b2J \\\\x1b"});
+  EXPECT_EQ(LoadMessage(LoadPayTable(engine_, (folder_ / "attack.pay").string())),
+            "Error in record: \\x1b]0;TITLE\\x07\\x1b[2J 1 1\n"
+            "Error in record: a\\x00b\n"
+            "Error in record: \\xc2\\x9b2J \\\\x1b");
 
-  view_.messages.clear();
   const std::string name = (folder_ / ("missing" + attack + ".pay")).string();
   const std::string shown = (folder_ / "missing\\x1b]0;TITLE\\x07\\x1b[2J.pay").string();
-  EXPECT_FALSE(LoadPayTableFile(engine_, name));
-  SavePayTable(engine_, name + "/x.pay");
-  EXPECT_EQ(view_.messages,
-            (Lines{"Cannot open file \"" + shown + "\": No such file or directory",
-                   "Cannot save file \"" + shown + "/x.pay\": No such file or directory"}));
+  const PayTableLoadResult missing = LoadPayTable(engine_, name);
+  EXPECT_EQ(missing.Status, PayTableLoadStatus::NotOpened);
+  EXPECT_EQ(LoadMessage(missing), "Cannot open file \"" + shown + "\": No such file or directory");
+  EXPECT_EQ(SavePayTable(engine_, name + "/x.pay").Error,
+            "Cannot save file \"" + shown + "/x.pay\": No such file or directory");
 }
 
 TEST_F(PayTableFiles, CancelledDialogsChangeNothing) {
@@ -333,7 +352,7 @@ TEST_F(PayTableFiles, SaveWritesTheEditorUnchangedAndKeepsPermissions) {
   WriteFile(file, "earlier");
   chmod(file.c_str(), 0640);
   view_.editor = {"; comment", "", "bad \xe9 line", "1 1 $5.00"};
-  SavePayTable(engine_, file.string());
+  EXPECT_TRUE(SavePayTable(engine_, file.string()).Saved());
   EXPECT_EQ(ReadFile(file), "; comment\r\n\r\nbad \xe9 line\r\n1 1 $5.00\r\n");
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
@@ -350,33 +369,26 @@ TEST_F(PayTableFiles, FailedSaveKeepsTheEarlierFileAndNames) {
 
   // A folder that is a file: the name cannot be created at all.
   const std::string underFile = (earlier / "x.pay").string();
-  SavePayTable(engine_, underFile);
+  view_.saveAnswer = underFile;
+  SaveAsBtnClick(engine_);
   EXPECT_EQ(view_.messages, Lines{"Cannot save file \"" + underFile + "\": Not a directory"});
 
   // The disk fills up in the middle of the write: the file size limit makes
   // the write fail the same way, also for root.
-  view_.messages.clear();
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
   const rlimit small{64, limit.rlim_max};
   const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  SavePayTable(engine_, earlier.string());
+  const PayTableSaveResult tooLarge = SavePayTable(engine_, earlier.string());
   setrlimit(RLIMIT_FSIZE, &limit);
   signal(SIGXFSZ, previousHandler);
-  EXPECT_EQ(view_.messages, Lines{"Cannot save file \"" + earlier.string() + "\": File too large"});
+  EXPECT_EQ(tooLarge.Error, "Cannot save file \"" + earlier.string() + "\": File too large");
 
   EXPECT_EQ(ReadFile(earlier), "1 1 $1.00\r\n");
   EXPECT_EQ(FolderEntries(folder_), Lines{"earlier.pay"});
   EXPECT_EQ(engine_.State().PayoutFileName, earlier.string());
   EXPECT_EQ(view_.fileLabel, "earlier.pay");
-}
-
-TEST(QtFileDialogFilter, TurnsBarSeparatedPairsIntoQtEntries) {
-  EXPECT_EQ(QtFileDialogFilter(kPayTableOpenFilter), "Payout files (*.pay);;All files (*)");
-  EXPECT_EQ(QtFileDialogFilter(""), "");
-  EXPECT_EQ(QtFileDialogFilter("Logs|*.txt;*.log"), "Logs (*.txt *.log)");
-  EXPECT_EQ(QtFileDialogFilter("Tables (*.tab)|*.pay"), "Tables (*.pay)");
 }
 
 }  // namespace

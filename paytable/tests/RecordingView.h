@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/View.h"
+#include "engine/HeadlessView.h"
 
 // A view that keeps the pay table editor's lines, the messages shown and the
 // file label, answers the file dialogs from a script and records the
 // options they were asked with.
-class RecordingView : public NullView {
+class RecordingView : public HeadlessView {
  public:
   void ClearPayTableEditor() override { editor.clear(); }
   void AppendPayTableLine(const std::string& line) override { editor.push_back(line); }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Library/BigFloats.h"
+#include "Library/BigIntegers.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  BigIntegersStartup();
+  BigFloatsStartup();
   return RUN_ALL_TESTS();
 }
