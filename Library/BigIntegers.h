@@ -122,8 +122,9 @@ class TInteger {
   //  - Digits holds the magnitude, Digits[0] least significant: at least one
   //    word, every word in 0 .. Base - 1, the top word non-zero except for
   //    zero itself, which is exactly [0]. Value = Sign * sum Digits[i] * Base^i.
-  //    Inside an operation words may exceed Base - 1 (lazy carries) and work
-  //    numbers may have Sign 0 with a non-zero magnitude.
+  //    Inside an operation words may exceed Base - 1 (Halve moves the odd
+  //    unit of a word into the word below) and work numbers may have Sign 0
+  //    with a non-zero magnitude.
   TDigits Digits;
   //  - Base is a power of ten from 10 to 10^6, taken from CurrentBase() when
   //    the object is made and never changed afterwards.
