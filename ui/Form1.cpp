@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Library/AtomicFile.h"
 #include "Library/Hooks.h"
 #include "engine/Escape.h"
 #include "engine/Locale.h"
 #include "engine/ResultsCsv.h"
-#include "paytable/AtomicFile.h"
 #include "paytable/PayTableFiles.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
