@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -319,13 +320,19 @@ struct TLaneKernel;
 
 template <class Result, class... Args, Result (*Kernel)(Args...)>
 struct TLaneKernel<Kernel> {
+  using Variant = Result (*)(Args...);
   QUINDO_WIDE_LANES static Result Wide(Args... args) { return Kernel(args...); }
   static Result Baseline(Args... args) { return Kernel(args...); }
-  static Result Call(Args... args) {
-    // A function-local static: chosen once, safely under threads.
-    static Result (*const chosen)(Args...) = WideLanesSupported() ? &Wide : &Baseline;
-    return chosen(args...);
+  // The first call, from any thread, stores the variant for the later ones:
+  // they cost one load and an indirect call, as an ifunc does. Threads that
+  // race here store the same variant.
+  static Result Choose(Args... args) {
+    const Variant variant = WideLanesSupported() ? &Wide : &Baseline;
+    Chosen.store(variant, std::memory_order_relaxed);
+    return variant(args...);
   }
+  static inline constinit std::atomic<Variant> Chosen{&Choose};
+  static Result Call(Args... args) { return Chosen.load(std::memory_order_relaxed)(args...); }
 };
 
 // values[k] := words[k] for words of 0 .. 2^52 - 1, k < count.
