@@ -406,6 +406,22 @@ class Form1Test : public QObject {
     QCOMPARE(C().RunProgress->text(), QString());
   }
 
+  // The bar measures the games played against the run's own length.
+  void progressIsAShareOfTheRun() {
+    C().PageControl1->setCurrentIndex(kPlay);
+    ChooseGames(5);  // 100,000 games
+    std::int64_t played = 0;
+    int shown = -1;
+    QTimer::singleShot(0, this, [&] {
+      played = State().GamesPlayed;
+      shown = C().RunProgress->value();
+      form_->Engine().RequestStop();
+    });
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QVERIFY(played > 0);
+    QCOMPARE(shown, static_cast<int>(played * C().RunProgress->maximum() / 100000));
+  }
+
   void closingDuringARunStopsItFirst() {
     C().PageControl1->setCurrentIndex(kPlay);
     ChooseGames(7);
