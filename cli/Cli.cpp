@@ -11,9 +11,10 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
-#include "engine/Analysis.h"
 #include "engine/Escape.h"
 #include "engine/KenoEngine.h"
+#include "engine/Locale.h"
+#include "engine/Report.h"
 #include "paytable/PayTableFiles.h"
 
 namespace cli {
@@ -46,6 +47,7 @@ class Session {
         view_(messages_),
         random_(options.seed.value_or(ClockSeed())),
         engine_(view_, environment.format, random_) {
+    ApplyFormatSettings(engine_, environment.format);
     engine_.SetClockSeeding(false);
     engine_.StartUp();
     setup_ = engine_.SetUpGame(options.pool, options.draw, options.spots);
@@ -79,18 +81,21 @@ class Session {
   GameSetup setup_{};
 };
 
-int RunOdds(const Options& options, Session& session, std::ostream& out,
-            const CliEnvironment& environment) {
-  const PayTableSummary summary = AnalyzePayTable(session.Engine().State());
+ResultsReport ReportOf(const KenoEngine& engine) {
+  return BuildResultsReport(engine.State(), engine.Format());
+}
+
+int RunOdds(const Options& options, Session& session, std::ostream& out) {
+  const ResultsReport report = ReportOf(session.Engine());
   switch (options.format) {
     case OutputFormat::Text:
-      WriteOddsText(out, session.View(), session.Engine().State(), summary, environment.format);
+      WriteOddsText(out, report);
       break;
     case OutputFormat::Csv:
-      WriteOddsCsv(out, summary);
+      WriteOddsCsv(out, report);
       break;
     case OutputFormat::Json:
-      WriteOddsJson(out, session.Engine().State(), summary);
+      WriteOddsJson(out, report);
       break;
   }
   return kExitOk;
@@ -133,10 +138,11 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
       PlayRun(session.Engine(), session.View(), session.Messages(),
               PlanRun(options.games, options.gamesPerSet, threads), play, control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
+  const ResultsReport report = ReportOf(session.Engine());
   if (options.format == OutputFormat::Json) {
-    WritePlayJson(out, session.Engine().State(), outcome.seconds);
+    WritePlayJson(out, report, outcome.seconds);
   } else {
-    WritePlayText(out, session.View());
+    WritePlayText(out, session.View().Results(), report);
   }
   return ReportRunEnd(outcome.end, session.Engine().State().GamesPlayed, options.games, err,
                       environment.format);
@@ -168,7 +174,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   BigFloatsStartup();
   Session session(options, environment, err);
   if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
-  return options.command == Command::Odds ? RunOdds(options, session, out, environment)
+  return options.command == Command::Odds ? RunOdds(options, session, out)
                                           : RunPlay(options, session, out, err, environment);
 }
 

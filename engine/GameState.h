@@ -6,8 +6,9 @@
 #include "Library/Extended.h"
 
 // The one record of the simulator's state, owned by the engine for the whole
-// life of the program. Plain data: every handler of the engine reads and
-// writes its fields directly.
+// life of the program. Plain data: the engine's commands and handlers read
+// and write its fields; every other layer reads it through
+// KenoEngine::State() and changes it only through the engine's commands.
 //
 // Index bases: arrays indexed by a number of the pool (Selected, Drawn) or by
 // a position (Numbers, SpotList) run from 1 and keep an unused element 0;

@@ -8,6 +8,7 @@
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
+#include "engine/Report.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ constexpr std::int64_t kProgressMask = 4096 - 1;
 constexpr std::int64_t kPointsPerSecond = 20;
 constexpr std::int64_t kClockCheckMask = 256 - 1;
 
-constexpr const char* kPayoutGridHeader[] = {"Catches", "Probability",  "Odds",
-                                             "Payout",  "Expected Val.", "Obs. Odds"};
+// The payout grid's columns the setup step fills; the last one, the
+// observed odds, belongs to the runs.
+constexpr std::int32_t kSetupColumns = 5;
+constexpr std::int32_t kObservedOddsColumn = 5;
 
 void AppendListItem(std::string& list, const char* separator, std::int32_t item) {
   if (!list.empty()) list += separator;
@@ -68,8 +71,15 @@ void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
 // The block size of a games-per-set value: its magnitude, the most
 // negative one taken as the largest.
 std::int64_t Magnitude(std::int64_t g) {
-  if (g == std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::max();
+  using Limits = std::numeric_limits<std::int64_t>;
+  if (g == Limits::min()) return Limits::max();
   return g < 0 ? -g : g;
+}
+
+void WriteSetupCells(KenoView& view, std::int32_t row, const GridCells& cells) {
+  for (std::int32_t col = 0; col < kSetupColumns; ++col) {
+    view.SetPayoutGridCell(col, row, cells[static_cast<std::size_t>(col)]);
+  }
 }
 
 std::uint64_t ClockSeedValue() {
@@ -115,7 +125,9 @@ void KenoEngine::ClearStatistics() {
   state_.TotalPayout = 0;
   std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
   const std::int32_t lastRow = std::min(state_.DrawSize + 1, gridRowCount_ - 1);
-  for (std::int32_t row = 1; row <= lastRow; ++row) view_.SetPayoutGridCell(5, row, "");
+  for (std::int32_t row = 1; row <= lastRow; ++row) {
+    view_.SetPayoutGridCell(kObservedOddsColumn, row, "");
+  }
   view_.ClearResults();
 }
 
@@ -162,7 +174,10 @@ void KenoEngine::StartUp() {
   }
   openDialogFolder_ = view_.ProgramFolder();
   view_.ShowPage(Page::Introduction);
-  for (std::int32_t col = 0; col < 6; ++col) view_.SetPayoutGridCell(col, 0, kPayoutGridHeader[col]);
+  const GridCells& header = PayoutGridHeader();
+  for (std::size_t col = 0; col < header.size(); ++col) {
+    view_.SetPayoutGridCell(static_cast<std::int32_t>(col), 0, header[col]);
+  }
   state_.GamesPlayed = 0;
   state_.TotalPayout = 0;
   std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
@@ -295,30 +310,12 @@ void KenoEngine::SetPayoutGridRowCount(std::int32_t rows) {
 }
 
 void KenoEngine::FillPayoutGrid() {
-  const std::int32_t spots = state_.SpotCount;
+  const ResultsReport report = BuildResultsReport(state_, format_);
+  const std::int32_t spots = report.Spots;
   SetPayoutGridRowCount(spots + 3);
-  view_.SetLabelText(ViewLabel::PayoutTableLbl,
-                     "Payout Table for " + FormatInteger(spots) + " Spots");
-  extended probabilitySum = 0;
-  extended expectedSum = 0;
-  for (std::int32_t k = 0; k <= spots; ++k) {
-    const extended p = state_.PayTable[spots][k].Probability;
-    const extended v = state_.PayTable[spots][k].Payout;
-    probabilitySum += p;
-    expectedSum += v * p;
-    const std::int32_t row = k + 1;
-    view_.SetPayoutGridCell(0, row, FormatInteger(k));
-    view_.SetPayoutGridCell(1, row, FormatFixed(p, 9, 8, format_));
-    view_.SetPayoutGridCell(2, row, FormatFixed(1 / p, 0, 0, format_));
-    view_.SetPayoutGridCell(3, row, FormatMoney(v, format_));
-    view_.SetPayoutGridCell(4, row, FormatMoney(p * v, format_));
-  }
-  const std::int32_t total = spots + 2;
-  view_.SetPayoutGridCell(0, total, "Total");
-  view_.SetPayoutGridCell(1, total, FormatFixed(probabilitySum, 6, 3, format_));
-  view_.SetPayoutGridCell(2, total, "");
-  view_.SetPayoutGridCell(3, total, "");
-  view_.SetPayoutGridCell(4, total, FormatMoney(expectedSum, format_));
+  view_.SetLabelText(ViewLabel::PayoutTableLbl, PayoutTableLabel(spots));
+  for (std::int32_t k = 0; k <= spots; ++k) WriteSetupCells(view_, k + 1, GridRowCells(report, k));
+  WriteSetupCells(view_, spots + 2, GridTotalCells(report));
 }
 
 // The presets change only the boxes that differ, each change a setup step.
@@ -568,13 +565,10 @@ void KenoEngine::WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequen
 }
 
 void KenoEngine::WriteObservedOdds() {
-  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) {
-    const std::int64_t count = state_.CatchCounts[k];
-    const std::string text =
-        count <= 0 ? "N/A"
-                   : FormatFixed(static_cast<extended>(state_.GamesPlayed) / static_cast<extended>(count),
-                                 9, 1, format_);
-    view_.SetPayoutGridCell(5, k + 1, text);
+  const ResultsReport report = BuildResultsReport(state_, format_);
+  for (std::int32_t k = 0; k <= report.Spots; ++k) {
+    view_.SetPayoutGridCell(kObservedOddsColumn, k + 1,
+                            GridRowCells(report, k)[kObservedOddsColumn]);
   }
 }
 

@@ -59,8 +59,7 @@ class KenoEngine {
   KenoEngine(const KenoEngine&) = delete;
   KenoEngine& operator=(const KenoEngine&) = delete;
 
-  // Writable access is going away: change the state through the commands.
-  GameState& State() { return state_; }
+  // The state changes only through the commands and handlers below.
   const GameState& State() const { return state_; }
   KenoView& View() { return view_; }
   const KenoView& View() const { return view_; }

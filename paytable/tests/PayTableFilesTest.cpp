@@ -60,7 +60,9 @@ class PayTableFiles : public testing::Test {
     engine_.TakeOverPayTable(earlier, "");
     engine_.PayTableSheetEnter();
     for (int s = 0; s <= kMaxSpotCount; ++s) {
-      for (int k = 0; k <= kMaxSpotCount; ++k) probability_[s][k] = engine_.State().PayTable[s][k].Probability;
+      for (int k = 0; k <= kMaxSpotCount; ++k) {
+        probability_[s][k] = engine_.State().PayTable[s][k].Probability;
+      }
     }
     engine_.SetOpenDialogFolder("/opt/quindo");
   }
@@ -186,7 +188,8 @@ TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {
     EXPECT_EQ(LoadMessage(loaded), "");
     ExpectPayouts(payouts);
     EXPECT_EQ(view_.editor, echo);
-    EXPECT_TRUE(SavePayTable(engine_, (folder_ / (std::string(saver.name) + ".pay")).string()).Saved());
+    const fs::path saved = folder_ / (std::string(saver.name) + ".pay");
+    EXPECT_TRUE(SavePayTable(engine_, saved.string()).Saved());
   }
   for (const Locale& loader : locales) {
     use(loader);
