@@ -7,13 +7,12 @@
 
 class KenoEngine;
 
-// The analysis on the "Results" page, taken from the engine's state: the pay
-// table's summary under the grid with a note where the grid's total and the
-// summary's return differ, the interval of each catch count's
-// observed share beside it, the test of the run against the odds and the
-// chart below the log, all rendered from the one report of the Results page.
-// The report is the one of the grid as last filled and of the statistics at
-// the end of the last run or clearing.
+// The analysis on the "Results" page, rendered from the page's report
+// (BuildResultsReport): the pay table's summary under the grid with a note
+// where the grid's total and the summary's return differ, the interval of
+// each catch count's observed share beside it, the test of the run against
+// the odds and the chart below the log. The report is taken once the grid
+// was last filled and at the end of the last run or clearing.
 namespace quindo::ui {
 
 class ResultsAnalysis {
