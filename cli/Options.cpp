@@ -27,6 +27,11 @@ Int ParseInteger(std::string_view option, std::string_view text, Int min, Int ma
   return value;
 }
 
+// A value of the pool, draw or spot box, within the box's range.
+std::int32_t ParseBoxValue(std::string_view option, std::string_view text, SpinBox box) {
+  return ParseInteger(option, text, RangeOf(box).Min, RangeOf(box).Max);
+}
+
 std::vector<std::int32_t> ParsePickList(std::string_view text) {
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
@@ -58,11 +63,11 @@ struct OptionRule {
 const std::vector<OptionRule>& OptionTable() {
   static const std::vector<OptionRule> rules = {
       {"--pool", true, false,
-       [](Options& o, std::string_view v) { o.pool = ParseInteger("--pool", v, 20, 100); }},
+       [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
       {"--draw", true, false,
-       [](Options& o, std::string_view v) { o.draw = ParseInteger("--draw", v, 1, 50); }},
+       [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
       {"--spots", true, false,
-       [](Options& o, std::string_view v) { o.spots = ParseInteger("--spots", v, 0, 20); }},
+       [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
       {"--paytable", true, false, [](Options& o, std::string_view v) { o.payTable = v; }},
       {"--format", true, false,
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},

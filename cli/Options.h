@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/PlayPage.h"
+
 // The command line of quindo-cli, parsed and checked against the ranges of
 // the window's controls before anything is computed.
 namespace cli {
@@ -19,16 +21,16 @@ inline constexpr std::int32_t kMaxThreads = 256;
 struct Options {
   Command command = Command::Help;
   // The window's start values.
-  std::int32_t pool = 80;
-  std::int32_t draw = 20;
-  std::int32_t spots = 10;
+  std::int32_t pool = InitialValueOf(SpinBox::PoolEdit);
+  std::int32_t draw = InitialValueOf(SpinBox::DrawEdit);
+  std::int32_t spots = InitialValueOf(SpinBox::SpotEdit);
   std::optional<std::string> payTable;
   OutputFormat format = OutputFormat::Text;
   // play only.
   std::int64_t games = 0;
   std::optional<std::uint64_t> seed;
-  std::int32_t gamesPerSet = 10;
-  bool randomFill = true;
+  std::int32_t gamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
+  bool randomFill = kRandomFillInitially;
   std::vector<std::int32_t> pick;
   // 0: one per core of the machine.
   std::int32_t threads = 0;

@@ -64,6 +64,6 @@ class HeadlessView : public KenoView {
       std::to_string(InitialValueOf(SpinBox::SpotEdit)),
       std::to_string(InitialValueOf(SpinBox::GamesPerSpots)),
   };
-  bool randomFill_ = true;
+  bool randomFill_ = kRandomFillInitially;
   std::int32_t gamesIndex_ = kDefaultGamesToPlayItem;
 };

@@ -44,7 +44,7 @@ struct PlayOptions {
   // New spots every GamesPerSet games (its magnitude); 0 keeps the first spots.
   std::int64_t GamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
   // Missing spots are filled at random at the start of each set.
-  bool RandomFill = true;
+  bool RandomFill = kRandomFillInitially;
 };
 
 // Payouts for a bet of 1, indexed [spots][catches] as GameState::PayTable.

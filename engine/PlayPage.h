@@ -52,6 +52,9 @@ constexpr std::int32_t InitialValueOf(SpinBox box) {
   return 10;
 }
 
+// "Fill missing selected spots randomly" is checked when the window is created.
+inline constexpr bool kRandomFillInitially = true;
+
 // One item of the "Games to play" radio group: the games a run plays and the
 // item's caption.
 struct GamesToPlayItem {
