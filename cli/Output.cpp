@@ -49,14 +49,20 @@ std::size_t DisplayWidth(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-void WriteAlignedGrid(std::ostream& out, const std::string& label,
-                      const std::vector<GridCells>& grid, std::size_t columns) {
+}  // namespace
+
+std::string JsonNumber(extended value) {
+  return std::isfinite(value) ? FormatPlainNumber(value) : "null";
+}
+
+void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t columns) {
+  const std::vector<GridCells> grid = PayoutGridRows(report);
   columns = std::min(columns, kPayoutGridColumns);
   std::vector<std::size_t> widths(columns, 0);
   for (const GridCells& row : grid) {
     for (std::size_t c = 0; c < columns; ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
   }
-  out << label << '\n';
+  out << PayoutTableLabel(report.Spots) << '\n';
   for (const GridCells& row : grid) {
     std::string line;
     for (std::size_t c = 0; c < columns; ++c) {
@@ -65,16 +71,6 @@ void WriteAlignedGrid(std::ostream& out, const std::string& label,
     // An empty last column (the total row's observed odds) leaves no blanks.
     out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
   }
-}
-
-}  // namespace
-
-std::string JsonNumber(extended value) {
-  return std::isfinite(value) ? FormatPlainNumber(value) : "null";
-}
-
-void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t columns) {
-  WriteAlignedGrid(out, PayoutTableLabel(report.Spots), PayoutGridRows(report), columns);
 }
 
 void WriteOddsText(std::ostream& out, const ResultsReport& report) {
@@ -139,31 +135,6 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
         .Field("observed_odds", JsonArray(observedOdds));
   }
   out << '\n';
-}
-
-void WriteOddsText(std::ostream& out, const ConsoleView&, const GameState& state,
-                   const PayTableSummary&, const FormatSettings& format) {
-  WriteOddsText(out, BuildResultsReport(state, format));
-}
-
-void WriteOddsCsv(std::ostream& out, const PayTableSummary& summary) {
-  ResultsReport report;
-  report.Summary = summary;
-  WriteOddsCsv(out, report);
-}
-
-void WriteOddsJson(std::ostream& out, const GameState& state, const PayTableSummary&) {
-  WriteOddsJson(out, BuildResultsReport(state, FormatSettings::UsEnglish()));
-}
-
-void WritePlayText(std::ostream& out, const ConsoleView& view) {
-  for (const std::string& line : view.Results()) out << line << '\n';
-  out << '\n';
-  WriteAlignedGrid(out, view.PayoutLabel(), view.Grid(), kPayoutGridColumns);
-}
-
-void WritePlayJson(std::ostream& out, const GameState& state, double seconds) {
-  WritePlayJson(out, BuildResultsReport(state, FormatSettings::UsEnglish()), seconds);
 }
 
 }  // namespace cli

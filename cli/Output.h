@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "Library/Extended.h"
-#include "cli/ConsoleView.h"
-#include "engine/Analysis.h"
-#include "engine/GameState.h"
 #include "engine/Report.h"
 
 // What the two commands print, each a rendering of the report model: text
@@ -32,15 +29,5 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report);
 void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog,
                    const ResultsReport& report);
 void WritePlayJson(std::ostream& out, const ResultsReport& report, double seconds);
-
-// The former entry points, until cli/Cli.cpp builds the report itself
-// (BuildResultsReport of the engine's state and format) and calls the
-// functions above.
-void WriteOddsText(std::ostream& out, const ConsoleView& view, const GameState& state,
-                   const PayTableSummary& summary, const FormatSettings& format);
-void WriteOddsCsv(std::ostream& out, const PayTableSummary& summary);
-void WriteOddsJson(std::ostream& out, const GameState& state, const PayTableSummary& summary);
-void WritePlayText(std::ostream& out, const ConsoleView& view);
-void WritePlayJson(std::ostream& out, const GameState& state, double seconds);
 
 }  // namespace cli
