@@ -41,7 +41,7 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
   report.Observed = ObservedCatches(state);
   report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);
   report.Exact = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
-  report.Fit = TestGoodnessOfFit(state.CatchCounts, report.Exact, format);
+  report.Fit = TestRunAgainstOdds(state, format);
   report.Format = format;
   return report;
 }

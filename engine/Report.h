@@ -49,7 +49,7 @@ struct ResultsReport {
   CatchDistribution Exact{};
   // GridTotalDifferenceNote: empty where the grid's total and the return agree.
   std::string GridTotalNote;
-  // The statistics against Exact.
+  // The statistics against Exact (TestRunAgainstOdds).
   GoodnessOfFit Fit;
   // The settings the texts of the report are written in.
   FormatSettings Format;
