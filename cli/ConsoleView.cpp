@@ -18,19 +18,6 @@ void MessageSink::Write(const std::string& text) {
   err_ << std::flush;
 }
 
-void ConsoleView::SetPayoutGridRowCount(std::int32_t rows) {
-  grid_.resize(static_cast<std::size_t>(std::max(rows, 0)));
-}
-
-void ConsoleView::SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::string& text) {
-  if (row < 0 || static_cast<std::size_t>(row) >= grid_.size() || col < 0 || col >= 6) return;
-  grid_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
-}
-
-void ConsoleView::SetLabelText(ViewLabel label, const std::string& text) {
-  if (label == ViewLabel::PayoutTableLbl) payoutLabel_ = text;
-}
-
 void ConsoleView::SetResultLine(std::int32_t index, const std::string& line) {
   if (index >= 0 && static_cast<std::size_t>(index) < results_.size()) {
     results_[static_cast<std::size_t>(index)] = line;

@@ -12,14 +12,18 @@
 #include "engine/GameState.h"
 #include "engine/View.h"
 
-// The keno engine: the one GameState and every handler of the window that
-// acts on it, written against the abstract KenoView. The window connects
-// each control's event to the handler of the same name and does nothing
-// else in the slot.
+// The keno engine: the one GameState, the commands that change it and
+// every handler of the window, written against the abstract KenoView. The
+// commands take values and return results; every front end drives the
+// engine through them. The handlers, with the names of the window's
+// controls, read the view and call the commands: the window connects each
+// control's event to the handler of the same name and does nothing else in
+// the slot.
 //
 // The arithmetic units let pending events run through quindo's
 // ProcessPendingEvents hook during long factorials; whoever owns the window
 // points that hook at the view's ProcessPendingEvents.
+
 // The setup of a game as the engine holds it.
 struct GameSetup {
   std::int32_t Pool;
@@ -50,8 +54,6 @@ struct PlayOptions {
 // Payouts for a bet of 1, indexed [spots][catches] as GameState::PayTable.
 using PayoutTable = extended[kMaxSpotCount + 1][kMaxSpotCount + 1];
 
-// The engine's commands take values and return results; the handlers with
-// the window's names read the view and call them.
 class KenoEngine {
  public:
   explicit KenoEngine(KenoView& view, FormatSettings format = FormatSettings::UsEnglish(),
@@ -171,7 +173,8 @@ class KenoEngine {
   // the observed odds; PlayBtnClick runs it with N from "Games to play".
   // Progress points, where events run, come every 4096 played games, at
   // the last game and about every 50 ms of play. The block size and
-  // RandomFill are read at the start and again after every progress point.
+  // RandomFill are read from the view at the start and again after every
+  // progress point.
   // The run ends at the first game that cannot be played for want of spots;
   // the status block then shows the games played before it.
   RunEnd PlayGames(std::int64_t n);
