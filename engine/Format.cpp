@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -16,6 +17,11 @@ constexpr int kPlainSignificantDigits = 19;
 // magnitude (not negative) in fixed point with the given decimals, '.' as
 // the point, exactly rounded; the same in every C library locale.
 std::string PlainFixed(extended magnitude, std::int32_t decimals) {
+  // Most values fit a small buffer on the stack: the grid formats many.
+  char small[128];
+  const auto quick = std::to_chars(small, small + sizeof small, magnitude,
+                                   std::chars_format::fixed, decimals);
+  if (quick.ec == std::errc()) return std::string(small, quick.ptr);
   // The largest extended value has 4933 digits before the point.
   std::string buffer(4940 + static_cast<std::size_t>(std::max(decimals, 0)), '\0');
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,

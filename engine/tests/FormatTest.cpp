@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Format.h"
 #include "engine/tests/CLocaleTest.h"
 
@@ -113,6 +115,9 @@ TEST_P(FormatTest, GeneralBeyondEighteenIntegerDigits) {
   EXPECT_EQ(FormatMoney(2.5e19L, kUs), "$2.5E19");
   EXPECT_EQ(FormatMoney(-2.5e19L, kUs), "($2.5E19)");
   EXPECT_EQ(FormatFixed(1234567890123456789012.0L, 0, 0, kUs), "1.23456789012345679E21");
+  // Hundreds and thousands of digits before the point, up to the largest value.
+  EXPECT_EQ(FormatMoney(1e200L, kDe), "1E200 €");
+  EXPECT_EQ(FormatFixed(std::numeric_limits<extended>::max(), 9, 8, kUs), "1.18973149535723177E4932");
 }
 
 // Pay table text reads the same in every locale and back through the
