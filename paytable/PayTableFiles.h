@@ -50,7 +50,7 @@ std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
 // into the engine's pay table and editor (TakeOverPayTable). A file that
-// cannot be opened or read to its end changes nothing. The engine
+// cannot be opened or read to its end leaves both as they were. The engine
 // remembers path as its pay table file when the file was read, and also
 // when it could not be opened, so that "Save" creates it.
 PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path);
