@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <math.h>
 #include <limits>
 #include <optional>
 
@@ -28,10 +29,18 @@ extended Binomial(std::int32_t n, std::int32_t k) {
   return c;
 }
 
+// ln Gamma(a) for a > 0. std::lgamma writes the C library's global signgam,
+// a data race when the command line's playing threads each build their
+// report; the reentrant form returns the sign instead.
+extended LogGamma(extended a) {
+  int sign = 0;
+  return lgammal_r(a, &sign);
+}
+
 // e^-x x^a / Gamma(a), the factor shared by the series and the continued
 // fraction of the incomplete gamma function.
 extended GammaPrefactor(extended a, extended x) {
-  return std::exp(a * std::log(x) - x - std::lgamma(a));
+  return std::exp(a * std::log(x) - x - LogGamma(a));
 }
 
 constexpr int kMaxIterations = 10000;
