@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <optional>
 
+namespace quindo {
+
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
@@ -267,3 +269,5 @@ std::error_code WriteFileAtomically(const std::string& path, std::string_view co
   if (!error) FlushFolder(folder);
   return error;
 }
+
+}  // namespace quindo

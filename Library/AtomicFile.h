@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace quindo {
+
 // Replaces the file at path with content, or leaves it as it was.
 //
 // A symbolic link at path is followed to the file it leads to, which is
@@ -26,3 +28,5 @@ std::error_code WriteFileAtomically(const std::string& path, std::string_view co
 // The error of a file that is no regular file (a folder, device, FIFO...),
 // which is neither read nor replaced. Its message is "not a regular file".
 std::error_code NotRegularFileError();
+
+}  // namespace quindo

@@ -13,6 +13,8 @@
 
 #include "Library/Hooks.h"
 
+namespace quindo {
+
 namespace {
 
 constexpr std::int32_t MaxExtendedExponent = 4932;
@@ -829,3 +831,5 @@ void BigFloatsStartup() {
 }
 
 void BigFloatsShutdown() { ConstantsSlot().reset(); }
+
+}  // namespace quindo

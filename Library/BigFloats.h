@@ -9,6 +9,8 @@
 #include "Library/BigIntegers.h"
 #include "Library/Extended.h"
 
+namespace quindo {
+
 // Decimal floating point on a big-integer mantissa, its conversion to
 // extended, the Newton iterations built on it, and the unit's four constants
 // ln 2, ln 10, 1/ln 10 and pi.
@@ -209,3 +211,5 @@ TBigFloat& PiConst();
 void BigFloatsStartup();
 // Frees the constants; a later BigFloatsStartup computes them afresh.
 void BigFloatsShutdown();
+
+}  // namespace quindo

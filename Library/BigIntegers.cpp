@@ -11,6 +11,8 @@
 #include "Library/Random.h"
 #include "Library/WordKernels.h"
 
+namespace quindo {
+
 namespace {
 
 using quindo::Word;
@@ -656,3 +658,5 @@ void BigIntegersShutdown() {
   gScratchInUse = 0;
   gStarted = false;
 }
+
+}  // namespace quindo

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace quindo {
+
 // Signed integers of unlimited size held in decimal digit words, and the
 // unit-wide pool of temporaries ("scratchpad") the arithmetic borrows from.
 //
@@ -188,3 +190,5 @@ const std::string& ThousandsSeparator();
 void BigIntegersStartup();
 // Releases the pool; a later BigIntegersStartup starts the unit afresh.
 void BigIntegersShutdown();
+
+}  // namespace quindo

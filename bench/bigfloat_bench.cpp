@@ -6,6 +6,8 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 
+using namespace quindo;
+
 namespace {
 
 // About 175 decimal digits.

@@ -7,6 +7,8 @@
 
 #include "Library/BigIntegers.h"
 
+using namespace quindo;
+
 namespace {
 
 TInteger FactorialOf(std::int64_t n) {

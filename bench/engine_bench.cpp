@@ -13,6 +13,8 @@
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
 
+using namespace quindo;
+
 namespace {
 
 constexpr std::int64_t kBatchGames = 10'000'000;

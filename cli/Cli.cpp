@@ -17,7 +17,7 @@
 #include "engine/Report.h"
 #include "paytable/PayTableFiles.h"
 
-namespace cli {
+namespace quindo::cli {
 namespace {
 
 // The arithmetic units' messages go where the engine's go, for as long as
@@ -57,7 +57,7 @@ class Session {
   // when the file could not be read to its end (the message says why and
   // the default pay table stays).
   bool LoadPayTable(const std::string& path) {
-    const PayTableLoadResult result = ::LoadPayTable(engine_, path);
+    const PayTableLoadResult result = quindo::LoadPayTable(engine_, path);
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) engine_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
     return result.Loaded();
@@ -178,4 +178,4 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                           : RunPlay(options, session, out, err, environment);
 }
 
-}  // namespace cli
+}  // namespace quindo::cli

@@ -10,7 +10,7 @@
 
 // quindo-cli as a function of its arguments and surroundings, so that tests
 // run it in the process.
-namespace cli {
+namespace quindo::cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadableFile = 1;
@@ -37,4 +37,4 @@ struct CliEnvironment {
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliEnvironment& environment);
 
-}  // namespace cli
+}  // namespace quindo::cli

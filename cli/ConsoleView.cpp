@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace cli {
+namespace quindo::cli {
 
 void MessageSink::Write(const std::string& text) {
   const std::lock_guard lock(mutex_);
@@ -28,4 +28,4 @@ void ConsoleView::ProcessPendingEvents() {
   if (progressHook_) progressHook_();
 }
 
-}  // namespace cli
+}  // namespace quindo::cli

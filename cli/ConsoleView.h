@@ -8,7 +8,7 @@
 
 #include "engine/HeadlessView.h"
 
-namespace cli {
+namespace quindo::cli {
 
 // Where the engine's modal messages go on the console: each of their lines
 // as a line of the error stream. A message that repeats the one before it is
@@ -49,4 +49,4 @@ class ConsoleView : public HeadlessView {
   std::vector<std::string> results_;
 };
 
-}  // namespace cli
+}  // namespace quindo::cli

@@ -3,7 +3,7 @@
 #include <climits>
 #include <string_view>
 
-namespace cli {
+namespace quindo::cli {
 namespace {
 
 bool IsCLocale(const char* name) {
@@ -59,4 +59,4 @@ FormatSettings FormatSettingsFromLocale() {
                                        IsCLocale(std::setlocale(LC_NUMERIC, nullptr)));
 }
 
-}  // namespace cli
+}  // namespace quindo::cli

@@ -4,7 +4,7 @@
 
 #include "engine/Format.h"
 
-namespace cli {
+namespace quindo::cli {
 
 // The money and number settings of a locale's conventions, as localeconv()
 // gives them: currency symbol, its place and blank, the negative form and
@@ -20,4 +20,4 @@ FormatSettings FormatSettingsFromConventions(const std::lconv& conventions, bool
 // after setlocale(LC_ALL, "") has taken it over from the environment.
 FormatSettings FormatSettingsFromLocale();
 
-}  // namespace cli
+}  // namespace quindo::cli

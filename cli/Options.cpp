@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-namespace cli {
+namespace quindo::cli {
 namespace {
 
 // Thrown inside the parser only; ParseCommandLine turns it into a UsageError.
@@ -222,4 +222,4 @@ stopped by Ctrl-C.
 )";
 }
 
-}  // namespace cli
+}  // namespace quindo::cli

@@ -10,7 +10,7 @@
 
 // The command line of quindo-cli, parsed and checked against the ranges of
 // the window's controls before anything is computed.
-namespace cli {
+namespace quindo::cli {
 
 enum class Command { Odds, Play, Help, Version };
 enum class OutputFormat { Text, Csv, Json };
@@ -45,4 +45,4 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
 
 std::string UsageText();
 
-}  // namespace cli
+}  // namespace quindo::cli

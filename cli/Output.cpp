@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-namespace cli {
+namespace quindo::cli {
 namespace {
 
 // {"a":1,"b":[...]}: keys and values in the order written.
@@ -137,4 +137,4 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
   out << '\n';
 }
 
-}  // namespace cli
+}  // namespace quindo::cli

@@ -9,7 +9,7 @@
 
 // What the two commands print, each a rendering of the report model: text
 // as the window shows it, csv and json with plain numbers for other programs.
-namespace cli {
+namespace quindo::cli {
 
 // FormatPlainNumber, or null for infinities and NaN, which json cannot hold.
 std::string JsonNumber(extended value);
@@ -30,4 +30,4 @@ void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog
                    const ResultsReport& report);
 void WritePlayJson(std::ostream& out, const ResultsReport& report, double seconds);
 
-}  // namespace cli
+}  // namespace quindo::cli

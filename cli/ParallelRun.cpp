@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace cli {
+namespace quindo::cli {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
@@ -143,4 +143,4 @@ RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
   return {elapsed.count(), end};
 }
 
-}  // namespace cli
+}  // namespace quindo::cli

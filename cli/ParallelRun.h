@@ -16,7 +16,7 @@
 // two threads, so every game sees the spots it would see in one long run;
 // with one block per run (games per set 0, or larger than the run) the run
 // stays on one thread.
-namespace cli {
+namespace quindo::cli {
 
 inline constexpr std::int64_t kReportedGames = 20;
 // Fewer games per thread than this are not worth a thread.
@@ -56,4 +56,4 @@ struct RunOutcome {
 RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
                    const RunPlan& plan, const PlayOptions& play, const RunControl& control);
 
-}  // namespace cli
+}  // namespace quindo::cli

@@ -53,7 +53,7 @@ int WriteOutput(const std::string& text, int status) {
     std::cerr << "quindo-cli: cannot write output: " << std::generic_category().message(error)
               << '\n';
   }
-  return cli::kExitUnwritableOutput;
+  return quindo::cli::kExitUnwritableOutput;
 }
 
 }  // namespace
@@ -63,13 +63,13 @@ int main(int argc, char** argv) {
   // environment. Only the format settings read it.
   std::setlocale(LC_ALL, "");
   CatchInterrupt();
-  cli::CliEnvironment environment;
-  environment.format = cli::FormatSettingsFromLocale();
+  quindo::cli::CliEnvironment environment;
+  environment.format = quindo::cli::FormatSettingsFromLocale();
   environment.showProgress = isatty(STDERR_FILENO) == 1;
   environment.interrupt = &interrupted;
   environment.defaultThreads =
       static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
   std::ostringstream out;
-  const int status = cli::RunCli({argv + 1, argv + argc}, out, std::cerr, environment);
+  const int status = quindo::cli::RunCli({argv + 1, argv + argc}, out, std::cerr, environment);
   return WriteOutput(out.str(), status);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/Significance.h"
 
+namespace quindo {
+
 namespace {
 
 std::string Percent(extended fraction, const FormatSettings& settings) {
@@ -74,3 +76,5 @@ std::vector<std::string> SummaryLines(const PayTableSummary& summary,
       "Hit frequency: " + Percent(summary.HitFrequency, settings),
   };
 }
+
+}  // namespace quindo

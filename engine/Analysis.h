@@ -8,6 +8,8 @@
 #include "engine/Format.h"
 #include "engine/GameState.h"
 
+namespace quindo {
+
 // Summary figures of the pay table under the current setup, for the payout
 // grid's spot count: the figures behind the grid's rows and total row, and
 // what a bet of 1 returns on average and how widely one game's payout
@@ -65,3 +67,5 @@ std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummar
 // money.
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,
                                       const FormatSettings& settings);
+
+}  // namespace quindo

@@ -1,5 +1,7 @@
 #include "engine/Escape.h"
 
+namespace quindo {
+
 namespace {
 
 void AppendHex(std::string& out, unsigned char byte) {
@@ -38,3 +40,5 @@ std::string EscapeControls(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace quindo

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+namespace quindo {
+
 namespace {
 
 // More digits before the point than this switch to the general form.
@@ -152,3 +154,5 @@ std::string FormatPayTableMoney(extended payout) {
       MagnitudeText(payout, settings.CurrencyDecimals, true, settings, negative);
   return settings.CurrencySymbol + (negative ? "-" : "") + amount;
 }
+
+}  // namespace quindo

@@ -5,6 +5,8 @@
 
 #include "Library/Extended.h"
 
+namespace quindo {
+
 // Number and money text under a locale's settings. Every function formats
 // exactly from the extended value (correctly rounded, ties as the C library
 // rounds the binary value). A value with more than 18 digits before the
@@ -62,3 +64,5 @@ std::string FormatPlainNumber(extended value);
 // digits ("$1,234.50", "$1.5E20"), a negative amount with its minus after the
 // symbol ("$-1,234.50").
 std::string FormatPayTableMoney(extended payout);
+
+}  // namespace quindo

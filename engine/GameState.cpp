@@ -1,5 +1,7 @@
 #include "engine/GameState.h"
 
+namespace quindo {
+
 namespace {
 
 std::string CheckSetup(const GameState& s) {
@@ -57,3 +59,5 @@ std::string CheckInvariants(const GameState& state) {
   }
   return {};
 }
+
+}  // namespace quindo

@@ -5,6 +5,8 @@
 
 #include "Library/Extended.h"
 
+namespace quindo {
+
 // The one record of the simulator's state, owned by the engine for the whole
 // life of the program. Plain data: the engine's commands and handlers read
 // and write its fields; every other layer reads it through
@@ -88,3 +90,5 @@ struct GameState {
 // of the pool, HitCount's bound, GamesPlayed the sum of CatchCounts).
 // Returns a description of the first broken one, or an empty string.
 std::string CheckInvariants(const GameState& state);
+
+}  // namespace quindo

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
+namespace quindo {
+
 void HeadlessView::TypeSpinBoxText(SpinBox box, std::string text) {
   boxText_[Index(box)] = std::move(text);
 }
@@ -29,3 +31,5 @@ std::int64_t HeadlessView::PerformanceCounter() const {
 }
 
 std::string HeadlessView::ProgramFolder() const { return std::filesystem::current_path().string(); }
+
+}  // namespace quindo

@@ -7,6 +7,8 @@
 
 #include "engine/View.h"
 
+namespace quindo {
+
 // A view without a window, for benchmarks, headless runs and as a base for
 // console views. It keeps the state of its controls: the boxes start at
 // their initial values, RandomFill checked, "Games to play" at its default
@@ -67,3 +69,5 @@ class HeadlessView : public KenoView {
   bool randomFill_ = kRandomFillInitially;
   std::int32_t gamesIndex_ = kDefaultGamesToPlayItem;
 };
+
+}  // namespace quindo

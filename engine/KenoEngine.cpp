@@ -10,6 +10,8 @@
 #include "Library/BigIntegers.h"
 #include "engine/Report.h"
 
+namespace quindo {
+
 namespace {
 
 constexpr Rgb kSelectedColour{0, 255, 0};
@@ -609,3 +611,5 @@ void KenoEngine::ClearSelection() {
   state_.SelectedCount = 0;
   view_.RedrawSpotGrid();
 }
+
+}  // namespace quindo

@@ -12,6 +12,8 @@
 #include "engine/GameState.h"
 #include "engine/View.h"
 
+namespace quindo {
+
 // The keno engine: the one GameState, the commands that change it and
 // every handler of the window, written against the abstract KenoView. The
 // commands take values and return results; every front end drives the
@@ -257,3 +259,5 @@ class KenoEngine {
   extended coefficient_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
   bool coefficientKnown_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
 };
+
+}  // namespace quindo

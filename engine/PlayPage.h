@@ -5,6 +5,8 @@
 
 #include "engine/GameState.h"
 
+namespace quindo {
+
 // The controls of the "Play" page and their fixed values, for the engine and
 // every front end alike.
 
@@ -80,3 +82,5 @@ inline constexpr std::int32_t kDefaultGamesToPlayItem = 2;
 // in cell (col, row).
 inline constexpr std::int32_t kBoardColumns = 10;
 inline constexpr std::int32_t kBoardRows = kMaxPoolSize / kBoardColumns;
+
+}  // namespace quindo

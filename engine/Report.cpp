@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace quindo {
+
 namespace {
 
 std::vector<ObservedCatch> ObservedCatches(const GameState& state) {
@@ -110,3 +112,5 @@ std::string FitBinsText(const GoodnessOfFit& fit) {
   }
   return text;
 }
+
+}  // namespace quindo

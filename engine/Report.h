@@ -12,6 +12,8 @@
 #include "engine/GameState.h"
 #include "engine/Significance.h"
 
+namespace quindo {
+
 // What the Results page shows, taken from the game state at one moment: the
 // setup, the payout grid's rows with the run's figures of each catch count,
 // the pay table's summary, the note on the grid's total and the test of the
@@ -88,3 +90,5 @@ std::vector<std::string> FitFigures(const ResultsReport& report);
 // The catch counts the test pooled into its bins: "0–2, 3, 4, 5–10"
 // (an en dash between the first and last of a bin).
 std::string FitBinsText(const GoodnessOfFit& fit);
+
+}  // namespace quindo

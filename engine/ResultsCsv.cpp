@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <optional>
 
+namespace quindo {
+
 namespace {
 
 std::string Number(extended value) { return FormatPlainNumber(value); }
@@ -87,3 +89,5 @@ std::string ResultsCsv(const ResultsReport& report) {
   AddTest(csv, report.Fit);
   return csv;
 }
+
+}  // namespace quindo

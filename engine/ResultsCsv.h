@@ -4,6 +4,8 @@
 
 #include "engine/Report.h"
 
+namespace quindo {
+
 // The Results page as comma-separated values for a spreadsheet: the setup,
 // the payout grid with the observed figures of each catch count, the pay
 // table's summary and the test of the run against the odds. Numbers are
@@ -11,3 +13,5 @@
 // symbol); fractions stay fractions; an observed figure not yet known is an
 // empty field; lines end in CR LF.
 std::string ResultsCsv(const ResultsReport& report);
+
+}  // namespace quindo

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+namespace quindo {
+
 namespace {
 
 // The 97.5% quantile of the standard normal distribution.
@@ -312,3 +314,5 @@ GoodnessOfFit TestRunAgainstOdds(const GameState& state, const FormatSettings& s
   return TestGoodnessOfFit(state.CatchCounts,
                            ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount), settings);
 }
+
+}  // namespace quindo

@@ -10,6 +10,8 @@
 #include "engine/Format.h"
 #include "engine/GameState.h"
 
+namespace quindo {
+
 // How far a run's catch counts agree with the odds: confidence intervals for
 // observed probabilities and a chi-square goodness-of-fit test against the
 // exact distribution of catches. Nothing here changes the game state.
@@ -118,3 +120,5 @@ GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1>
 // distribution of its setup.
 GoodnessOfFit TestRunAgainstOdds(const GameState& state,
                                  const FormatSettings& settings = FormatSettings::UsEnglish());
+
+}  // namespace quindo

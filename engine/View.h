@@ -7,6 +7,8 @@
 
 #include "engine/PlayPage.h"
 
+namespace quindo {
+
 // The engine's view of the window: one plain request per user-interface
 // operation the engine needs. No game logic lives behind these; the Qt
 // window implements them with widgets, the tests with a recording fake, the
@@ -132,3 +134,5 @@ class KenoView {
   // statistics, or start a run, disabled in between; Stop stays usable.
   virtual void RunStateChanged(bool running) = 0;
 };
+
+}  // namespace quindo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace quindo {
+
 namespace {
 
 constexpr char kCr = '\r';
@@ -57,3 +59,5 @@ void LineSplitter::EndLine() {
   line_.clear();
   lineStarted_ = false;
 }
+
+}  // namespace quindo

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace quindo {
+
 // Splits the bytes of a text file into lines as they arrive, so that a file
 // of any size streams through a buffer of bounded size. A line ends at a CR,
 // a CR LF or a lone LF; a Ctrl-Z (character 26) ends the text as the
@@ -38,3 +40,5 @@ class LineSplitter {
   bool afterCr_ = false;
   bool ended_ = false;
 };
+
+}  // namespace quindo

@@ -14,6 +14,8 @@
 #include "Library/AtomicFile.h"
 #include "paytable/PayTableText.h"
 
+namespace quindo {
+
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;
@@ -244,3 +246,5 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   listedBadRecords_.push_back(
       "Error in record: " + EscapeControls(CutToLength(ReadableText(shown), kShownLineLength)));
 }
+
+}  // namespace quindo

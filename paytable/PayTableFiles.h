@@ -9,6 +9,8 @@
 #include "engine/KenoEngine.h"
 #include "paytable/LineSplitter.h"
 
+namespace quindo {
+
 // Loading pay table files into the engine's PayTable and saving the pay
 // table editor's text, and the window's handlers that do it.
 
@@ -113,3 +115,5 @@ class PayTableLoad {
   std::vector<std::string> listedBadRecords_;
   std::size_t unlistedBadRecords_ = 0;
 };
+
+}  // namespace quindo

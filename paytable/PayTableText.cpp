@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+namespace quindo {
+
 namespace {
 
 constexpr std::int32_t kMaxCount = 20;
@@ -185,3 +187,5 @@ std::string ReadableText(std::string_view bytes) {
   }
   return text;
 }
+
+}  // namespace quindo

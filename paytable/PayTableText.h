@@ -6,6 +6,8 @@
 
 #include "Library/Extended.h"
 
+namespace quindo {
+
 // The text of a pay table file, one line at a time: the record rules of the
 // loader and the conversions it uses. No file access and no engine state.
 
@@ -42,3 +44,5 @@ PayTableLine ParsePayTableLine(std::string_view line);
 // The bytes as valid UTF-8 for showing to the user: valid UTF-8 sequences
 // stay, every other byte is taken as a Latin-1 character.
 std::string ReadableText(std::string_view bytes);
+
+}  // namespace quindo

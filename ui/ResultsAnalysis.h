@@ -5,7 +5,9 @@
 #include "engine/Report.h"
 #include "ui/Form1Layout.h"
 
+namespace quindo {
 class KenoEngine;
+}
 
 // The analysis on the "Results" page, rendered from the page's report
 // (BuildResultsReport): the pay table's summary under the grid with a note

@@ -7,6 +7,8 @@
 #include "ui/Form1.h"
 #include "ui/LocaleFormat.h"
 
+using namespace quindo;
+
 // The arithmetic units start before any window exists and close down in the
 // reverse order once the window's event loop has ended.
 int main(int argc, char* argv[]) {

@@ -15,6 +15,8 @@
 
 #include "Library/AtomicFile.h"
 
+namespace quindo {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -215,3 +217,5 @@ TEST_F(AtomicFile, SavesLeaveNoTemporariesBehind) {
 }
 
 }  // namespace
+
+}  // namespace quindo

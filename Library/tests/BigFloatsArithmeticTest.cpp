@@ -12,6 +12,8 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 // A random non-zero number of 1 .. maxDigits digits with an exponent in
@@ -368,3 +370,5 @@ TEST(BigFloatNewton, AgreeWithMpfrOnRandomInputs) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -9,6 +9,8 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 struct ConstantReferences {
@@ -154,3 +156,5 @@ TEST(BigFloatEllipticRatio, TinyModulusGivesTheLogarithm) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -9,6 +9,8 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 TBigFloat FromIntegerText(const std::string& digits) {
@@ -170,3 +172,5 @@ TEST(BigFloatConversion, ExponentBeyond4932IsRefusedWithAMessage) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -9,6 +9,8 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 // A number 0.digits x 10^exponent with the given sign.
@@ -253,3 +255,5 @@ TEST(BigFloatCut, CutProductsOfWordRunsAreTheExactProductsTruncated) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace quindo {
+
 std::uint64_t TestSeed() {
   static const std::uint64_t seed = [] {
     const char* text = std::getenv("QUINDO_SEED");
@@ -152,3 +154,5 @@ std::string Fields(const TBigFloat& x) {
          << "broken invariant: mantissa " << x.GetMantissa().ToDecimalText(false) << " in "
          << x.GetMantissa().GetDigits().size() << " words, Sign " << x.GetMantissa().GetSign();
 }
+
+}  // namespace quindo

@@ -11,6 +11,8 @@
 #include "Library/BigFloats.h"
 #include "Library/Random.h"
 
+namespace quindo {
+
 // The seed of every random test: QUINDO_SEED when set, else from the clock;
 // printed once so that a failure can be replayed.
 std::uint64_t TestSeed();
@@ -73,3 +75,5 @@ std::string Fields(const TBigFloat& x);
 
 // The invariants of TBigFloat, with the value in the failure message.
 ::testing::AssertionResult WellFormed(const TBigFloat& x);
+
+}  // namespace quindo

@@ -13,6 +13,8 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 struct TextCase {
@@ -202,3 +204,5 @@ TEST(BigFloatText, ConversionsIgnoreTheCLibraryLocale) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -10,6 +10,8 @@
 #include "Library/BigIntegers.h"
 #include "Library/Hooks.h"
 
+namespace quindo {
+
 // The normalised form every public operation of TInteger leaves behind.
 inline ::testing::AssertionResult IsNormalized(const TInteger& x) {
   const TDigits& words = x.GetDigits();
@@ -55,3 +57,5 @@ class MessageRecorder {
 
   std::vector<std::string> messages;
 };
+
+}  // namespace quindo

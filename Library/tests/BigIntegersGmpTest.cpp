@@ -16,6 +16,8 @@
 #include "Library/Random.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
@@ -459,3 +461,5 @@ TEST(BigIntegerDifferential, ProductsAtTheColumnLimitAndBeyond) {
 }
 
 }  // namespace
+
+}  // namespace quindo

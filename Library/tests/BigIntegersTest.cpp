@@ -11,6 +11,8 @@
 #include "Library/Random.h"
 #include "Library/tests/BigIntegerChecks.h"
 
+namespace quindo {
+
 namespace {
 
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
@@ -620,3 +622,5 @@ TEST(BigIntegerShift, ShiftLeftDecimal) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -6,6 +6,8 @@
 
 #include "Library/Random.h"
 
+using namespace quindo;
+
 namespace {
 
 std::uint64_t TestSeed() {

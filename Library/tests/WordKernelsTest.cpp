@@ -12,6 +12,8 @@
 #include "Library/Random.h"
 #include "Library/WordKernels.h"
 
+namespace quindo {
+
 namespace {
 
 using quindo::TWordKernels;
@@ -235,3 +237,5 @@ TEST(WordKernelsTest, DivideByAndCompare) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -12,6 +12,8 @@
 #include "cli/tests/CliTestSupport.h"
 #include "paytable/PayTableFiles.h"
 
+using namespace quindo;
+
 namespace {
 
 struct BadInput {

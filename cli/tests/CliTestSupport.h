@@ -7,6 +7,8 @@
 
 #include "cli/Cli.h"
 
+namespace quindo {
+
 // quindo-cli run in the process, with its output captured.
 struct CliRun {
   int status = -1;
@@ -19,12 +21,12 @@ inline CliRun RunInProcess(const std::vector<std::string>& args,
                            const std::atomic<bool>* interrupt = nullptr) {
   std::ostringstream out;
   std::ostringstream err;
-  cli::CliEnvironment environment;
+  quindo::cli::CliEnvironment environment;
   environment.format = format;
   environment.interrupt = interrupt;
   environment.defaultThreads = 2;
   CliRun run;
-  run.status = cli::RunCli(args, out, err, environment);
+  run.status = quindo::cli::RunCli(args, out, err, environment);
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -62,3 +64,5 @@ inline std::vector<long long> JsonIntegers(const std::string& json, const std::s
   for (std::string item; std::getline(in, item, ',');) values.push_back(std::stoll(item));
   return values;
 }
+
+}  // namespace quindo

@@ -16,6 +16,8 @@
 #include "cli/Locale.h"
 #include "cli/tests/CliTestSupport.h"
 
+using namespace quindo;
+
 namespace {
 
 struct GridRow {
@@ -228,7 +230,7 @@ TEST(LocaleTest, ConventionsOfTheLocaleMakeTheSettings) {
     conventions.decimal_point = point.data();
     conventions.thousands_sep = separator.data();
     const FormatSettings settings =
-        cli::FormatSettingsFromConventions(conventions, c.monetaryIsC, c.numericIsC);
+        quindo::cli::FormatSettingsFromConventions(conventions, c.monetaryIsC, c.numericIsC);
     EXPECT_EQ(FormatMoney(-1234.56L, settings), c.money) << c.money;
     EXPECT_EQ(FormatNumber(1234.56L, 1, settings), c.number) << c.money;
   }

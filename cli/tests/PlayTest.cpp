@@ -13,6 +13,8 @@
 #include "cli/ParallelRun.h"
 #include "cli/tests/CliTestSupport.h"
 
+using namespace quindo;
+
 namespace {
 
 std::uint64_t TestSeed() {
@@ -171,7 +173,7 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
   const std::atomic<bool> interrupt{true};
   const CliRun one = RunInProcess({"play", "--games", "1000000", "--threads", "1", "--format",
                                    "json"}, FormatSettings::UsEnglish(), &interrupt);
-  EXPECT_EQ(one.status, cli::kExitInterrupted);
+  EXPECT_EQ(one.status, quindo::cli::kExitInterrupted);
   // The first progress point of a run from cleared statistics: at 4096
   // games, or earlier on the clock, which is looked at every 256 games.
   const auto played = static_cast<std::int64_t>(JsonValue(one.out, "games_played"));
@@ -182,7 +184,7 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
   // On several threads the reported head ends the run before the others start.
   const CliRun many = RunInProcess({"play", "--games", "1000000", "--threads", "4"},
                                    FormatSettings::UsEnglish(), &interrupt);
-  EXPECT_EQ(many.status, cli::kExitInterrupted);
+  EXPECT_EQ(many.status, quindo::cli::kExitInterrupted);
   EXPECT_EQ(Lines(many.out)[0], "20 Games played");
 }
 
@@ -193,18 +195,18 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
 TEST(PlayTest, RunWithoutSpotsEndsEarly) {
   for (const std::int32_t threads : {1, 4}) {
     std::ostringstream err;
-    cli::MessageSink messages(err);
-    cli::ConsoleView view(messages);
+    quindo::cli::MessageSink messages(err);
+    quindo::cli::ConsoleView view(messages);
     quindo::RandomSource random(5);
     KenoEngine engine(view, FormatSettings::UsEnglish(), random);
     engine.SetClockSeeding(false);
     engine.StartUp();
     engine.SetUpGame(80, 20, 3);
     for (const std::int32_t number : {1, 2, 3}) engine.ChooseSpot(number);
-    const cli::RunPlan plan = cli::PlanRun(1'000'000, 20, threads);
+    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(1'000'000, 20, threads);
     ASSERT_EQ(plan.chunks.size(), threads == 1 ? 0u : 4u);
     const PlayOptions play{1'000'000, 20, false};
-    const cli::RunOutcome outcome = cli::PlayRun(engine, view, messages, plan, play, {});
+    const quindo::cli::RunOutcome outcome = quindo::cli::PlayRun(engine, view, messages, plan, play, {});
     EXPECT_EQ(outcome.end, KenoEngine::RunEnd::MissingSpots) << threads;
     EXPECT_EQ(engine.State().GamesPlayed, 20) << threads;
     EXPECT_EQ(err.str(), "quindo-cli: Select 3 numbers first\n") << threads;
@@ -230,7 +232,7 @@ TEST(PlanRunTest, SplitsIntoWholeBlocksAfterTheReportedGames) {
       {5, 10, 8, 5, 0},
   };
   for (const PlanCase& c : cases) {
-    const cli::RunPlan plan = cli::PlanRun(c.games, c.gamesPerSet, c.threads);
+    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(c.games, c.gamesPerSet, c.threads);
     EXPECT_EQ(plan.head, c.head) << c.games << " " << c.gamesPerSet << " " << c.threads;
     ASSERT_EQ(plan.chunks.size(), c.chunks) << c.games << " " << c.gamesPerSet;
     const std::int64_t block = std::abs(c.gamesPerSet);

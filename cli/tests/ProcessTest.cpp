@@ -19,6 +19,8 @@
 
 #include "cli/tests/CliTestSupport.h"
 
+using namespace quindo;
+
 extern char** environ;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "engine/KenoEngine.h"
 #include "engine/tests/CLocaleTest.h"
 
+using namespace quindo;
+
 namespace {
 
 // An exact rational that frees itself.

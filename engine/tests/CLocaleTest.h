@@ -6,6 +6,8 @@
 #include <clocale>
 #include <string>
 
+namespace quindo {
+
 // The C library locales whose decimal point and grouping nothing the engine
 // writes may follow; scripts/deps generates the three named ones.
 inline const char* const kCLibraryLocales[] = {"C", "de_DE.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8"};
@@ -29,3 +31,5 @@ inline std::string CLocaleName(const testing::TestParamInfo<const char*>& info) 
   }
   return name;
 }
+
+}  // namespace quindo

@@ -7,6 +7,8 @@
 #include "engine/HeadlessView.h"
 #include "engine/tests/FakeView.h"
 
+namespace quindo {
+
 namespace {
 
 // A fixture whose view runs no change event: the engine alone drives the
@@ -156,3 +158,5 @@ TEST(Commands, HeadlessEngineSetsItselfUp) {
 }
 
 }  // namespace
+
+}  // namespace quindo

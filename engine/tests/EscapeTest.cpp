@@ -4,6 +4,8 @@
 
 #include "engine/Escape.h"
 
+namespace quindo {
+
 namespace {
 
 TEST(EscapeControls, WritesEveryControlCharacterAsHex) {
@@ -26,3 +28,5 @@ TEST(EscapeControls, WritesEveryControlCharacterAsHex) {
 }
 
 }  // namespace
+
+}  // namespace quindo

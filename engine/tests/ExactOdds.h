@@ -7,6 +7,8 @@
 
 #include "Library/Extended.h"
 
+namespace quindo {
+
 // Independent oracle for the catch probabilities, from exact GMP integers.
 
 // num / den (both positive) as an extended, correctly rounded to 64
@@ -64,3 +66,5 @@ inline extended ExactCatchProbability(std::int32_t pool, std::int32_t draw, std:
   mpz_clears(a, b, c, nullptr);
   return result;
 }
+
+}  // namespace quindo

@@ -15,6 +15,8 @@
 #include "engine/KenoEngine.h"
 #include "engine/View.h"
 
+namespace quindo {
+
 // A view that records what the engine asks of the window and behaves like
 // its controls: boxes clamp and run PDSClick on a text change (as the
 // user's change would; the engine ignores it for its own changes), the
@@ -183,3 +185,5 @@ struct EngineFixture {
     return {state().SpotList + 1, state().SpotList + 1 + state().SelectedCount};
   }
 };
+
+}  // namespace quindo

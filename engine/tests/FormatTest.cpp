@@ -5,6 +5,8 @@
 #include "engine/Format.h"
 #include "engine/tests/CLocaleTest.h"
 
+namespace quindo {
+
 // Every text below comes out the same under each C library locale.
 
 namespace {
@@ -162,3 +164,5 @@ TEST_P(FormatTest, PlainNumberIsOneFormForEveryLocale) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -8,6 +8,8 @@
 
 #include "engine/tests/FakeView.h"
 
+namespace quindo {
+
 namespace {
 
 class GameRound : public testing::Test, public EngineFixture {};
@@ -352,3 +354,5 @@ TEST_F(BatchPlay, CountersAreSixtyFourBit) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -8,6 +8,8 @@
 #include "engine/HeadlessView.h"
 #include "engine/Locale.h"
 
+namespace quindo {
+
 namespace {
 
 TEST(LocaleTest, OneCallSetsTheFormatterAndBothUnits) {
@@ -33,3 +35,5 @@ TEST(LocaleTest, OneCallSetsTheFormatterAndBothUnits) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -9,6 +9,8 @@
 
 #include "engine/Report.h"
 
+namespace quindo {
+
 namespace {
 
 // Pool 20, draw 10, 3 spots (every catch count can occur) with grid
@@ -132,3 +134,5 @@ TEST(ReportTest, NoteWhereTheGridTotalIsNotTheReturn) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -9,6 +9,8 @@
 
 #include "engine/ResultsCsv.h"
 
+namespace quindo {
+
 namespace {
 
 // Pool 20, draw 10, 3 spots with grid probabilities 1/2, 1/4, 1/8, 1/8 and
@@ -83,3 +85,5 @@ TEST(ResultsCsvTest, NothingObservedBeforeAnyGame) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -9,6 +9,8 @@
 #include "engine/tests/ExactOdds.h"
 #include "engine/tests/FakeView.h"
 
+namespace quindo {
+
 namespace {
 
 std::vector<std::string> Column(const FakeView& view, std::int32_t col, std::int32_t firstRow,
@@ -307,3 +309,5 @@ TEST(Combinations, IsOneOutsideTheOpenRange) {
 }
 
 }  // namespace
+
+}  // namespace quindo

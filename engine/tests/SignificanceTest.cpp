@@ -14,6 +14,8 @@
 
 #include "Library/Random.h"
 
+using namespace quindo;
+
 namespace {
 
 using Counts = std::array<std::int64_t, kMaxSpotCount + 1>;

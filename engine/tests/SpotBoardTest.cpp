@@ -5,6 +5,8 @@
 
 #include "engine/tests/FakeView.h"
 
+namespace quindo {
+
 namespace {
 
 constexpr Rgb kLime{0, 255, 0};
@@ -125,3 +127,5 @@ TEST(SpotBoard, ClearSelectionEmptiesTheBoardAndRedrawsIt) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -6,6 +6,8 @@
 #include "engine/tests/ExactOdds.h"
 #include "engine/tests/FakeView.h"
 
+namespace quindo {
+
 // Seeded chi-square tests of the games against the exact laws. Each setup
 // gets its own stream from TestSeed(), so a failure replays with QUINDO_SEED.
 
@@ -155,3 +157,5 @@ TEST(Statistics, ShuffleNumbersGivesEveryOrderEquallyOften) {
 }
 
 }  // namespace
+
+}  // namespace quindo

@@ -3,6 +3,8 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 
+using namespace quindo;
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   BigIntegersStartup();

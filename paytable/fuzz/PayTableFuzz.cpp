@@ -17,6 +17,8 @@
 #include "paytable/PayTableFiles.h"
 #include "paytable/PayTableText.h"
 
+using namespace quindo;
+
 namespace {
 
 constexpr extended kEarlierPayout = 1;

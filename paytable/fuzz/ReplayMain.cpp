@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {

@@ -5,6 +5,8 @@
 
 #include "paytable/LineSplitter.h"
 
+namespace quindo {
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -64,3 +66,5 @@ TEST(LineSplitter, IgnoresEverythingAfterCtrlZ) {
 }
 
 }  // namespace
+
+}  // namespace quindo

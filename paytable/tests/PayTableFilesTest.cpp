@@ -17,6 +17,8 @@
 #include "paytable/PayTableFiles.h"
 #include "paytable/tests/RecordingView.h"
 
+namespace quindo {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -395,3 +397,5 @@ TEST_F(PayTableFiles, FailedSaveKeepsTheEarlierFileAndNames) {
 }
 
 }  // namespace
+
+}  // namespace quindo

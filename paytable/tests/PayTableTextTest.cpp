@@ -5,6 +5,8 @@
 
 #include "paytable/PayTableText.h"
 
+namespace quindo {
+
 namespace {
 
 using Kind = PayTableLineKind;
@@ -155,3 +157,5 @@ TEST(ReadableText, KeepsValidUtf8AndTakesOtherBytesAsLatin1) {
 }
 
 }  // namespace
+
+}  // namespace quindo

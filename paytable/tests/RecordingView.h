@@ -6,6 +6,8 @@
 
 #include "engine/HeadlessView.h"
 
+namespace quindo {
+
 // A view that keeps the pay table editor's lines, the messages shown and the
 // file label, answers the file dialogs from a script and records the
 // options they were asked with.
@@ -35,3 +37,5 @@ class RecordingView : public HeadlessView {
   std::optional<FileDialogOptions> openOptions;
   std::optional<FileDialogOptions> saveOptions;
 };
+
+}  // namespace quindo

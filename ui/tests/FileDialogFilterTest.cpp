@@ -5,6 +5,8 @@
 #include "ui/FileDialogFilter.h"
 #include "ui/tests/TestMain.h"
 
+using namespace quindo;
+
 class FileDialogFilterTest : public QObject {
   Q_OBJECT
 

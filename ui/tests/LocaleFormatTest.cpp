@@ -5,6 +5,8 @@
 #include "ui/LocaleFormat.h"
 #include "ui/tests/TestMain.h"
 
+using namespace quindo;
+
 Q_DECLARE_METATYPE(FormatSettings)
 
 class LocaleFormatTest : public QObject {

@@ -31,6 +31,8 @@
 #include "ui/tests/ScriptedDesktop.h"
 #include "ui/tests/TestMain.h"
 
+using namespace quindo;
+
 using quindo::ui::TForm1;
 
 namespace {

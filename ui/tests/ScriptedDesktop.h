@@ -7,6 +7,8 @@
 
 #include "ui/Desktop.h"
 
+namespace quindo {
+
 // A desktop that never blocks: file dialogs take the answers queued in
 // advance (an empty answer, or none left, cancels), messages, beeps and opened addresses
 // are recorded.
@@ -41,3 +43,5 @@ class ScriptedDesktop : public quindo::ui::Desktop {
     return answer;
   }
 };
+
+}  // namespace quindo

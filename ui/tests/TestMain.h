@@ -6,6 +6,8 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 
+namespace quindo {
+
 // Runs the Qt Test object of type T with the arithmetic units started as
 // the program starts them.
 template <typename T>
@@ -22,3 +24,5 @@ int RunWindowTests(int argc, char* argv[]) {
   BigIntegersShutdown();
   return result;
 }
+
+}  // namespace quindo

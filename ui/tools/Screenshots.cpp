@@ -22,6 +22,8 @@
 #include "ui/Form1.h"
 #include "ui/SpotBoard.h"
 
+using namespace quindo;
+
 namespace {
 
 // Lets events through until the window is on the screen, for at most five
