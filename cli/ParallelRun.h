@@ -3,38 +3,49 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "cli/ConsoleView.h"
 #include "engine/KenoEngine.h"
 
-// A long run of games split over threads. The engine the console shows plays
-// the head of the run (the 20 reported games, rounded up to whole blocks of
-// spots); the rest goes in whole blocks to engines of their own, one per
-// thread, each on its own stream of the generator, and their statistics are
-// added into the shown engine in a fixed order. A block of spots never spans
-// two threads, so every game sees the spots it would see in one long run;
-// with one block per run (games per set 0, or larger than the run) the run
-// stays on one thread.
+// A long run of games split into chunks of a fixed size, whatever the
+// thread count. Chunk i plays on stream i of the generator: the seeded
+// stream as the run starts, jumped i times. Chunk 0 is played by the engine
+// the console shows and holds the 20 reported games; every further chunk
+// starts from the state the run started from, without spots, on an engine
+// of its thread's own. Threads take the chunks in order and their
+// statistics are added in chunk order, so a seed gives the same games,
+// catch counts and payouts on any number of threads. A chunk is a whole
+// number of blocks of spots, so every block starts where it starts in one
+// long run; with one block per run (games per set 0, or at least the run)
+// the run is one chunk.
 namespace quindo::cli {
 
 inline constexpr std::int64_t kReportedGames = 20;
-// Fewer games per thread than this are not worth a thread.
-inline constexpr std::int64_t kMinGamesPerThread = 1 << 16;
+// Games of a chunk before rounding up to whole blocks of spots: long enough
+// that starting a chunk costs nothing next to its games, short enough that
+// the threads finish close together.
+inline constexpr std::int64_t kChunkGames = 1 << 20;
 
 struct RunPlan {
-  // Games played by the shown engine; the whole run when chunks is empty.
-  std::int64_t head = 0;
-  // Games of each further thread, in stream order.
-  std::vector<std::int64_t> chunks;
+  std::int64_t games = 0;
+  // Games of every chunk but the last, which takes what is left.
+  std::int64_t chunkGames = 0;
+  std::int64_t chunks = 1;
+  // Threads that play: no more than there are chunks.
+  std::int32_t threads = 1;
+
+  std::int64_t GamesOfChunk(std::int64_t chunk) const {
+    return chunk + 1 < chunks ? chunkGames : games - chunk * chunkGames;
+  }
 };
 
-// Depends on nothing but its arguments, so a seed and a thread count give
-// the same games on every run.
-RunPlan PlanRun(std::int64_t games, std::int32_t gamesPerSet, std::int32_t threads);
+// The chunks depend on games and gamesPerSet only; threads only on how many
+// may play at once.
+RunPlan PlanRun(std::int64_t games, std::int64_t gamesPerSet, std::int32_t threads);
 
 struct RunControl {
-  // Set by Ctrl-C: every engine stops at its next progress point.
+  // Set by Ctrl-C: every engine stops at its next progress point and no
+  // further chunk starts.
   const std::atomic<bool>* interrupt = nullptr;
   // Called now and then with the games played so far; may be empty.
   std::function<void(std::int64_t played)> progress;
@@ -43,16 +54,17 @@ struct RunControl {
 struct RunOutcome {
   double seconds = 0;
   // Stopped when the interrupt ended the run before its last game;
-  // MissingSpots when some engine met a game without spots.
+  // MissingSpots when a chunk met a game without spots.
   KenoEngine::RunEnd end = KenoEngine::RunEnd::Completed;
 };
 
 // Plays the run on engine, whose view is shown, with the block size and
 // random fill of play; the plan splits its games. The engine holds the
 // setup, the pay table and the player's spots; its random source is stream
-// 0, and stream i is a copy of it as the head leaves it, jumped i times.
-// Afterwards the engine's state and view hold the statistics and results of
-// the whole run.
+// 0. Afterwards the engine's state and view hold the statistics and results
+// of the run: of every chunk up to the first that ended early, which is the
+// last one added, so that a run that ends early reports the games before
+// its end on any thread count.
 RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
                    const RunPlan& plan, const PlayOptions& play, const RunControl& control);
 

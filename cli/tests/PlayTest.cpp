@@ -63,7 +63,7 @@ TEST(PlayTest, TextShowsTheStatusBlockTwentyReportsAndObservedOdds) {
   }
 }
 
-TEST(PlayTest, SeedAndThreadCountGiveTheSameRun) {
+TEST(PlayTest, SeedGivesTheSameRunEveryTime) {
   for (const char* threads : {"1", "3"}) {
     const std::vector<std::string> args = {"play", "--pool", "100", "--draw", "50", "--spots",
                                            "20", "--games", "400000", "--seed", "12345",
@@ -73,11 +73,62 @@ TEST(PlayTest, SeedAndThreadCountGiveTheSameRun) {
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(WithoutSpeed(first.out), WithoutSpeed(second.out)) << "threads " << threads;
   }
-  // The reported games are the same whatever the thread count.
-  const CliRun one = RunInProcess({"play", "--games", "400000", "--seed", "99", "--threads", "1"});
-  const CliRun many = RunInProcess({"play", "--games", "400000", "--seed", "99", "--threads", "5"});
-  EXPECT_EQ(Reports(one.out), Reports(many.out));
-  EXPECT_NE(WithoutSpeed(one.out), WithoutSpeed(many.out));
+}
+
+// The json without the speed, which depends on the machine.
+std::string WithoutGamesPerSecond(const std::string& json) {
+  const std::string tag = "\"games_per_second\":";
+  const std::size_t at = json.find(tag);
+  if (at == std::string::npos) return json;
+  return json.substr(0, at) + json.substr(json.find(',', at) + 1);
+}
+
+struct ThreadCase {
+  const char *pool, *draw, *spots, *gamesPerSet;
+  std::int64_t games;
+  const char* seed;
+};
+
+// Runs of several chunks give the same games on 1, 4 and 15 threads: the
+// same json apart from the speed, and the same text. The lengths are no
+// multiple of a chunk, and some no multiple of the block either.
+TEST(PlayTest, SeedGivesTheSameRunOnAnyThreadCount) {
+  const std::int64_t chunk = quindo::cli::kChunkGames;
+  const ThreadCase cases[] = {
+      {"80", "20", "10", "10", 2 * chunk + 7, "1"},
+      {"80", "20", "10", "10", 3 * chunk + 30, "20261222"},
+      {"100", "50", "20", "-7", 2 * chunk + 3, "99"},
+      {"30", "5", "8", "1", 2 * chunk + 1, "5"},
+      {"20", "20", "10", "3", chunk + chunk / 2, "42"},
+      {"80", "20", "4", "1000003", 3 * chunk, "7"},
+  };
+  for (const ThreadCase& c : cases) {
+    const std::vector<std::string> setup = {"play", "--pool", c.pool, "--draw", c.draw,
+                                            "--spots", c.spots, "--games-per-set", c.gamesPerSet,
+                                            "--games", std::to_string(c.games), "--seed", c.seed};
+    const std::string label = std::string(c.pool) + "/" + c.draw + "/" + c.spots + " G " +
+                              c.gamesPerSet + " N " + std::to_string(c.games) + " seed " + c.seed;
+    std::vector<std::string> json;
+    for (const char* threads : {"1", "4", "15"}) {
+      std::vector<std::string> args = setup;
+      args.insert(args.end(), {"--threads", threads, "--format", "json"});
+      const CliRun run = RunInProcess(args);
+      ASSERT_EQ(run.status, 0) << label << ": " << run.err;
+      json.push_back(WithoutGamesPerSecond(run.out));
+    }
+    EXPECT_EQ(static_cast<std::int64_t>(JsonValue(json[0], "games_played")), c.games) << label;
+    const auto counts = JsonIntegers(json[0], "catch_counts");
+    EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0LL), c.games) << label;
+    EXPECT_EQ(json[1], json[0]) << label << ": 4 threads";
+    EXPECT_EQ(json[2], json[0]) << label << ": 15 threads";
+  }
+  std::vector<std::string> text;
+  for (const char* threads : {"1", "15"}) {
+    text.push_back(WithoutSpeed(RunInProcess({"play", "--games", std::to_string(2 * chunk + 5),
+                                              "--seed", "3", "--threads", threads}).out));
+  }
+  EXPECT_EQ(text[0], text[1]);
+  EXPECT_EQ(Lines(text[0])[0], "2,097,157 Games played");
 }
 
 // Upper tail of the chi-square distribution with df degrees of freedom.
@@ -115,13 +166,14 @@ struct ChiSquareCase {
   unsigned pool, draw, spots;
 };
 
-// The catch counts of seeded runs on four threads against the exact law;
+// The catch counts of seeded runs of three chunks on four threads against
+// the exact law;
 // bins with fewer than 5 expected games are pooled into their neighbour.
 TEST(PlayTest, ParallelCatchCountsFollowTheExactDistribution) {
   const std::uint64_t seed = TestSeed();
   for (const ChiSquareCase c : {ChiSquareCase{80, 20, 10}, ChiSquareCase{100, 50, 20},
                                 ChiSquareCase{30, 5, 8}}) {
-    const long long games = 1'000'000;
+    const long long games = 3'000'000;
     const CliRun run = RunInProcess({"play", "--pool", std::to_string(c.pool), "--draw",
                                      std::to_string(c.draw), "--spots", std::to_string(c.spots),
                                      "--games", std::to_string(games), "--seed",
@@ -170,28 +222,27 @@ TEST(PlayTest, PickedSpotsServeTheFirstBlock) {
 }
 
 TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
+  // Asked for before the run: the first chunk stops at its first progress
+  // point, and no further chunk starts, on any thread count. The first
+  // progress point of a run from cleared statistics comes at 4096 games, or
+  // earlier on the clock, which is looked at every 256 games.
   const std::atomic<bool> interrupt{true};
-  const CliRun one = RunInProcess({"play", "--games", "1000000", "--threads", "1", "--format",
-                                   "json"}, FormatSettings::UsEnglish(), &interrupt);
-  EXPECT_EQ(one.status, quindo::cli::kExitInterrupted);
-  // The first progress point of a run from cleared statistics: at 4096
-  // games, or earlier on the clock, which is looked at every 256 games.
-  const auto played = static_cast<std::int64_t>(JsonValue(one.out, "games_played"));
-  EXPECT_GT(played, 0);
-  EXPECT_LE(played, 4096);
-  EXPECT_EQ(played % 256, 0);
-  EXPECT_EQ(one.err, "quindo-cli: stopped; the results so far follow\n");
-  // On several threads the reported head ends the run before the others start.
-  const CliRun many = RunInProcess({"play", "--games", "1000000", "--threads", "4"},
-                                   FormatSettings::UsEnglish(), &interrupt);
-  EXPECT_EQ(many.status, quindo::cli::kExitInterrupted);
-  EXPECT_EQ(Lines(many.out)[0], "20 Games played");
+  for (const char* threads : {"1", "4"}) {
+    const CliRun run = RunInProcess({"play", "--games", "10000000", "--threads", threads,
+                                     "--format", "json"}, FormatSettings::UsEnglish(), &interrupt);
+    EXPECT_EQ(run.status, quindo::cli::kExitInterrupted) << threads;
+    const auto played = static_cast<std::int64_t>(JsonValue(run.out, "games_played"));
+    EXPECT_GT(played, 0) << threads;
+    EXPECT_LE(played, 4096) << threads;
+    EXPECT_EQ(played % 256, 0) << threads;
+    EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
+  }
 }
 
 // Without random fill a new set of spots starts empty. The command line
-// refuses such runs, so PlayRun is driven directly: a run ends at the first
-// game without spots, in the head on one thread and in every further engine
-// on four, with the message once.
+// refuses such runs, so PlayRun is driven directly: a run of three chunks
+// ends at the first game without spots, game 21, on one thread and on four,
+// with the message once and the games before it.
 TEST(PlayTest, RunWithoutSpotsEndsEarly) {
   for (const std::int32_t threads : {1, 4}) {
     std::ostringstream err;
@@ -203,9 +254,9 @@ TEST(PlayTest, RunWithoutSpotsEndsEarly) {
     engine.StartUp();
     engine.SetUpGame(80, 20, 3);
     for (const std::int32_t number : {1, 2, 3}) engine.ChooseSpot(number);
-    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(1'000'000, 20, threads);
-    ASSERT_EQ(plan.chunks.size(), threads == 1 ? 0u : 4u);
-    const PlayOptions play{1'000'000, 20, false};
+    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(3'000'000, 20, threads);
+    ASSERT_EQ(plan.chunks, 3);
+    const PlayOptions play{3'000'000, 20, false};
     const quindo::cli::RunOutcome outcome = quindo::cli::PlayRun(engine, view, messages, plan, play, {});
     EXPECT_EQ(outcome.end, KenoEngine::RunEnd::MissingSpots) << threads;
     EXPECT_EQ(engine.State().GamesPlayed, 20) << threads;
@@ -214,36 +265,40 @@ TEST(PlayTest, RunWithoutSpotsEndsEarly) {
 }
 
 struct PlanCase {
-  std::int64_t games;
-  std::int32_t gamesPerSet, threads;
-  std::int64_t head;
-  std::size_t chunks;
+  std::int64_t games, gamesPerSet;
+  std::int32_t threads;
+  std::int64_t chunkGames, chunks;
+  std::int32_t threadsUsed;
 };
 
-TEST(PlanRunTest, SplitsIntoWholeBlocksAfterTheReportedGames) {
+TEST(PlanRunTest, SplitsIntoChunksOfWholeBlocks) {
+  const std::int64_t c = quindo::cli::kChunkGames;
   const PlanCase cases[] = {
-      {100'000'000, 10, 8, 20, 8},
-      {100'000'000, -7, 4, 21, 4},  // negative: its magnitude
-      {100'000'000, 1, 1, 100'000'000, 0},
-      {100'000'000, 0, 8, 100'000'000, 0},         // one block
-      {100'000'000, 200'000'000, 8, 100'000'000, 0},
-      {100'000, 10, 8, 100'000, 0},                // too short to share
-      {1'000'000, 10, 64, 20, 15},                 // at least 65,536 games a thread
-      {5, 10, 8, 5, 0},
+      {100'000'000, 10, 8, 1'048'580, 96, 8},
+      {100'000'000, 10, 1, 1'048'580, 96, 1},      // the same chunks on one thread
+      {100'000'000, -7, 4, 1'048'579, 96, 4},      // negative: its magnitude
+      {100'000'000, 1, 15, c, 96, 15},
+      {3 * c, 1, 15, c, 3, 3},                     // no more threads than chunks
+      {3 * c + 1, 1, 2, c, 4, 2},                  // a last chunk of one game
+      {100'000'000, 3'000'000, 8, 3'000'000, 34, 8},
+      {100'000'000, 0, 8, 100'000'000, 1, 1},      // one block
+      {100'000'000, 200'000'000, 8, 100'000'000, 1, 1},
+      {c, 1, 8, c, 1, 1},                          // one chunk exactly
+      {5, 10, 8, 5, 1, 1},
   };
-  for (const PlanCase& c : cases) {
-    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(c.games, c.gamesPerSet, c.threads);
-    EXPECT_EQ(plan.head, c.head) << c.games << " " << c.gamesPerSet << " " << c.threads;
-    ASSERT_EQ(plan.chunks.size(), c.chunks) << c.games << " " << c.gamesPerSet;
-    const std::int64_t block = std::abs(c.gamesPerSet);
-    std::int64_t total = plan.head;
-    for (std::size_t i = 0; i < plan.chunks.size(); ++i) {
-      total += plan.chunks[i];
-      if (i + 1 < plan.chunks.size()) {
-        EXPECT_EQ(plan.chunks[i] % block, 0);
-      }
+  for (const PlanCase& p : cases) {
+    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(p.games, p.gamesPerSet, p.threads);
+    const std::string label = std::to_string(p.games) + " " + std::to_string(p.gamesPerSet) + " " +
+                              std::to_string(p.threads);
+    EXPECT_EQ(plan.chunkGames, p.chunkGames) << label;
+    ASSERT_EQ(plan.chunks, p.chunks) << label;
+    EXPECT_EQ(plan.threads, p.threadsUsed) << label;
+    std::int64_t total = 0;
+    for (std::int64_t i = 0; i < plan.chunks; ++i) {
+      EXPECT_GT(plan.GamesOfChunk(i), 0) << label;
+      total += plan.GamesOfChunk(i);
     }
-    EXPECT_EQ(total, c.games);
+    EXPECT_EQ(total, p.games) << label;
   }
 }
 
