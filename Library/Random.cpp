@@ -3,7 +3,6 @@
 #include <chrono>
 
 namespace quindo {
-namespace {
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
@@ -11,8 +10,6 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
-
-}  // namespace
 
 void RandomSource::Seed(std::uint64_t seed) {
   for (auto& word : s_) word = SplitMix64(seed);

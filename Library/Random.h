@@ -12,6 +12,10 @@
 // threads each draw from a source of their own.
 namespace quindo {
 
+// The next output of the splitmix64 sequence at state x (advanced): the
+// expander that turns one 64-bit seed into generator states.
+std::uint64_t SplitMix64(std::uint64_t& x);
+
 class RandomSource {
  public:
   explicit RandomSource(std::uint64_t seed = 0) { Seed(seed); }

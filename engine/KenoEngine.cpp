@@ -25,6 +25,11 @@ constexpr std::int64_t kProgressMask = 4096 - 1;
 // of a second has passed since the last one, looked at every 256 games.
 constexpr std::int64_t kPointsPerSecond = 20;
 constexpr std::int64_t kClockCheckMask = 256 - 1;
+// The first games of a run are reported with their draws, one by one; the
+// later ones go through the batch kernel, a stretch of games between two
+// looks at the clock at a time.
+constexpr std::int64_t kReportedGames = 20;
+constexpr std::int64_t kStretchGames = kClockCheckMask + 1;
 
 // The payout grid's columns the setup step fills; the last one, the
 // observed odds, belongs to the runs.
@@ -72,6 +77,20 @@ void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
 
 // The block size of a games-per-set value: its magnitude, the most
 // negative one taken as the largest.
+// The last game of the stretch from first on: the stretch ends where the
+// next progress point or clock check may fall, or at the run's end.
+std::int64_t StretchEnd(std::int64_t first, std::int64_t n, std::int64_t gamesPlayed) {
+  const std::int64_t clockCheck = (first + kClockCheckMask) / kStretchGames * kStretchGames;
+  const std::int64_t progressPoint = first + kProgressMask - (gamesPlayed & kProgressMask);
+  return std::min({n, clockCheck, progressPoint});
+}
+
+NumberMask MaskOfSpots(const GameState& state) {
+  NumberMask mask;
+  for (std::int32_t i = 1; i <= state.SelectedCount; ++i) mask.Add(state.SpotList[i]);
+  return mask;
+}
+
 std::int64_t Magnitude(std::int64_t g) {
   using Limits = std::numeric_limits<std::int64_t>;
   if (g == Limits::min()) return Limits::max();
@@ -427,22 +446,78 @@ std::int64_t KenoEngine::NextBlockStart(std::int64_t after, const GameSettings& 
   return (after + settings.BlockSize - 1) / settings.BlockSize * settings.BlockSize + 1;
 }
 
+void KenoEngine::StartBlock(std::int64_t gameIndex, const GameSettings& settings) {
+  if (gameIndex > 1) ClearSelection();
+  if (state_.SelectedCount < state_.SpotCount && settings.RandomFill) FillSpotsRandomly();
+}
+
+bool KenoEngine::SpotsReady() {
+  if (state_.SelectedCount >= state_.SpotCount) return true;
+  view_.ShowMessage("Select " + FormatInteger(state_.SpotCount) + " numbers first");
+  return false;
+}
+
 bool KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart) {
-  if (blockStart) {
-    if (gameIndex > 1) ClearSelection();
-    if (state_.SelectedCount < state_.SpotCount && settings.RandomFill) FillSpotsRandomly();
-  }
-  if (state_.SelectedCount < state_.SpotCount) {
-    view_.ShowMessage("Select " + FormatInteger(state_.SpotCount) + " numbers first");
-    return false;
-  }
+  if (blockStart) StartBlock(gameIndex, settings);
+  if (!SpotsReady()) return false;
   DrawAndCountCatches(state_, *random_);
   ++state_.GamesPlayed;
   const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
   state_.TotalPayout += payout;
   ++state_.CatchCounts[state_.HitCount];
-  if (gameIndex <= 20) ReportGame(payout);
+  if (gameIndex <= kReportedGames) ReportGame(payout);
   return true;
+}
+
+std::int64_t KenoEngine::PlayBatch(std::int64_t first, std::int64_t last,
+                                   const GameSettings& settings, std::int64_t& blockStart,
+                                   BatchRandom& random) {
+  const auto count = static_cast<std::size_t>(last - first + 1);
+  // Whole groups: the games after the stretch's last pad the last group.
+  constexpr std::size_t kCapacity = kStretchGames + kBatchGroup - 1;
+  NumberMask spots[kCapacity];
+  NumberMask spotsNow = MaskOfSpots(state_);
+  std::size_t ready = 0;
+  for (; ready < count; ++ready) {
+    const std::int64_t game = first + static_cast<std::int64_t>(ready);
+    if (game == blockStart) {
+      blockStart = NextBlockStart(game, settings);
+      StartBlock(game, settings);
+      spotsNow = MaskOfSpots(state_);
+    }
+    if (!SpotsReady()) break;
+    spots[ready] = spotsNow;
+  }
+  if (ready == 0) return 0;
+  const std::size_t groups = (ready + kBatchGroup - 1) / kBatchGroup;
+  std::fill(spots + ready, spots + groups * kBatchGroup, spotsNow);
+  NumberMask drawn[kCapacity];
+  std::uint8_t catches[kCapacity];
+  PlayBatchGroups(random, state_.PoolSize, state_.DrawSize, groups, spots, drawn, catches);
+  std::int64_t counts[kMaxSpotCount + 1] = {};
+  for (std::size_t g = 0; g < ready; ++g) ++counts[catches[g]];
+  extended payout = 0;
+  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) {
+    state_.CatchCounts[k] += counts[k];
+    payout += static_cast<extended>(counts[k]) * state_.PayTable[state_.SpotCount][k].Payout;
+  }
+  state_.GamesPlayed += static_cast<std::int64_t>(ready);
+  state_.TotalPayout += payout;
+  ShowLatestDraw(drawn[ready - 1], catches[ready - 1]);
+  return static_cast<std::int64_t>(ready);
+}
+
+// The latest game of a batch as the state holds a game: its drawn numbers
+// flagged, and first in Numbers (in ascending order, the others after them).
+void KenoEngine::ShowLatestDraw(const NumberMask& drawn, std::int32_t catches) {
+  std::int32_t* front = state_.Numbers + 1;
+  std::int32_t* back = front + state_.DrawSize;
+  for (std::int32_t n = 1; n <= state_.PoolSize; ++n) {
+    const bool isDrawn = drawn.Has(n);
+    state_.Drawn[n] = isDrawn;
+    *(isDrawn ? front++ : back++) = n;
+  }
+  state_.HitCount = catches;
 }
 
 void KenoEngine::AddSpot(std::int32_t number) {
@@ -451,13 +526,19 @@ void KenoEngine::AddSpot(std::int32_t number) {
   state_.SpotList[state_.SelectedCount] = number;
 }
 
-// The missing spots, in the order of a fresh shuffle, after the chosen ones.
+// The missing spots, in the order of a shuffle of the pool, after the chosen
+// ones. The shuffle is a forward Fisher-Yates that stops once the spots are
+// complete: the numbers it has placed are a uniformly random ordered sample,
+// as the first ones of a full shuffle are.
 void KenoEngine::FillSpotsRandomly() {
-  ShuffleNumbers(state_.PoolSize, state_.Numbers);
-  for (std::int32_t b = 1; state_.SelectedCount < state_.SpotCount; ++b) {
-    const std::int32_t x = state_.Numbers[b];
-    if (!state_.Selected[x]) AddSpot(x);
+  quindo::RandomSource random = *random_;
+  std::int32_t* position = state_.Numbers + 1;
+  for (auto left = static_cast<std::uint32_t>(state_.PoolSize);
+       state_.SelectedCount < state_.SpotCount; ++position, --left) {
+    std::swap(*position, position[random.Below(left)]);
+    if (!state_.Selected[*position]) AddSpot(*position);
   }
+  *random_ = random;
 }
 
 void KenoEngine::ReportGame(extended payout) {
@@ -517,17 +598,33 @@ KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
   std::int64_t played = 0;
   bool statusShown = false;
   RunEnd end = RunEnd::Completed;
-  for (std::int64_t gameIndex = 1; gameIndex <= n; ++gameIndex) {
-    const bool isBlockStart = gameIndex == blockStart;
-    if (isBlockStart) blockStart = NextBlockStart(gameIndex, settings);
-    if (!PlayGame(gameIndex, settings, isBlockStart)) {
-      end = RunEnd::MissingSpots;
-      break;
+  // The batch kernel's streams, taken from the random source at the run's
+  // first batch game.
+  std::optional<BatchRandom> batchRandom;
+  for (std::int64_t gameIndex = 1; gameIndex <= n; gameIndex = played + 1) {
+    std::int64_t last = gameIndex;
+    if (gameIndex <= kReportedGames) {
+      const bool isBlockStart = gameIndex == blockStart;
+      if (isBlockStart) blockStart = NextBlockStart(gameIndex, settings);
+      if (!PlayGame(gameIndex, settings, isBlockStart)) {
+        end = RunEnd::MissingSpots;
+        break;
+      }
+    } else {
+      last = StretchEnd(gameIndex, n, state_.GamesPlayed);
+      if (!batchRandom) batchRandom.emplace(*random_);
+      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRandom);
+      if (batch < last - gameIndex + 1) {
+        if (batch > 0) statusShown = false;
+        played = gameIndex - 1 + batch;
+        end = RunEnd::MissingSpots;
+        break;
+      }
     }
-    played = gameIndex;
+    played = last;
     statusShown = false;
-    const bool point = (state_.GamesPlayed & kProgressMask) == 0 || gameIndex == n ||
-                       ((gameIndex & kClockCheckMask) == 0 &&
+    const bool point = (state_.GamesPlayed & kProgressMask) == 0 || last == n ||
+                       ((last & kClockCheckMask) == 0 &&
                         view_.PerformanceCounter() - lastPoint >= pointTicks);
     if (point) {
       WriteProgress(played, frequency, start);
@@ -536,7 +633,7 @@ KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
       // Measured after the events, so that slow events still leave time to play.
       lastPoint = view_.PerformanceCounter();
       settings = ReadGameSettings();
-      blockStart = NextBlockStart(gameIndex, settings);
+      blockStart = NextBlockStart(last, settings);
     }
     if (state_.StopRequested > 0) break;
   }

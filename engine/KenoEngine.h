@@ -8,6 +8,7 @@
 
 #include "Library/Extended.h"
 #include "Library/Random.h"
+#include "engine/BatchKernel.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/View.h"
@@ -225,6 +226,17 @@ class KenoEngine {
   GameSettings ReadGameSettings();
   // False when the game cannot be played for want of spots.
   bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart);
+  // Plays games first .. last of a run (at most kStretchGames) by the batch
+  // kernel from random; blockStart is the run's next block start. Returns
+  // the games played: fewer when one lacks spots.
+  std::int64_t PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
+                         std::int64_t& blockStart, BatchRandom& random);
+  // New spots at a block start: cleared after game 1, then filled at random
+  // when RandomFill is on.
+  void StartBlock(std::int64_t gameIndex, const GameSettings& settings);
+  // True when all the spots are chosen; otherwise shows "Select N numbers first".
+  bool SpotsReady();
+  void ShowLatestDraw(const NumberMask& drawn, std::int32_t catches);
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
   void FillSpotsRandomly();
   void ReportGame(extended payout);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Library/Random.h"
+
+// The batch kernel: games whose drawn numbers nobody sees, played
+// kBatchGroup at a time. Each game draws DrawSize distinct numbers of the
+// pool by Floyd's sampling into a 128-bit mask (bit n - 1 for number n), and
+// its catches are the bits it shares with the game's spots.
+//
+// The random numbers come from a four-lane xoshiro256**: each step gives four
+// 64-bit outputs, and each output serves two games, its low half the one and
+// its high half the other. The bounded integers are Lemire's multiply of a
+// 32-bit value by the bound; the rare value that would bias the result is
+// drawn again, exactly as RandomSource::Below does, from a scalar source of
+// its own, in order of the games. The processor's vector variant (AVX2) and
+// the portable one follow the same lanes and the same order, so both give
+// the same games for the same state.
+namespace quindo {
+
+// The numbers n of 1 .. 128 with bit n - 1 set.
+struct NumberMask {
+  std::uint64_t Low = 0;
+  std::uint64_t High = 0;
+  void Add(std::int32_t number) {
+    const auto bit = static_cast<std::uint32_t>(number - 1);
+    (bit < 64 ? Low : High) |= std::uint64_t{1} << (bit & 63);
+  }
+  bool Has(std::int32_t number) const {
+    const auto bit = static_cast<std::uint32_t>(number - 1);
+    return (((bit < 64 ? Low : High) >> (bit & 63)) & 1) != 0;
+  }
+  friend bool operator==(const NumberMask&, const NumberMask&) = default;
+};
+
+// Games per group: the kernel plays whole groups.
+inline constexpr std::size_t kBatchGroup = 16;
+
+// The kernel's random streams.
+struct BatchRandom {
+  // Lane l's xoshiro256** state is Lanes[0 .. 3][l].
+  alignas(32) std::uint64_t Lanes[4][4] = {};
+  // The redraws of rejected values.
+  RandomSource Spare;
+
+  BatchRandom() = default;
+  // Lanes and Spare from five outputs of source, each through splitmix64.
+  explicit BatchRandom(RandomSource& source);
+};
+
+enum class BatchVariant {
+  Automatic,  // the vector variant where the processor has AVX2
+  Portable,
+  Vector,     // AVX2; Automatic's choice where the processor lacks it
+};
+
+// The variant later calls of PlayBatchGroups use (tests compare them).
+void SelectBatchVariant(BatchVariant variant);
+// Whether the processor runs the vector variant.
+bool BatchVectorSupported();
+
+// Plays groups * kBatchGroup games of draw numbers from 1 .. pool (1 <= draw
+// <= pool <= 128): game g against spots[g], its draw into drawn[g] and its
+// catches into catches[g]. minimumThreshold (for tests) raises the
+// rejection threshold of every bounded integer to the first value at or
+// above it that keeps Lemire's method exact: values are then drawn again
+// far more often, with the same law.
+void PlayBatchGroups(BatchRandom& random, std::int32_t pool, std::int32_t draw, std::size_t groups,
+                     const NumberMask* spots, NumberMask* drawn, std::uint8_t* catches,
+                     std::uint32_t minimumThreshold = 0);
+
+}  // namespace quindo
