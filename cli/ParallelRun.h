@@ -24,7 +24,7 @@ inline constexpr std::int64_t kReportedGames = 20;
 // Games of a chunk before rounding up to whole blocks of spots: long enough
 // that starting a chunk costs nothing next to its games, short enough that
 // the threads finish close together.
-inline constexpr std::int64_t kChunkGames = 1 << 20;
+inline constexpr std::int64_t kChunkGames = 1 << 18;
 
 struct RunPlan {
   std::int64_t games = 0;

@@ -95,12 +95,12 @@ struct ThreadCase {
 TEST(PlayTest, SeedGivesTheSameRunOnAnyThreadCount) {
   const std::int64_t chunk = quindo::cli::kChunkGames;
   const ThreadCase cases[] = {
-      {"80", "20", "10", "10", 2 * chunk + 7, "1"},
-      {"80", "20", "10", "10", 3 * chunk + 30, "20261222"},
-      {"100", "50", "20", "-7", 2 * chunk + 3, "99"},
-      {"30", "5", "8", "1", 2 * chunk + 1, "5"},
-      {"20", "20", "10", "3", chunk + chunk / 2, "42"},
-      {"80", "20", "4", "1000003", 3 * chunk, "7"},
+      {"80", "20", "10", "10", 5 * chunk + 7, "1"},
+      {"80", "20", "10", "10", 7 * chunk + 30, "20261222"},
+      {"100", "50", "20", "-7", 4 * chunk + 3, "99"},
+      {"30", "5", "8", "1", 6 * chunk + 1, "5"},
+      {"20", "20", "10", "3", 5 * chunk + chunk / 2, "42"},
+      {"80", "20", "4", "1000003", 3'500'000, "7"},  // chunks of one block each
   };
   for (const ThreadCase& c : cases) {
     const std::vector<std::string> setup = {"play", "--pool", c.pool, "--draw", c.draw,
@@ -124,11 +124,11 @@ TEST(PlayTest, SeedGivesTheSameRunOnAnyThreadCount) {
   }
   std::vector<std::string> text;
   for (const char* threads : {"1", "15"}) {
-    text.push_back(WithoutSpeed(RunInProcess({"play", "--games", std::to_string(2 * chunk + 5),
-                                              "--seed", "3", "--threads", threads}).out));
+    text.push_back(WithoutSpeed(
+        RunInProcess({"play", "--games", "1000005", "--seed", "3", "--threads", threads}).out));
   }
   EXPECT_EQ(text[0], text[1]);
-  EXPECT_EQ(Lines(text[0])[0], "2,097,157 Games played");
+  EXPECT_EQ(Lines(text[0])[0], "1,000,005 Games played");
 }
 
 // Upper tail of the chi-square distribution with df degrees of freedom.
@@ -240,7 +240,7 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
 }
 
 // Without random fill a new set of spots starts empty. The command line
-// refuses such runs, so PlayRun is driven directly: a run of three chunks
+// refuses such runs, so PlayRun is driven directly: a run of several chunks
 // ends at the first game without spots, game 21, on one thread and on four,
 // with the message once and the games before it.
 TEST(PlayTest, RunWithoutSpotsEndsEarly) {
@@ -255,12 +255,59 @@ TEST(PlayTest, RunWithoutSpotsEndsEarly) {
     engine.SetUpGame(80, 20, 3);
     for (const std::int32_t number : {1, 2, 3}) engine.ChooseSpot(number);
     const quindo::cli::RunPlan plan = quindo::cli::PlanRun(3'000'000, 20, threads);
-    ASSERT_EQ(plan.chunks, 3);
+    ASSERT_GT(plan.chunks, 4);
     const PlayOptions play{3'000'000, 20, false};
     const quindo::cli::RunOutcome outcome = quindo::cli::PlayRun(engine, view, messages, plan, play, {});
     EXPECT_EQ(outcome.end, KenoEngine::RunEnd::MissingSpots) << threads;
     EXPECT_EQ(engine.State().GamesPlayed, 20) << threads;
     EXPECT_EQ(err.str(), "quindo-cli: Select 3 numbers first\n") << threads;
+  }
+}
+
+// An engine on a console view with a setup of 80/20/10 and no spots.
+struct SeededEngine {
+  explicit SeededEngine(const quindo::RandomSource& stream)
+      : messages(err), view(messages), random(stream), engine(view, FormatSettings::UsEnglish(), random) {
+    engine.SetClockSeeding(false);
+    engine.StartUp();
+    engine.SetUpGame(80, 20, 10);
+  }
+  quindo::cli::RunOutcome Play(std::int64_t games, std::int32_t threads) {
+    const PlayOptions play{games, 10, true};
+    return quindo::cli::PlayRun(engine, view, messages, quindo::cli::PlanRun(games, 10, threads),
+                                play, {});
+  }
+  std::ostringstream err;
+  quindo::cli::MessageSink messages;
+  quindo::cli::ConsoleView view;
+  quindo::RandomSource random;
+  KenoEngine engine;
+};
+
+// Chunk i of a run is what a run of its games alone plays on the seeded
+// stream jumped i times: their statistics, added in order, are the run's.
+TEST(PlayTest, ChunkIPlaysOnTheSeededStreamJumpedITimes) {
+  for (const std::uint64_t seed : {1u, 77u}) {
+    const quindo::cli::RunPlan plan = quindo::cli::PlanRun(3 * 262'150 + 5, 10, 4);
+    ASSERT_EQ(plan.chunks, 4);
+    SeededEngine whole{quindo::RandomSource(seed)};
+    ASSERT_EQ(whole.Play(plan.games, 4).end, KenoEngine::RunEnd::Completed);
+
+    quindo::RandomSource stream(seed);
+    std::int64_t counts[kMaxSpotCount + 1] = {};
+    extended payout = 0;
+    for (std::int64_t i = 0; i < plan.chunks; ++i) {
+      SeededEngine part(stream);
+      ASSERT_EQ(part.Play(plan.GamesOfChunk(i), 1).end, KenoEngine::RunEnd::Completed);
+      for (int k = 0; k <= kMaxSpotCount; ++k) counts[k] += part.engine.State().CatchCounts[k];
+      payout += part.engine.State().TotalPayout;
+      stream.Jump();
+    }
+    EXPECT_EQ(whole.engine.State().GamesPlayed, plan.games);
+    for (int k = 0; k <= kMaxSpotCount; ++k) {
+      EXPECT_EQ(whole.engine.State().CatchCounts[k], counts[k]) << "seed " << seed << " catches " << k;
+    }
+    EXPECT_EQ(whole.engine.State().TotalPayout, payout) << "seed " << seed;
   }
 }
 
@@ -274,10 +321,10 @@ struct PlanCase {
 TEST(PlanRunTest, SplitsIntoChunksOfWholeBlocks) {
   const std::int64_t c = quindo::cli::kChunkGames;
   const PlanCase cases[] = {
-      {100'000'000, 10, 8, 1'048'580, 96, 8},
-      {100'000'000, 10, 1, 1'048'580, 96, 1},      // the same chunks on one thread
-      {100'000'000, -7, 4, 1'048'579, 96, 4},      // negative: its magnitude
-      {100'000'000, 1, 15, c, 96, 15},
+      {100'000'000, 10, 8, 262'150, 382, 8},
+      {100'000'000, 10, 1, 262'150, 382, 1},       // the same chunks on one thread
+      {100'000'000, -7, 4, 262'150, 382, 4},       // negative: its magnitude
+      {100'000'000, 1, 15, c, 382, 15},
       {3 * c, 1, 15, c, 3, 3},                     // no more threads than chunks
       {3 * c + 1, 1, 2, c, 4, 2},                  // a last chunk of one game
       {100'000'000, 3'000'000, 8, 3'000'000, 34, 8},
