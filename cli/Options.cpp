@@ -212,9 +212,9 @@ play   plays N games (1..10^12) as "Play games" does: the spots of --pick, the
        missing ones filled at random unless --no-fill, new spots every G games
        (default 10; 0 keeps the first spots); prints the results log and the
        observed odds. --no-fill needs every spot in --pick and one set of
-       spots for the run (G = 0, or G >= N). --seed makes a run repeatable for
-       a given --threads (default: one per core). Ctrl-C stops a run and
-       prints the results so far.
+       spots for the run (G = 0, or G >= N). --seed makes a run repeatable:
+       the same games on any --threads (default: one per core). Ctrl-C stops
+       a run and prints the results so far.
 
 Exit status: 0 done, 1 a file that cannot be read or output that cannot be
 written, 2 a usage error, 3 a run that ended before all its games, 130 a run
