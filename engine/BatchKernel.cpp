@@ -67,8 +67,9 @@ std::uint64_t AcceptedProduct(RandomSource& spare, const FloydStep& step) {
   return product;
 }
 
-// Products of eight games in game order; the rejected ones drawn again.
-void RedrawRejected(std::uint64_t (&products)[8], RandomSource& spare, const FloydStep& step) {
+// Products of a group's games in game order; the rejected ones drawn again.
+void RedrawRejected(std::uint64_t (&products)[kBatchGroup], RandomSource& spare,
+                    const FloydStep& step) {
   for (std::uint64_t& product : products) {
     if (static_cast<std::uint32_t>(product) < step.Threshold) product = AcceptedProduct(spare, step);
   }
@@ -93,31 +94,29 @@ void NextLanes(std::uint64_t (&s)[4][4], std::uint64_t (&out)[4]) {
 using GroupKernel = void (*)(BatchRandom&, const FloydSteps&, const NumberMask*, NumberMask*,
                              std::uint8_t*);
 
-// Games 8h .. 8h + 3 take the low halves of step h's outputs, games 8h + 4
-// .. 8h + 7 the high halves (h = 0, 1).
+// Games 0 .. 3 take the low halves of a step's four outputs, games 4 .. 7
+// the high halves.
 void PortableGroup(BatchRandom& random, const FloydSteps& steps, const NumberMask* spots,
                    NumberMask* drawn, std::uint8_t* catches) {
   NumberMask mask[kBatchGroup] = {};
   for (std::int32_t i = 0; i < steps.Count; ++i) {
     const FloydStep& step = steps.Step[i];
-    for (std::size_t half = 0; half < 2; ++half) {
-      std::uint64_t out[4];
-      NextLanes(random.Lanes, out);
-      std::uint64_t products[8];
-      for (std::size_t l = 0; l < 4; ++l) {
-        products[l] = (out[l] & 0xffffffffu) * step.Bound;
-        products[4 + l] = (out[l] >> 32) * step.Bound;
-      }
-      RedrawRejected(products, random.Spare, step);
-      for (std::size_t k = 0; k < 8; ++k) {
-        NumberMask& m = mask[8 * half + k];
-        const auto t = static_cast<std::int32_t>(products[k] >> 32);
-        if (m.Has(t + 1)) {
-          m.Low |= step.LowBitOfJ;
-          m.High |= step.HighBitOfJ;
-        } else {
-          m.Add(t + 1);
-        }
+    std::uint64_t out[4];
+    NextLanes(random.Lanes, out);
+    std::uint64_t products[kBatchGroup];
+    for (std::size_t l = 0; l < 4; ++l) {
+      products[l] = (out[l] & 0xffffffffu) * step.Bound;
+      products[4 + l] = (out[l] >> 32) * step.Bound;
+    }
+    RedrawRejected(products, random.Spare, step);
+    for (std::size_t g = 0; g < kBatchGroup; ++g) {
+      NumberMask& m = mask[g];
+      const auto t = static_cast<std::int32_t>(products[g] >> 32);
+      if (m.Has(t + 1)) {
+        m.Low |= step.LowBitOfJ;
+        m.High |= step.HighBitOfJ;
+      } else {
+        m.Add(t + 1);
       }
     }
   }
@@ -154,6 +153,20 @@ QUINDO_AVX2 __m256i NextLanesVector(__m256i& s0, __m256i& s1, __m256i& s2, __m25
   return result;
 }
 
+// Lanes of b where mask is all ones, of a where it is zero.
+QUINDO_AVX2 __m256i Blend(__m256i a, __m256i b, __m256i mask) {
+  return _mm256_castpd_si256(_mm256_blendv_pd(_mm256_castsi256_pd(a), _mm256_castsi256_pd(b),
+                                              _mm256_castsi256_pd(mask)));
+}
+
+// Whether the low half of a product in first or second is below threshold
+// (unsigned, in each 32-bit lane).
+QUINDO_AVX2 bool AnyRejected(__m256i first, __m256i second, __m256i threshold) {
+  const __m256i lowHalves = _mm256_blend_epi32(first, _mm256_slli_epi64(second, 32), 0xaa);
+  const __m256i accepted = _mm256_cmpeq_epi32(_mm256_max_epu32(lowHalves, threshold), lowHalves);
+  return !_mm256_testc_si256(accepted, _mm256_set1_epi32(-1));
+}
+
 // Floyd's insertion for four games whose values t are in the lanes of t.
 QUINDO_AVX2 void InsertLanes(__m256i& low, __m256i& high, __m256i t, __m256i lowBitOfJ,
                              __m256i highBitOfJ) {
@@ -164,8 +177,8 @@ QUINDO_AVX2 void InsertLanes(__m256i& low, __m256i& high, __m256i t, __m256i low
   const __m256i shared =
       _mm256_or_si256(_mm256_and_si256(low, lowBit), _mm256_and_si256(high, highBit));
   const __m256i absent = _mm256_cmpeq_epi64(shared, _mm256_setzero_si256());
-  low = _mm256_or_si256(low, _mm256_blendv_epi8(lowBitOfJ, lowBit, absent));
-  high = _mm256_or_si256(high, _mm256_blendv_epi8(highBitOfJ, highBit, absent));
+  low = _mm256_or_si256(low, Blend(lowBitOfJ, lowBit, absent));
+  high = _mm256_or_si256(high, Blend(highBitOfJ, highBit, absent));
 }
 
 [[gnu::target("avx,avx2,bmi,bmi2,popcnt")]] void VectorGroup(BatchRandom& random,
@@ -178,36 +191,30 @@ QUINDO_AVX2 void InsertLanes(__m256i& low, __m256i& high, __m256i t, __m256i low
   __m256i s1 = _mm256_load_si256(lanes + 1);
   __m256i s2 = _mm256_load_si256(lanes + 2);
   __m256i s3 = _mm256_load_si256(lanes + 3);
-  const __m256i lowHalf = _mm256_set1_epi64x(0xffffffff);
-  __m256i low[4];
-  __m256i high[4];
-  for (std::size_t q = 0; q < 4; ++q) low[q] = high[q] = _mm256_setzero_si256();
+  // Games 0 .. 3 and 4 .. 7.
+  __m256i lowA = _mm256_setzero_si256();
+  __m256i highA = _mm256_setzero_si256();
+  __m256i lowB = _mm256_setzero_si256();
+  __m256i highB = _mm256_setzero_si256();
   for (std::int32_t i = 0; i < steps.Count; ++i) {
     const FloydStep& step = steps.Step[i];
     const __m256i bound = _mm256_set1_epi64x(step.Bound);
-    const __m256i threshold = _mm256_set1_epi64x(step.Threshold);
+    const __m256i threshold = _mm256_set1_epi32(static_cast<int>(step.Threshold));
+    const __m256i x = NextLanesVector(s0, s1, s2, s3);
+    __m256i first = _mm256_mul_epu32(x, bound);
+    __m256i second = _mm256_mul_epu32(_mm256_srli_epi64(x, 32), bound);
+    if (AnyRejected(first, second, threshold)) [[unlikely]] {
+      alignas(32) std::uint64_t products[kBatchGroup];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(products), first);
+      _mm256_store_si256(reinterpret_cast<__m256i*>(products + 4), second);
+      RedrawRejected(products, random.Spare, step);
+      first = _mm256_load_si256(reinterpret_cast<const __m256i*>(products));
+      second = _mm256_load_si256(reinterpret_cast<const __m256i*>(products + 4));
+    }
     const __m256i lowBitOfJ = _mm256_set1_epi64x(static_cast<long long>(step.LowBitOfJ));
     const __m256i highBitOfJ = _mm256_set1_epi64x(static_cast<long long>(step.HighBitOfJ));
-    for (std::size_t half = 0; half < 2; ++half) {
-      const __m256i x = NextLanesVector(s0, s1, s2, s3);
-      __m256i first = _mm256_mul_epu32(x, bound);
-      __m256i second = _mm256_mul_epu32(_mm256_srli_epi64(x, 32), bound);
-      const __m256i rejected =
-          _mm256_or_si256(_mm256_cmpgt_epi64(threshold, _mm256_and_si256(first, lowHalf)),
-                          _mm256_cmpgt_epi64(threshold, _mm256_and_si256(second, lowHalf)));
-      if (!_mm256_testz_si256(rejected, rejected)) [[unlikely]] {
-        alignas(32) std::uint64_t products[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(products), first);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(products + 4), second);
-        RedrawRejected(products, random.Spare, step);
-        first = _mm256_load_si256(reinterpret_cast<const __m256i*>(products));
-        second = _mm256_load_si256(reinterpret_cast<const __m256i*>(products + 4));
-      }
-      InsertLanes(low[2 * half], high[2 * half], _mm256_srli_epi64(first, 32), lowBitOfJ,
-                  highBitOfJ);
-      InsertLanes(low[2 * half + 1], high[2 * half + 1], _mm256_srli_epi64(second, 32), lowBitOfJ,
-                  highBitOfJ);
-    }
+    InsertLanes(lowA, highA, _mm256_srli_epi64(first, 32), lowBitOfJ, highBitOfJ);
+    InsertLanes(lowB, highB, _mm256_srli_epi64(second, 32), lowBitOfJ, highBitOfJ);
   }
   _mm256_store_si256(lanes + 0, s0);
   _mm256_store_si256(lanes + 1, s1);
@@ -215,10 +222,10 @@ QUINDO_AVX2 void InsertLanes(__m256i& low, __m256i& high, __m256i t, __m256i low
   _mm256_store_si256(lanes + 3, s3);
   alignas(32) std::uint64_t lowWords[kBatchGroup];
   alignas(32) std::uint64_t highWords[kBatchGroup];
-  for (std::size_t q = 0; q < 4; ++q) {
-    _mm256_store_si256(reinterpret_cast<__m256i*>(lowWords + 4 * q), low[q]);
-    _mm256_store_si256(reinterpret_cast<__m256i*>(highWords + 4 * q), high[q]);
-  }
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lowWords), lowA);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lowWords + 4), lowB);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(highWords), highA);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(highWords + 4), highB);
   for (std::size_t g = 0; g < kBatchGroup; ++g) {
     drawn[g] = {lowWords[g], highWords[g]};
     catches[g] = static_cast<std::uint8_t>(__builtin_popcountll(lowWords[g] & spots[g].Low) +

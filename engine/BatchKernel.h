@@ -6,13 +6,13 @@
 #include "Library/Random.h"
 
 // The batch kernel: games whose drawn numbers nobody sees, played
-// kBatchGroup at a time. Each game draws DrawSize distinct numbers of the
+// kBatchGroup at a time, one game per lane of the processor's vectors. Each game draws DrawSize distinct numbers of the
 // pool by Floyd's sampling into a 128-bit mask (bit n - 1 for number n), and
 // its catches are the bits it shares with the game's spots.
 //
 // The random numbers come from a four-lane xoshiro256**: each step gives four
-// 64-bit outputs, and each output serves two games, its low half the one and
-// its high half the other. The bounded integers are Lemire's multiply of a
+// 64-bit outputs, one value for each game of a group: games 0 .. 3 take the
+// low halves, games 4 .. 7 the high halves. The bounded integers are Lemire's multiply of a
 // 32-bit value by the bound; the rare value that would bias the result is
 // drawn again, exactly as RandomSource::Below does, from a scalar source of
 // its own, in order of the games. The processor's vector variant (AVX2) and
@@ -22,11 +22,15 @@ namespace quindo {
 
 // The numbers n of 1 .. 128 with bit n - 1 set.
 struct NumberMask {
-  std::uint64_t Low = 0;
-  std::uint64_t High = 0;
+  // No initializers: the kernel's buffers are written before they are read.
+  std::uint64_t Low;
+  std::uint64_t High;
   void Add(std::int32_t number) {
     const auto bit = static_cast<std::uint32_t>(number - 1);
-    (bit < 64 ? Low : High) |= std::uint64_t{1} << (bit & 63);
+    const std::uint64_t shifted = std::uint64_t{1} << (bit & 63);
+    const std::uint64_t inHigh = std::uint64_t{0} - (bit >> 6);  // all ones for bits 64 ..
+    Low |= shifted & ~inHigh;
+    High |= shifted & inHigh;
   }
   bool Has(std::int32_t number) const {
     const auto bit = static_cast<std::uint32_t>(number - 1);
@@ -36,7 +40,7 @@ struct NumberMask {
 };
 
 // Games per group: the kernel plays whole groups.
-inline constexpr std::size_t kBatchGroup = 16;
+inline constexpr std::size_t kBatchGroup = 8;
 
 // The kernel's random streams.
 struct BatchRandom {

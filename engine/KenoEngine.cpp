@@ -86,7 +86,7 @@ std::int64_t StretchEnd(std::int64_t first, std::int64_t n, std::int64_t gamesPl
 }
 
 NumberMask MaskOfSpots(const GameState& state) {
-  NumberMask mask;
+  NumberMask mask{};
   for (std::int32_t i = 1; i <= state.SelectedCount; ++i) mask.Add(state.SpotList[i]);
   return mask;
 }
@@ -457,6 +457,14 @@ bool KenoEngine::SpotsReady() {
   return false;
 }
 
+// NextBlockStart(start) for a block start, without its division.
+std::int64_t KenoEngine::BlockStartAfterStart(std::int64_t start, const GameSettings& settings) {
+  if (settings.BlockSize == 0 || settings.BlockSize > std::numeric_limits<std::int64_t>::max() - start) {
+    return 0;
+  }
+  return start + settings.BlockSize;
+}
+
 bool KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart) {
   if (blockStart) StartBlock(gameIndex, settings);
   if (!SpotsReady()) return false;
@@ -478,15 +486,19 @@ std::int64_t KenoEngine::PlayBatch(std::int64_t first, std::int64_t last,
   NumberMask spots[kCapacity];
   NumberMask spotsNow = MaskOfSpots(state_);
   std::size_t ready = 0;
-  for (; ready < count; ++ready) {
+  while (ready < count) {
     const std::int64_t game = first + static_cast<std::int64_t>(ready);
     if (game == blockStart) {
-      blockStart = NextBlockStart(game, settings);
+      blockStart = BlockStartAfterStart(game, settings);
       StartBlock(game, settings);
       spotsNow = MaskOfSpots(state_);
     }
     if (!SpotsReady()) break;
-    spots[ready] = spotsNow;
+    // The spots stay until the next block start (0: none).
+    const std::size_t until =
+        blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
+    std::fill(spots + ready, spots + until, spotsNow);
+    ready = until;
   }
   if (ready == 0) return 0;
   const std::size_t groups = (ready + kBatchGroup - 1) / kBatchGroup;

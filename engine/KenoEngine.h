@@ -238,6 +238,7 @@ class KenoEngine {
   bool SpotsReady();
   void ShowLatestDraw(const NumberMask& drawn, std::int32_t catches);
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
+  static std::int64_t BlockStartAfterStart(std::int64_t start, const GameSettings& settings);
   void FillSpotsRandomly();
   void ReportGame(extended payout);
   void AddSpot(std::int32_t number);
