@@ -6,29 +6,31 @@
 #include "Library/Random.h"
 
 // The batch kernel: games whose drawn numbers nobody sees, played
-// kBatchGroup at a time, one game per lane of the processor's vectors. Each game draws DrawSize distinct numbers of the
-// pool by Floyd's sampling into a 128-bit mask (bit n - 1 for number n), and
-// its catches are the bits it shares with the game's spots.
+// kBatchGroup at a time, one game per 32-bit lane of the processor's vectors.
+// Each game draws DrawSize distinct numbers of the pool by Floyd's sampling
+// into a mask of up to four 32-bit words (bit n - 1 for number n), and its
+// catches are the bits it shares with the game's spots.
 //
 // The random numbers come from a four-lane xoshiro256**: each step gives four
-// 64-bit outputs, one value for each game of a group: games 0 .. 3 take the
-// low halves, games 4 .. 7 the high halves. The bounded integers are Lemire's multiply of a
-// 32-bit value by the bound; the rare value that would bias the result is
-// drawn again, exactly as RandomSource::Below does, from a scalar source of
-// its own, in order of the games. The processor's vector variant (AVX2) and
-// the portable one follow the same lanes and the same order, so both give
-// the same games for the same state.
+// 64-bit outputs, eight 32-bit values, one for each of eight games (game 2l
+// takes the low half of lane l's output, game 2l + 1 the high half); a group
+// takes two steps. One 32-bit value gives a game up to three of Floyd's
+// bounded integers at once, by Lemire's method for the product of their
+// bounds; the rare value that would bias them is drawn again, exactly, from
+// a scalar source of its own, in order of the games. The processor's vector
+// variant (AVX2) and the portable one follow the same lanes and the same
+// order, so both give the same games for the same state.
 namespace quindo {
 
 // The numbers n of 1 .. 128 with bit n - 1 set.
 struct NumberMask {
-  // No initializers: the kernel's buffers are written before they are read.
-  std::uint64_t Low;
-  std::uint64_t High;
+  std::uint64_t Low = 0;
+  std::uint64_t High = 0;
+  // Without a branch: the spots of random fills are random numbers.
   void Add(std::int32_t number) {
     const auto bit = static_cast<std::uint32_t>(number - 1);
     const std::uint64_t shifted = std::uint64_t{1} << (bit & 63);
-    const std::uint64_t inHigh = std::uint64_t{0} - (bit >> 6);  // all ones for bits 64 ..
+    const std::uint64_t inHigh = std::uint64_t{0} - (bit >> 6);  // all ones for 64 .. 127
     Low |= shifted & ~inHigh;
     High |= shifted & inHigh;
   }
@@ -68,9 +70,9 @@ bool BatchVectorSupported();
 // Plays groups * kBatchGroup games of draw numbers from 1 .. pool (1 <= draw
 // <= pool <= 128): game g against spots[g], its draw into drawn[g] and its
 // catches into catches[g]. minimumThreshold (for tests) raises the
-// rejection threshold of every bounded integer to the first value at or
-// above it that keeps Lemire's method exact: values are then drawn again
-// far more often, with the same law.
+// rejection threshold of every 32-bit value to the first one at or above it
+// that keeps Lemire's method exact: values are then drawn again far more
+// often, with the same law.
 void PlayBatchGroups(BatchRandom& random, std::int32_t pool, std::int32_t draw, std::size_t groups,
                      const NumberMask* spots, NumberMask* drawn, std::uint8_t* catches,
                      std::uint32_t minimumThreshold = 0);

@@ -541,15 +541,24 @@ void KenoEngine::AddSpot(std::int32_t number) {
 // The missing spots, in the order of a shuffle of the pool, after the chosen
 // ones. The shuffle is a forward Fisher-Yates that stops once the spots are
 // complete: the numbers it has placed are a uniformly random ordered sample,
-// as the first ones of a full shuffle are.
+// as the first ones of a full shuffle are. The count stays in a register
+// while the arrays are written.
 void KenoEngine::FillSpotsRandomly() {
   quindo::RandomSource random = *random_;
   std::int32_t* position = state_.Numbers + 1;
-  for (auto left = static_cast<std::uint32_t>(state_.PoolSize);
-       state_.SelectedCount < state_.SpotCount; ++position, --left) {
-    std::swap(*position, position[random.Below(left)]);
-    if (!state_.Selected[*position]) AddSpot(*position);
+  std::int32_t count = state_.SelectedCount;
+  for (auto left = static_cast<std::uint32_t>(state_.PoolSize); count < state_.SpotCount;
+       ++position, --left) {
+    std::int32_t* const picked = position + random.Below(left);
+    const std::int32_t number = *picked;
+    *picked = *position;
+    *position = number;
+    if (!state_.Selected[number]) {
+      state_.Selected[number] = true;
+      state_.SpotList[++count] = number;
+    }
   }
+  state_.SelectedCount = count;
   *random_ = random;
 }
 
