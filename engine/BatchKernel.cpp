@@ -170,13 +170,18 @@ void NextLanes(std::uint64_t (&s)[4][4], std::uint64_t (&out)[4]) {
   }
 }
 
-// The group's eight values, one step of the lanes.
+// Eight games take a step of the lanes.
+constexpr std::size_t kHalves = kBatchGroup / 8;
+
+// The group's values: a step of the lanes for each eight games.
 void NextValues(std::uint64_t (&lanes)[4][4], std::uint32_t (&x)[kBatchGroup]) {
-  std::uint64_t out[4];
-  NextLanes(lanes, out);
-  for (std::size_t l = 0; l < 4; ++l) {
-    x[2 * l] = static_cast<std::uint32_t>(out[l]);
-    x[2 * l + 1] = static_cast<std::uint32_t>(out[l] >> 32);
+  for (std::size_t h = 0; h < kHalves; ++h) {
+    std::uint64_t out[4];
+    NextLanes(lanes, out);
+    for (std::size_t l = 0; l < 4; ++l) {
+      x[8 * h + 2 * l] = static_cast<std::uint32_t>(out[l]);
+      x[8 * h + 2 * l + 1] = static_cast<std::uint32_t>(out[l] >> 32);
+    }
   }
 }
 
@@ -320,23 +325,31 @@ QUINDO_AVX2 void InsertLanes(__m256i (&words)[W], __m256i t, const std::uint32_t
 }
 
 // The tuples of a run, whose j are all in word J (full tuples), or not.
+// The words of a group: eight games each, whose insertions interleave.
+template <std::size_t W>
+using VectorWords = __m256i[kHalves][W];
+
 template <std::size_t W, std::int32_t J>
 QUINDO_AVX2 void VectorRun(__m256i (&s)[4], RandomSource& spare, const FloydPlan& plan,
-                           const FloydRun& run, __m256i (&words)[W]) {
+                           const FloydRun& run, VectorWords<W>& words) {
   for (std::int32_t i = run.First; i < run.End; ++i) {
     const FloydTuple& tuple = plan.Tuple[i];
     const std::int32_t steps = J == kMixedWords ? tuple.Steps : static_cast<std::int32_t>(kTupleSteps);
-    VectorDigits d = DigitsOfLanes(NextLanesVector(s), tuple);
-    if (!AllAccepted(d.R, tuple.Threshold)) [[unlikely]] RedrawRejectedLanes(d, spare, tuple);
-    InsertLanes<W, J>(words, d.T[0], tuple.BitOfJ[0]);
-    if (steps > 1) InsertLanes<W, J>(words, d.T[1], tuple.BitOfJ[1]);
-    if (steps > 2) InsertLanes<W, J>(words, d.T[2], tuple.BitOfJ[2]);
+    VectorDigits d[kHalves];
+    for (std::size_t h = 0; h < kHalves; ++h) d[h] = DigitsOfLanes(NextLanesVector(s), tuple);
+    for (std::size_t h = 0; h < kHalves; ++h) {
+      if (!AllAccepted(d[h].R, tuple.Threshold)) [[unlikely]] RedrawRejectedLanes(d[h], spare, tuple);
+    }
+    for (std::int32_t step = 0; step < steps; ++step) {
+      const auto k = static_cast<std::size_t>(step);
+      for (std::size_t h = 0; h < kHalves; ++h) InsertLanes<W, J>(words[h], d[h].T[k], tuple.BitOfJ[k]);
+    }
   }
 }
 
 template <std::size_t W>
 QUINDO_AVX2 void VectorGroup(__m256i (&s)[4], RandomSource& spare, const FloydPlan& plan,
-                             __m256i (&words)[W]) {
+                             VectorWords<W>& words) {
   for (std::int32_t r = 0; r < plan.RunCount; ++r) {
     const FloydRun& run = plan.Run[r];
     switch (run.WordOfJ) {
@@ -360,12 +373,16 @@ template <std::size_t W>
   __m256i s[4];
   for (std::size_t k = 0; k < 4; ++k) s[k] = _mm256_load_si256(lanes + k);
   for (std::size_t first = 0; first < groups * kBatchGroup; first += kBatchGroup) {
-    __m256i words[W];
-    for (std::size_t w = 0; w < W; ++w) words[w] = _mm256_setzero_si256();
+    VectorWords<W> words;
+    for (auto& half : words) {
+      for (__m256i& word : half) word = _mm256_setzero_si256();
+    }
     VectorGroup<W>(s, random.Spare, plan, words);
     alignas(32) std::uint32_t lanesOfWord[W][kBatchGroup];
     for (std::size_t w = 0; w < W; ++w) {
-      _mm256_store_si256(reinterpret_cast<__m256i*>(lanesOfWord[w]), words[w]);
+      for (std::size_t h = 0; h < kHalves; ++h) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(lanesOfWord[w] + 8 * h), words[h][w]);
+      }
     }
     DrawWords<W> gameWords[kBatchGroup];
     for (std::size_t g = 0; g < kBatchGroup; ++g) {

@@ -42,7 +42,7 @@ struct NumberMask {
 };
 
 // Games per group: the kernel plays whole groups.
-inline constexpr std::size_t kBatchGroup = 8;
+inline constexpr std::size_t kBatchGroup = 16;
 
 // The kernel's random streams.
 struct BatchRandom {
