@@ -38,8 +38,12 @@ class Descriptor {
 
 std::string ErrorText(int error) { return EscapeControls(std::generic_category().message(error)); }
 
+// Appended piece by piece: GCC 12's -Wrestrict misreads "\"" + text at -O3.
 std::string Quoted(const std::string& path) {
-  return "\"" + EscapeControls(ReadableText(path)) + "\"";
+  std::string quoted = "\"";
+  quoted += EscapeControls(ReadableText(path));
+  quoted += '"';
+  return quoted;
 }
 
 std::string TooLarge() {
