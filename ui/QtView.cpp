@@ -119,7 +119,13 @@ void QtView::WriteSpotCellText(const CellRect& rect, std::int32_t dx, std::int32
   painter->drawText(QPoint(rect.Left + dx, rect.Top + dy + metrics.ascent()), Text(text));
 }
 
-void QtView::RedrawSpotGrid() { controls_.StringGrid1->update(); }
+void QtView::RedrawSpotGrid() {
+  if (running_) {
+    spotGridPending_ = true;
+  } else {
+    controls_.StringGrid1->update();
+  }
+}
 
 void QtView::SetLabelText(ViewLabel label, const std::string& text) {
   QLabel* target = label == ViewLabel::FileLbl ? controls_.FileLbl : controls_.PayoutTableLbl;
@@ -128,6 +134,7 @@ void QtView::SetLabelText(ViewLabel label, const std::string& text) {
 }
 
 void QtView::ClearResults() {
+  pendingLines_.clear();
   controls_.Memo1->ClearLines();
   observer_.ResultsChanged();
 }
@@ -135,7 +142,11 @@ void QtView::ClearResults() {
 void QtView::AppendResultLine(const std::string& line) { controls_.Memo1->AppendLine(Text(line)); }
 
 void QtView::SetResultLine(std::int32_t index, const std::string& line) {
-  controls_.Memo1->SetLine(index, Text(line));
+  if (running_) {
+    pendingLines_[index] = Text(line);
+  } else {
+    controls_.Memo1->SetLine(index, Text(line));
+  }
 }
 
 void QtView::ClearPayTableEditor() { controls_.Payoutfile->ClearLines(); }
@@ -186,8 +197,20 @@ std::optional<std::string> QtView::ChooseFileToSave(const FileDialogOptions& opt
 }
 
 void QtView::ProcessPendingEvents() {
-  if (running_) observer_.ProgressPoint();
+  const std::int64_t now = clock_.nsecsElapsed();
+  if (running_ && (lastShown_ == 0 || now - lastShown_ >= 1'000'000'000 / kShowsPerSecond)) {
+    ShowRunProgress();
+    observer_.ProgressPoint();
+    lastShown_ = now;
+  }
   QCoreApplication::processEvents();
+}
+
+void QtView::ShowRunProgress() {
+  for (const auto& [index, line] : pendingLines_) controls_.Memo1->SetLine(index, line);
+  pendingLines_.clear();
+  if (spotGridPending_) controls_.StringGrid1->update();
+  spotGridPending_ = false;
 }
 
 std::int64_t QtView::PerformanceCounter() const { return clock_.nsecsElapsed(); }
@@ -201,7 +224,9 @@ std::string QtView::ProgramFolder() const {
 void QtView::OpenWebAddress(const std::string& address) { desktop_.OpenUrl(QUrl(Text(address))); }
 
 void QtView::RunStateChanged(bool running) {
+  if (!running) ShowRunProgress();
   running_ = running;
+  lastShown_ = 0;
   observer_.RunStateChanged(running);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
+#include <map>
 
 #include "engine/View.h"
 #include "ui/Form1Layout.h"
@@ -65,6 +67,12 @@ class QtView : public KenoView {
 
  private:
   IntSpinBox* Box(SpinBox box) const;
+  void ShowRunProgress();
+
+  // During a run the status lines and the spot board are redrawn at most
+  // kShowsPerSecond times a second: progress points come far more often,
+  // and laying out text at each would cost more than playing the games.
+  static constexpr std::int64_t kShowsPerSecond = 25;
 
   const Form1Controls& controls_;
   QWidget& window_;
@@ -73,6 +81,9 @@ class QtView : public KenoView {
   QElapsedTimer clock_;
   bool busy_ = false;
   bool running_ = false;
+  std::map<std::int32_t, QString> pendingLines_;
+  bool spotGridPending_ = false;
+  std::int64_t lastShown_ = 0;
 };
 
 }  // namespace quindo::ui
