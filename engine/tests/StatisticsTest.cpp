@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
+#include "engine/tests/ChiSquare.h"
 #include "engine/tests/ExactOdds.h"
 #include "engine/tests/FakeView.h"
 
@@ -14,43 +14,6 @@ namespace quindo {
 namespace {
 
 constexpr std::int64_t kGames = 1'000'000;
-
-// Upper 0.1% point of the chi-square law with df degrees of freedom
-// (Wilson-Hilferty).
-double ChiSquareBound(std::int32_t df) {
-  const double z = 3.0902;
-  const double a = 2.0 / (9.0 * df);
-  return df * std::pow(1 - a + z * std::sqrt(a), 3);
-}
-
-struct ChiSquare {
-  double statistic = 0;
-  std::int32_t df = 0;
-};
-
-// Pearson's statistic over the catch counts, neighbouring counts merged until
-// each cell expects at least 5 games.
-ChiSquare CatchChiSquare(const std::vector<double>& expected, const std::vector<std::int64_t>& observed) {
-  std::vector<std::pair<double, double>> cells;
-  double e = 0;
-  double o = 0;
-  for (std::size_t k = 0; k < expected.size(); ++k) {
-    e += expected[k];
-    o += static_cast<double>(observed[k]);
-    if (e >= 5) {
-      cells.emplace_back(e, o);
-      e = o = 0;
-    }
-  }
-  if (e > 0 || o > 0) {
-    cells.back().first += e;
-    cells.back().second += o;
-  }
-  ChiSquare result;
-  for (const auto& [exp, obs] : cells) result.statistic += (obs - exp) * (obs - exp) / exp;
-  result.df = static_cast<std::int32_t>(cells.size()) - 1;
-  return result;
-}
 
 struct GameSetup {
   std::int32_t pool, draw, spots;
@@ -89,19 +52,7 @@ TEST(Statistics, CatchCountsFollowTheExactLaw) {
 }
 
 // Each number of the pool is drawn D/P of the time, and is a randomly filled
-// spot S/P of the time. A number's count over N games has variance
-// N p (1 - p), so Pearson's sum is scaled by 1 / (1 - p).
-double FrequencyStatistic(const std::vector<std::int64_t>& counts, std::int32_t pool, double total,
-                          double p) {
-  const double expected = total / pool;
-  double statistic = 0;
-  for (std::int32_t n = 1; n <= pool; ++n) {
-    const double d = static_cast<double>(counts[static_cast<std::size_t>(n)]) - expected;
-    statistic += d * d / (expected * (1 - p));
-  }
-  return statistic;
-}
-
+// spot S/P of the time.
 TEST(Statistics, EveryNumberIsDrawnAndFilledUniformly) {
   std::uint64_t stream = 100;
   for (const GameSetup& s : kSetups) {
