@@ -50,10 +50,15 @@ std::string CheckStatistics(const GameState& s) {
   return {};
 }
 
+std::string CheckVariants(const GameState& s) {
+  const std::string problem = VariantProblem(s.Variants, s.PoolSize, s.DrawSize, s.SpotCount);
+  return problem.empty() ? problem : "Variants make no sense for the setup: " + problem;
+}
+
 }  // namespace
 
 std::string CheckInvariants(const GameState& state) {
-  for (const auto check : {CheckSetup, CheckSelection, CheckNumbers, CheckStatistics}) {
+  for (const auto check : {CheckSetup, CheckSelection, CheckNumbers, CheckStatistics, CheckVariants}) {
     std::string broken = check(state);
     if (!broken.empty()) return broken;
   }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Library/Extended.h"
+#include "engine/PayVariants.h"
+#include "engine/SetupRanges.h"
 
 namespace quindo {
 
@@ -15,14 +17,6 @@ namespace quindo {
 // Index bases: arrays indexed by a number of the pool (Selected, Drawn) or by
 // a position (Numbers, SpotList) run from 1 and keep an unused element 0;
 // arrays indexed by a count (CatchCounts, both indexes of PayTable) run from 0.
-
-// Ranges of the setup; the arrays below are sized by them.
-inline constexpr std::int32_t kMinPoolSize = 20;
-inline constexpr std::int32_t kMaxPoolSize = 100;
-inline constexpr std::int32_t kMinDrawSize = 1;
-inline constexpr std::int32_t kMaxDrawSize = 50;
-inline constexpr std::int32_t kMinSpotCount = 0;
-inline constexpr std::int32_t kMaxSpotCount = 20;
 
 // One outcome of the pay table: k of s spots caught.
 struct PayEntry {
@@ -47,6 +41,10 @@ struct GameState {
   // anything. Probabilities of spots 0 .. SpotCount belong to the current
   // setup; rows above SpotCount keep whatever they last held.
   PayEntry PayTable[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
+  // The variants the pay table switches on (plain when none): they always
+  // make sense for the setup (VariantProblem is empty). Taken over with the
+  // pay table's payouts; the setup step's rebuilt default table has none.
+  PayVariants Variants;
   // Full path of the pay table file last loaded or saved; empty until then.
   std::string PayoutFileName;
   // The pay table text changed since the pay table page was last entered.
@@ -87,7 +85,8 @@ struct GameState {
 
 // Checks the invariants above that a state after the first setup step keeps
 // (setup ranges, draw within the pool, the selection, Numbers a permutation
-// of the pool, HitCount's bound, GamesPlayed the sum of CatchCounts).
+// of the pool, HitCount's bound, GamesPlayed the sum of CatchCounts, the
+// variants making sense for the setup).
 // Returns a description of the first broken one, or an empty string.
 std::string CheckInvariants(const GameState& state);
 

@@ -162,11 +162,26 @@ KenoEngine::RunEnd KenoEngine::Play(const PlayOptions& options) {
   return PlayGames(options.Games);
 }
 
-void KenoEngine::TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText) {
+std::string KenoEngine::TakeOverPayTable(const PayoutTable& payouts, const PayVariants& variants,
+                                         std::string_view editorText) {
+  std::string problem = SetPayVariants(variants);
+  if (!problem.empty()) return problem;
   for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
     for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) state_.PayTable[s][k].Payout = payouts[s][k];
   }
   ShowPayTableText(editorText);
+  return {};
+}
+
+void KenoEngine::TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText) {
+  TakeOverPayTable(payouts, PayVariants{}, editorText);
+}
+
+std::string KenoEngine::SetPayVariants(const PayVariants& variants) {
+  std::string problem =
+      VariantProblem(variants, state_.PoolSize, state_.DrawSize, state_.SpotCount);
+  if (problem.empty()) state_.Variants = variants;
+  return problem;
 }
 
 void KenoEngine::AddStatistics(const GameState& other) {
@@ -314,6 +329,7 @@ void KenoEngine::RebuildPayTable() {
     ~EndRebuild() { flag = false; }
   } endRebuild{rebuilding_};
   view_.ClearPayTableEditor();
+  state_.Variants = {};
   for (std::int32_t s = 0; s <= state_.SpotCount; ++s) {
     for (std::int32_t k = 0; k <= s; ++k) {
       PayEntry& entry = state_.PayTable[s][k];

@@ -125,8 +125,16 @@ class KenoEngine {
   std::int64_t RunLength() const { return runLength_; }
   // Takes payouts over as the pay table (probabilities stay) and shows
   // editorText, lines each ended by "\n", in the pay table editor; the pay
-  // table text is then changed, as typing in the editor changes it.
+  // table text is then changed, as typing in the editor changes it. The
+  // variants become those of the pay table; without them it is plain.
+  // Variants that make no sense for the setup are refused: nothing changes
+  // and the problem (VariantProblem) is returned; empty when taken over.
+  std::string TakeOverPayTable(const PayoutTable& payouts, const PayVariants& variants,
+                               std::string_view editorText);
   void TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText);
+  // The variants alone, refused as TakeOverPayTable refuses them; the
+  // payouts and the editor stay.
+  std::string SetPayVariants(const PayVariants& variants);
   // The file Save writes to and Save as... proposes.
   void RememberPayTableFile(const std::string& path) { state_.PayoutFileName = path; }
   // A run in progress ends at its next progress point.

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/Binomial.h"
+
 namespace quindo {
 
 namespace {
@@ -15,21 +17,6 @@ constexpr extended kZ95 = 1.959963984540054L;
 
 // The smallest number of games a bin of the chi-square test may expect.
 constexpr extended kMinExpectedPerBin = 5;
-
-// C(n, k), 0 outside 0 <= k <= n. Each partial product is itself a binomial
-// coefficient, so the arithmetic is exact while it fits the 64-bit
-// significand and within a few units in the last place beyond.
-extended Binomial(std::int32_t n, std::int32_t k) {
-  if (k < 0 || k > n) {
-    return 0;
-  }
-  k = std::min(k, n - k);
-  extended c = 1;
-  for (std::int32_t i = 1; i <= k; ++i) {
-    c = c * static_cast<extended>(n - k + i) / static_cast<extended>(i);
-  }
-  return c;
-}
 
 // ln Gamma(a) for a > 0. std::lgamma writes the C library's global signgam,
 // a data race when the command line's playing threads each build their

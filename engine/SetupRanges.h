@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quindo {
+
+// Ranges of the setup; the arrays of GameState are sized by them.
+inline constexpr std::int32_t kMinPoolSize = 20;
+inline constexpr std::int32_t kMaxPoolSize = 100;
+inline constexpr std::int32_t kMinDrawSize = 1;
+inline constexpr std::int32_t kMaxDrawSize = 50;
+inline constexpr std::int32_t kMinSpotCount = 0;
+inline constexpr std::int32_t kMaxSpotCount = 20;
+
+}  // namespace quindo
