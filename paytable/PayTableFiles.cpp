@@ -155,6 +155,9 @@ PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
   }
   PayTableLoad load(engine);
   PayTableLoadResult result = load.Finish(ReadInto(file.get(), path, load));
+  if (result.Status == PayTableLoadStatus::Refused) {
+    result.Error = "Cannot use file " + Quoted(path) + ": " + result.Problem;
+  }
   if (result.Loaded()) engine.RememberPayTableFile(path);
   return result;
 }
@@ -210,7 +213,13 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
     return result;
   }
   lines_.Finish();
-  engine_.TakeOverPayTable(payouts_, echo_);
+  for (const std::string& line : VariantRecordLines(variants_)) echo_.append(line).append("\n");
+  result.Problem = engine_.TakeOverPayTable(payouts_, variants_, echo_);
+  if (!result.Problem.empty()) {
+    result.Status = PayTableLoadStatus::Refused;
+    result.Error = "Cannot use the pay table: " + result.Problem;
+    return result;
+  }
   result.Status = PayTableLoadStatus::Loaded;
   result.Records = records_;
   result.BadRecords = std::move(listedBadRecords_);
@@ -225,6 +234,10 @@ void PayTableLoad::TakeLine(std::string_view line) {
       return;
     case PayTableLineKind::Bad:
       NoteBadRecord(line);
+      return;
+    case PayTableLineKind::Variant:
+      AddVariantRecord(variants_, parsed.Variant);
+      ++records_;
       return;
     case PayTableLineKind::Record:
       break;

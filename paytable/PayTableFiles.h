@@ -28,6 +28,7 @@ enum class PayTableLoadStatus {
   Loaded,     // the whole file was read and taken over
   NotOpened,  // the file could not be opened, or is not one Quindo reads
   NotRead,    // reading stopped early
+  Refused,    // read to its end, but its variants make no sense for the setup
 };
 
 // What a load did. Only a load read to its end changes the engine.
@@ -42,6 +43,8 @@ struct PayTableLoadResult {
   std::size_t UnlistedBadRecords = 0;
   // Why the file was not loaded, as a sentence naming it; empty when loaded.
   std::string Error;
+  // Of a refused load: why its variants make no sense (VariantProblem).
+  std::string Problem;
 
   bool Loaded() const { return Status == PayTableLoadStatus::Loaded; }
 };
@@ -51,8 +54,9 @@ struct PayTableLoadResult {
 std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
-// into the engine's pay table and editor (TakeOverPayTable). A file that
-// cannot be opened or read to its end leaves both as they were. The engine
+// into the engine's pay table, variants and editor (TakeOverPayTable). A
+// file that cannot be opened or read to its end, or whose variants make no
+// sense for the setup, leaves them as they were. The engine
 // remembers path as its pay table file when the file was read, and also
 // when it could not be opened, so that "Save" creates it.
 PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path);
@@ -79,10 +83,13 @@ void SaveBtnClick(KenoEngine& engine);
 void SaveAsBtnClick(KenoEngine& engine);
 
 // One load of pay table text into the engine, fed with the bytes of the
-// file as they are read. The records are gathered aside: each good record
-// is echoed as "%d %d %m". Finish without a failure takes them over: every
-// payout of PayTable not in the text becomes 0 and the editor shows the
-// echoes. Finish with a failure changes nothing.
+// file as they are read. The records are gathered aside: each good payout
+// record is echoed as "%d %d %m", and the variant records gathered are
+// echoed after them (VariantRecordLines). Finish without a failure takes
+// them over: every payout of PayTable not in the text becomes 0, the
+// variants are those of the text and the editor shows the echoes. Finish
+// with a failure changes nothing, nor does a refusal of the variants
+// (Status Refused, Error "Cannot use the pay table: " and the problem).
 class PayTableLoad {
  public:
   // Bad records listed in the result; the rest are only counted.
@@ -108,6 +115,7 @@ class PayTableLoad {
   KenoEngine& engine_;
   LineSplitter lines_;
   PayoutTable payouts_ = {};
+  PayVariants variants_;
   // The editor's new lines, each ended by a "\n": one buffer, not one
   // string per record, keeps a large file's echo small.
   std::string echo_;

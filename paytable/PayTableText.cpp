@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
+
+#include "engine/Format.h"
 
 namespace quindo {
 
@@ -97,10 +100,95 @@ std::string_view TakeField(std::string_view& text) {
   return field;
 }
 
-std::optional<std::int32_t> TakeCount(std::string_view& text) {
-  const std::optional<std::int32_t> count = ParseDecimalInt(TakeField(text));
-  if (!count || *count < 0 || *count > kMaxCount) return std::nullopt;
-  return count;
+std::optional<std::int32_t> TakeInteger(std::string_view& text, std::int32_t low, std::int32_t high) {
+  const std::optional<std::int32_t> value = ParseDecimalInt(TakeField(text));
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int32_t> TakeCount(std::string_view& text) { return TakeInteger(text, 0, kMaxCount); }
+
+// --- Variant records ---
+
+constexpr std::int32_t kMaxEggs = 100;
+constexpr std::int32_t kMaxWeight = std::numeric_limits<std::int32_t>::max();
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The fields of a variant record after its word, read one by one; the
+// record is good when every field read and nothing is left.
+class VariantFields {
+ public:
+  explicit VariantFields(std::string_view rest) : rest_(rest) {}
+
+  std::int32_t Integer(std::int32_t low, std::int32_t high) {
+    const std::optional<std::int32_t> value = TakeInteger(rest_, low, high);
+    good_ = good_ && value.has_value();
+    return value.value_or(0);
+  }
+  std::int32_t Count() { return Integer(0, kMaxCount); }
+  extended Number() {
+    const std::optional<extended> value = ParseFloat(TakeField(rest_));
+    good_ = good_ && value.has_value();
+    return value.value_or(0);
+  }
+  std::optional<BonusBall> Ball() {
+    const std::string_view field = TakeField(rest_);
+    if (field == "first") return BonusBall::First;
+    if (field == "last") return BonusBall::Last;
+    good_ = false;
+    return std::nullopt;
+  }
+  // The record read, when it is good.
+  std::optional<VariantRecord> Done(VariantRecord record) const {
+    if (!good_ || !Trim(rest_).empty()) return std::nullopt;
+    return record;
+  }
+
+ private:
+  std::string_view rest_;
+  bool good_ = true;
+};
+
+std::optional<VariantRecord> ParseVariantRecord(std::string_view word, std::string_view rest) {
+  VariantFields f(rest);
+  if (word == "multiplier") {
+    const extended value = f.Number();
+    return f.Done(MultiplierEntry{value, f.Integer(-kMaxWeight, kMaxWeight)});
+  }
+  if (word == "multiplier-cost") return f.Done(MultiplierCostRecord{f.Number()});
+  if (word == "no-multiplier") {
+    const std::int32_t spots = f.Count();
+    return f.Done(NoMultiplierRecord{{spots, f.Count()}});
+  }
+  if (word == "ball-bonus") {
+    const std::optional<BonusBall> ball = f.Ball();
+    return f.Done(BallBonus{ball.value_or(BonusBall::Last), f.Number()});
+  }
+  if (word == "eggs") return f.Done(EggsRecord{f.Integer(0, kMaxEggs)});
+  if (word == "egg-multiplier") {
+    const std::int32_t drawn = f.Integer(0, kMaxEggs);
+    return f.Done(EggFactorRecord{drawn, f.Number()});
+  }
+  if (word == "jackpot") {
+    const std::int32_t spots = f.Count();
+    const std::int32_t catches = f.Count();
+    return f.Done(Jackpot{{spots, catches}, f.Number()});
+  }
+  if (word == "combination-of") return f.Done(CombinationRecord{f.Integer(1, kMaxCount)});
+  return std::nullopt;
+}
+
+// A number as the variant records write it: the shortest text that reads
+// back to the same extended, "." as the decimal point.
+std::string RecordNumber(extended value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string CellFields(const PayCell& cell) {
+  return FormatInteger(cell.Spots) + " " + FormatInteger(cell.Catches);
 }
 
 // Money marks go before a line is examined: every "$" becomes a blank and
@@ -150,24 +238,89 @@ std::size_t Utf8SequenceLength(std::string_view bytes) {
 
 }  // namespace
 
-extended ParseFloatOr(std::string_view text, extended defaultValue) {
+std::optional<extended> ParseFloat(std::string_view text) {
   const std::optional<std::string> plain = PlainNumber(Trim(text));
-  if (!plain) return defaultValue;
+  if (!plain) return std::nullopt;
   extended value = 0;
   const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
-  if (error != std::errc() || end != plain->data() + plain->size()) return defaultValue;
+  if (error != std::errc() || end != plain->data() + plain->size()) return std::nullopt;
   return value;
+}
+
+extended ParseFloatOr(std::string_view text, extended defaultValue) {
+  return ParseFloat(text).value_or(defaultValue);
 }
 
 PayTableLine ParsePayTableLine(std::string_view line) {
   const std::string copy = WithoutMoneyMarks(line);
   if (copy.empty() || copy.front() == ';') return {};
   std::string_view rest = copy;
+  std::string_view word = rest;
+  word = TakeField(word);
+  if (!word.empty() && IsLetter(word.front())) {
+    TakeField(rest);
+    const std::optional<VariantRecord> record = ParseVariantRecord(word, rest);
+    if (!record) return {PayTableLineKind::Bad};
+    PayTableLine parsed{PayTableLineKind::Variant};
+    parsed.Variant = *record;
+    return parsed;
+  }
   const std::optional<std::int32_t> spots = TakeCount(rest);
   if (!spots) return {PayTableLineKind::Bad};
   const std::optional<std::int32_t> catches = TakeCount(rest);
   if (!catches) return {PayTableLineKind::Bad};
   return {PayTableLineKind::Record, *spots, *catches, ParseFloatOr(TakeField(rest), 0)};
+}
+
+void AddVariantRecord(PayVariants& variants, const VariantRecord& record) {
+  std::visit(
+      [&variants](const auto& r) {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, MultiplierEntry>) {
+          variants.Multipliers.push_back(r);
+        } else if constexpr (std::is_same_v<R, MultiplierCostRecord>) {
+          variants.MultiplierCost = r.Extra;
+        } else if constexpr (std::is_same_v<R, NoMultiplierRecord>) {
+          variants.Unmultiplied[r.Cell.Spots][r.Cell.Catches] = true;
+        } else if constexpr (std::is_same_v<R, BallBonus>) {
+          variants.Bonus = r;
+        } else if constexpr (std::is_same_v<R, EggsRecord>) {
+          variants.Eggs = r.Eggs;
+        } else if constexpr (std::is_same_v<R, EggFactorRecord>) {
+          variants.EggFactors[r.Drawn] = r.Factor;
+        } else if constexpr (std::is_same_v<R, Jackpot>) {
+          variants.Progressive = r;
+        } else {
+          variants.CombinationOf = r.Of;
+        }
+      },
+      record);
+}
+
+std::vector<std::string> VariantRecordLines(const PayVariants& variants) {
+  std::vector<std::string> lines;
+  for (const MultiplierEntry& entry : variants.Multipliers) {
+    lines.push_back("multiplier " + RecordNumber(entry.Value) + " " + FormatInteger(entry.Weight));
+  }
+  if (variants.MultiplierCost) lines.push_back("multiplier-cost " + RecordNumber(*variants.MultiplierCost));
+  for (std::int32_t s = 0; s <= kMaxCount; ++s) {
+    for (std::int32_t k = 0; k <= kMaxCount; ++k) {
+      if (variants.Unmultiplied[s][k]) lines.push_back("no-multiplier " + CellFields({s, k}));
+    }
+  }
+  if (const std::optional<BallBonus>& bonus = variants.Bonus) {
+    lines.push_back(std::string("ball-bonus ") + (bonus->Ball == BonusBall::First ? "first " : "last ") +
+                    RecordNumber(bonus->Factor));
+  }
+  if (variants.Eggs > 0) lines.push_back("eggs " + FormatInteger(variants.Eggs));
+  for (const auto& [drawn, factor] : variants.EggFactors) {
+    lines.push_back("egg-multiplier " + FormatInteger(drawn) + " " + RecordNumber(factor));
+  }
+  if (const std::optional<Jackpot>& jackpot = variants.Progressive) {
+    lines.push_back("jackpot " + CellFields(jackpot->Cell) + " " + RecordNumber(jackpot->Meter));
+  }
+  if (variants.CombinationOf > 0) lines.push_back("combination-of " + FormatInteger(variants.CombinationOf));
+  return lines;
 }
 
 std::string ReadableText(std::string_view bytes) {

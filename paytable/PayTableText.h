@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "Library/Extended.h"
+#include "engine/PayVariants.h"
 
 namespace quindo {
 
@@ -16,13 +20,45 @@ namespace quindo {
 
 // The number the text holds after trimming characters 1 .. 32 from both
 // ends: optional sign, decimal digits with "." as the decimal point,
-// optional exponent ("E" or "e", optional sign, digits). defaultValue when
-// the text is anything else or out of the extended range.
+// optional exponent ("E" or "e", optional sign, digits). Nothing when the
+// text is anything else or out of the extended range.
+std::optional<extended> ParseFloat(std::string_view text);
+// ParseFloat, or defaultValue where it gives nothing.
 extended ParseFloatOr(std::string_view text, extended defaultValue);
+
+// The variant records, one type for each word of their first field:
+//   multiplier VALUE WEIGHT       one line of the multiplier table
+//   multiplier-cost EXTRA         extra bets per bet for the multiplier
+//   no-multiplier SPOTS CATCHES   a cell the multiplier leaves as it is
+//   ball-bonus first|last FACTOR  the prize times FACTOR when that ball is a catch
+//   eggs COUNT                    eggs among the numbers not picked
+//   egg-multiplier DRAWN FACTOR   the prize times FACTOR when DRAWN eggs are drawn
+//   jackpot SPOTS CATCHES METER   the cell pays the meter per 1 bet
+//   combination-of B              a bet on S numbers is C(S, B) bets on B numbers
+struct MultiplierCostRecord {
+  extended Extra = 0;
+};
+struct NoMultiplierRecord {
+  PayCell Cell;
+};
+struct EggsRecord {
+  std::int32_t Eggs = 0;
+};
+struct EggFactorRecord {
+  std::int32_t Drawn = 0;
+  extended Factor = 1;
+};
+struct CombinationRecord {
+  std::int32_t Of = 0;
+};
+using VariantRecord = std::variant<MultiplierEntry, MultiplierCostRecord, NoMultiplierRecord,
+                                   BallBonus, EggsRecord, EggFactorRecord, Jackpot,
+                                   CombinationRecord>;
 
 enum class PayTableLineKind {
   Skipped,  // empty (after the replacements) or a comment
-  Record,   // a good record
+  Record,   // a good payout record
+  Variant,  // a good variant record
   Bad,      // a bad record: to be reported with the line as read
 };
 
@@ -31,15 +67,34 @@ struct PayTableLine {
   std::int32_t Spots = 0;
   std::int32_t Catches = 0;
   extended Payout = 0;
+  // Of a Variant line.
+  VariantRecord Variant = MultiplierEntry{};
 };
 
 // Examines one line of a pay table file (without its line end): every "$"
 // becomes a blank and every "," goes; an empty result or one starting with
-// ";" is skipped; otherwise the fields spot count, catch count and payout,
-// separated by blanks, each after skipping characters 1 .. 32. The counts
-// are decimal integers in 0 .. 20, else the record is bad; a payout that
-// does not convert is 0.
+// ";" is skipped. A line whose first field starts with a letter is a
+// variant record: the word and exactly its fields, separated by blanks,
+// each after skipping characters 1 .. 32; counts of spots and catches are
+// decimal integers in 0 .. 20, B in 1 .. 20, eggs in 0 .. 100, a weight a
+// decimal integer of 32 bits, the other fields numbers as ParseFloat reads
+// them; anything else is a bad record. Any other line is a payout record:
+// the fields spot count, catch count and payout; the counts are decimal
+// integers in 0 .. 20, else the record is bad; a payout that does not
+// convert is 0, and what follows it is ignored.
 PayTableLine ParsePayTableLine(std::string_view line);
+
+// The record's variant into variants: a multiplier line adds to the table,
+// a no-multiplier cell to the cells, an egg factor sets that count's
+// factor; the other records set their variant, a later one replacing an
+// earlier one.
+void AddVariantRecord(PayVariants& variants, const VariantRecord& record);
+
+// The records that give variants (none for a plain table), in the form
+// ParsePayTableLine reads back to the same variants: the multiplier lines
+// in their order, the cost, the no-multiplier cells, the ball bonus, the
+// eggs and their factors, the jackpot, the combination bet.
+std::vector<std::string> VariantRecordLines(const PayVariants& variants);
 
 // The bytes as valid UTF-8 for showing to the user: valid UTF-8 sequences
 // stay, every other byte is taken as a Latin-1 character.

@@ -1,8 +1,9 @@
 // Fuzz target for the pay table loader: the input is the content of a pay
 // table file. It is loaded twice, once in one piece and once in small
 // pieces under another locale's settings, and both loads must agree; every
-// echoed editor line must read back as a record; the message must be valid
-// UTF-8; and no probability may change.
+// echoed editor line must read back as a record, the variant records to the
+// variants taken over; the message must be valid UTF-8; and no probability
+// may change.
 
 #include <algorithm>
 #include <cstddef>
@@ -50,6 +51,7 @@ struct Outcome {
   std::vector<std::string> lines;
   std::vector<std::string> messages;
   std::vector<extended> payouts;
+  PayVariants variants;
 };
 
 // Loads text in pieces of pieceSize bytes (all of it when 0), with lines
@@ -69,7 +71,7 @@ Outcome Load(std::string_view text, const FormatSettings& format, std::size_t pi
   const std::string message = LoadMessage(load.Finish());
   Require(engine.State().PayTableChanged);
 
-  Outcome outcome{view.lines, {}, {}};
+  Outcome outcome{view.lines, {}, {}, engine.State().Variants};
   if (!message.empty()) outcome.messages.push_back(message);
   for (const auto& row : engine.State().PayTable) {
     for (const PayEntry& entry : row) {
@@ -102,9 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Require(whole.messages.size() <= 1);
   for (const std::string& message : whole.messages) Require(ReadableText(message) == message);
+  // The echo reads back as records, the variant records to the variants taken.
+  PayVariants echoed;
   for (const std::string& line : whole.lines) {
     const PayTableLine echo = ParsePayTableLine(line);
-    Require(echo.Kind == PayTableLineKind::Record);
+    Require(echo.Kind == PayTableLineKind::Record || echo.Kind == PayTableLineKind::Variant);
+    if (echo.Kind == PayTableLineKind::Variant) AddVariantRecord(echoed, echo.Variant);
   }
+  Require(echoed == whole.variants);
+  Require(whole.variants == pieces.variants);
   return 0;
 }
