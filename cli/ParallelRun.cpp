@@ -23,6 +23,8 @@ struct ChunkStatistics {
   std::int64_t games = 0;
   std::int64_t catchCounts[kMaxSpotCount + 1] = {};
   extended totalPayout = 0;
+  extended totalWagered = 0;
+  VariantStatistics variantCounts;
   KenoEngine::RunEnd end = KenoEngine::RunEnd::Completed;
 };
 
@@ -32,6 +34,8 @@ ChunkStatistics StatisticsOf(const GameState& state, KenoEngine::RunEnd end) {
   std::copy(std::begin(state.CatchCounts), std::end(state.CatchCounts),
             std::begin(statistics.catchCounts));
   statistics.totalPayout = state.TotalPayout;
+  statistics.totalWagered = state.TotalWagered;
+  statistics.variantCounts = state.VariantCounts;
   statistics.end = end;
   return statistics;
 }
@@ -92,6 +96,8 @@ class ChunkQueue {
     std::copy(std::begin(statistics.catchCounts), std::end(statistics.catchCounts),
               std::begin(scratch_.CatchCounts));
     scratch_.TotalPayout = statistics.totalPayout;
+    scratch_.TotalWagered = statistics.totalWagered;
+    scratch_.VariantCounts = statistics.variantCounts;
     shown_.AddStatistics(scratch_);
   }
 

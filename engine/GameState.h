@@ -6,6 +6,7 @@
 #include "Library/Extended.h"
 #include "engine/PayVariants.h"
 #include "engine/SetupRanges.h"
+#include "engine/VariantGames.h"
 
 namespace quindo {
 
@@ -72,10 +73,15 @@ struct GameState {
 
   // --- Statistics since the last clear, always cleared together ---
   // GamesPlayed is the sum of CatchCounts[0 .. 20]; TotalPayout the sum of
-  // the payouts of the same games. 64-bit so that no run overflows them.
+  // the payouts (the prizes, in bets, with the variants) of the same games
+  // and TotalWagered the bets they cost (one a game in the plain game). 64-bit
+  // so that no run overflows them.
   std::int64_t GamesPlayed = 0;
   std::int64_t CatchCounts[kMaxSpotCount + 1] = {};
   extended TotalPayout = 0;
+  extended TotalWagered = 0;
+  // What the variants drew in the same games.
+  VariantStatistics VariantCounts;
 
   // --- Run control ---
   // Set to 1 by the Stop button, to 0 when a run starts; a run ends early

@@ -103,6 +103,14 @@ void WriteSetupCells(KenoView& view, std::int32_t row, const GridCells& cells) {
   }
 }
 
+void ClearRunStatistics(GameState& state) {
+  state.GamesPlayed = 0;
+  state.TotalPayout = 0;
+  state.TotalWagered = 0;
+  std::fill(std::begin(state.CatchCounts), std::end(state.CatchCounts), 0);
+  state.VariantCounts = {};
+}
+
 std::uint64_t ClockSeedValue() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::system_clock::now().time_since_epoch())
@@ -142,9 +150,7 @@ bool KenoEngine::ChooseSpot(std::int32_t number) {
 }
 
 void KenoEngine::ClearStatistics() {
-  state_.GamesPlayed = 0;
-  state_.TotalPayout = 0;
-  std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
+  ClearRunStatistics(state_);
   const std::int32_t lastRow = std::min(state_.DrawSize + 1, gridRowCount_ - 1);
   for (std::int32_t row = 1; row <= lastRow; ++row) {
     view_.SetPayoutGridCell(kObservedOddsColumn, row, "");
@@ -188,6 +194,8 @@ void KenoEngine::AddStatistics(const GameState& other) {
   state_.GamesPlayed += other.GamesPlayed;
   for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) state_.CatchCounts[k] += other.CatchCounts[k];
   state_.TotalPayout += other.TotalPayout;
+  state_.TotalWagered += other.TotalWagered;
+  state_.VariantCounts.Add(other.VariantCounts);
 }
 
 void KenoEngine::ContinueFrom(const GameState& other) {
@@ -214,9 +222,7 @@ void KenoEngine::StartUp() {
   for (std::size_t col = 0; col < header.size(); ++col) {
     view_.SetPayoutGridCell(static_cast<std::int32_t>(col), 0, header[col]);
   }
-  state_.GamesPlayed = 0;
-  state_.TotalPayout = 0;
-  std::fill(std::begin(state_.CatchCounts), std::end(state_.CatchCounts), 0);
+  ClearRunStatistics(state_);
   view_.BringStopButtonToFront();
   state_.SpotCount = 0;
   PDSClick();
@@ -451,7 +457,9 @@ KenoEngine::GameSettings KenoEngine::ReadGameSettings() {
 
 void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
   const GameSettings settings = ReadGameSettings();
-  PlayGame(gameIndex, settings, NextBlockStart(gameIndex - 1, settings) == gameIndex);
+  const std::optional<VariantGames> variants = VariantGamesOf(state_);
+  PlayGame(gameIndex, settings, NextBlockStart(gameIndex - 1, settings) == gameIndex,
+           variants ? &*variants : nullptr);
 }
 
 // The first block start after game `after`: games 1, G + 1, 2G + 1, ... of
@@ -481,21 +489,32 @@ std::int64_t KenoEngine::BlockStartAfterStart(std::int64_t start, const GameSett
   return start + settings.BlockSize;
 }
 
-bool KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart) {
+bool KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart,
+                          const VariantGames* variants) {
   if (blockStart) StartBlock(gameIndex, settings);
   if (!SpotsReady()) return false;
   DrawAndCountCatches(state_, *random_);
   ++state_.GamesPlayed;
-  const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
-  state_.TotalPayout += payout;
   ++state_.CatchCounts[state_.HitCount];
-  if (gameIndex <= kReportedGames) ReportGame(payout);
+  if (variants == nullptr) {
+    const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
+    state_.TotalPayout += payout;
+    state_.TotalWagered += 1;
+    if (gameIndex <= kReportedGames) ReportGame(payout, {});
+    return true;
+  }
+  const SeenVariantGame game = variants->DrawSeen(*random_, state_);
+  const extended prize = variants->Prize(state_.HitCount, game.Draw);
+  variants->Count(state_.HitCount, game.Draw, state_.VariantCounts);
+  state_.TotalPayout += prize;
+  state_.TotalWagered += variants->Cost();
+  if (gameIndex <= kReportedGames) ReportGame(prize, variants->ReportLines(game, format_));
   return true;
 }
 
 std::int64_t KenoEngine::PlayBatch(std::int64_t first, std::int64_t last,
                                    const GameSettings& settings, std::int64_t& blockStart,
-                                   BatchRandom& random) {
+                                   BatchRandom& random, UnseenVariants* variants) {
   const auto count = static_cast<std::size_t>(last - first + 1);
   // Whole groups: the games after the stretch's last pad the last group.
   constexpr std::size_t kCapacity = kStretchGames + kBatchGroup - 1;
@@ -524,15 +543,36 @@ std::int64_t KenoEngine::PlayBatch(std::int64_t first, std::int64_t last,
   PlayBatchGroups(random, state_.PoolSize, state_.DrawSize, groups, spots, drawn, catches);
   std::int64_t counts[kMaxSpotCount + 1] = {};
   for (std::size_t g = 0; g < ready; ++g) ++counts[catches[g]];
-  extended payout = 0;
-  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) {
-    state_.CatchCounts[k] += counts[k];
-    payout += static_cast<extended>(counts[k]) * state_.PayTable[state_.SpotCount][k].Payout;
-  }
+  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) state_.CatchCounts[k] += counts[k];
   state_.GamesPlayed += static_cast<std::int64_t>(ready);
-  state_.TotalPayout += payout;
+  if (variants == nullptr) {
+    state_.TotalPayout += PayoutOfCounts(counts);
+    state_.TotalWagered += static_cast<extended>(ready);
+  } else {
+    state_.TotalPayout += PrizesOfUnseenGames(*variants, catches, ready);
+    state_.TotalWagered += static_cast<extended>(ready) * variants->Games.Cost();
+  }
   ShowLatestDraw(drawn[ready - 1], catches[ready - 1]);
   return static_cast<std::int64_t>(ready);
+}
+
+extended KenoEngine::PayoutOfCounts(const std::int64_t (&counts)[kMaxSpotCount + 1]) const {
+  extended payout = 0;
+  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) {
+    payout += static_cast<extended>(counts[k]) * state_.PayTable[state_.SpotCount][k].Payout;
+  }
+  return payout;
+}
+
+extended KenoEngine::PrizesOfUnseenGames(UnseenVariants& variants,
+                                         const std::uint8_t* catches, std::size_t games) {
+  extended prizes = 0;
+  for (std::size_t g = 0; g < games; ++g) {
+    const VariantDraw draw = variants.Games.DrawUnseen(variants.Random, catches[g]);
+    prizes += variants.Games.Prize(catches[g], draw);
+    variants.Games.Count(catches[g], draw, state_.VariantCounts);
+  }
+  return prizes;
 }
 
 // The latest game of a batch as the state holds a game: its drawn numbers
@@ -578,7 +618,7 @@ void KenoEngine::FillSpotsRandomly() {
   *random_ = random;
 }
 
-void KenoEngine::ReportGame(extended payout) {
+void KenoEngine::ReportGame(extended payout, const std::vector<std::string>& variantLines) {
   std::string selected;
   std::string caught;
   for (std::int32_t i = 1; i <= state_.SpotCount; ++i) {
@@ -593,6 +633,7 @@ void KenoEngine::ReportGame(extended payout) {
   view_.AppendResultLine("You selected: " + selected);
   view_.AppendResultLine("Drawn numbers: " + drawn);
   view_.AppendResultLine(FormatInteger(state_.HitCount) + " hit(s): " + caught);
+  for (const std::string& line : variantLines) view_.AppendResultLine(line);
   view_.AppendResultLine("Payout: " + FormatMoney(payout, format_));
   view_.AppendResultLine("Tot payout:" + FormatMoney(state_.TotalPayout, format_));
 }
@@ -635,22 +676,30 @@ KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
   std::int64_t played = 0;
   bool statusShown = false;
   RunEnd end = RunEnd::Completed;
-  // The batch kernel's streams, taken from the random source at the run's
-  // first batch game.
+  // The variants' games, and the batch kernel's streams, taken from the
+  // random source at the run's first batch game: for the variants' draws in
+  // the batch a stream of their own, so that a plain run takes the same
+  // values as ever.
+  const std::optional<VariantGames> variants = VariantGamesOf(state_);
   std::optional<BatchRandom> batchRandom;
+  std::optional<UnseenVariants> unseenVariants;
   for (std::int64_t gameIndex = 1; gameIndex <= n; gameIndex = played + 1) {
     std::int64_t last = gameIndex;
     if (gameIndex <= kReportedGames) {
       const bool isBlockStart = gameIndex == blockStart;
       if (isBlockStart) blockStart = NextBlockStart(gameIndex, settings);
-      if (!PlayGame(gameIndex, settings, isBlockStart)) {
+      if (!PlayGame(gameIndex, settings, isBlockStart, variants ? &*variants : nullptr)) {
         end = RunEnd::MissingSpots;
         break;
       }
     } else {
       last = StretchEnd(gameIndex, n, state_.GamesPlayed);
-      if (!batchRandom) batchRandom.emplace(*random_);
-      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRandom);
+      if (!batchRandom) {
+        batchRandom.emplace(*random_);
+        if (variants) unseenVariants.emplace(UnseenVariants{*variants, RandomSource(random_->Next())});
+      }
+      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRandom,
+                                           unseenVariants ? &*unseenVariants : nullptr);
       if (batch < last - gameIndex + 1) {
         if (batch > 0) statusShown = false;
         played = gameIndex - 1 + batch;

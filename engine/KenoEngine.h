@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Library/Extended.h"
 #include "Library/Random.h"
 #include "engine/BatchKernel.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/VariantGames.h"
 #include "engine/View.h"
 
 namespace quindo {
@@ -230,15 +232,31 @@ class KenoEngine {
   void SetPayoutGridRowCount(std::int32_t rows);
   extended ComputeCombinations(std::int32_t k, std::int32_t n);
 
+  // The variants of a run's batch games and the stream of their draws.
+  struct UnseenVariants {
+    const VariantGames& Games;
+    quindo::RandomSource Random;
+  };
+
   // Games.
   GameSettings ReadGameSettings();
-  // False when the game cannot be played for want of spots.
-  bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart);
+  // False when the game cannot be played for want of spots. variants: the
+  // state's, none for a plain pay table.
+  bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart,
+                const VariantGames* variants);
   // Plays games first .. last of a run (at most kStretchGames) by the batch
-  // kernel from random; blockStart is the run's next block start. Returns
-  // the games played: fewer when one lacks spots.
+  // kernel from random, and their variants' draws where there are variants;
+  // blockStart is the run's next block start. Returns the games played:
+  // fewer when one lacks spots.
   std::int64_t PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
-                         std::int64_t& blockStart, BatchRandom& random);
+                         std::int64_t& blockStart, BatchRandom& random,
+                         UnseenVariants* variants);
+  // The payout of a plain pay table for games by catches.
+  extended PayoutOfCounts(const std::int64_t (&counts)[kMaxSpotCount + 1]) const;
+  // The prizes of batch games by their catches, their variants drawn and
+  // counted.
+  extended PrizesOfUnseenGames(UnseenVariants& variants, const std::uint8_t* catches,
+                               std::size_t games);
   // New spots at a block start: cleared after game 1, then filled at random
   // when RandomFill is on.
   void StartBlock(std::int64_t gameIndex, const GameSettings& settings);
@@ -248,7 +266,8 @@ class KenoEngine {
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
   static std::int64_t BlockStartAfterStart(std::int64_t start, const GameSettings& settings);
   void FillSpotsRandomly();
-  void ReportGame(extended payout);
+  // variantLines (VariantGames::ReportLines) stand after the catches.
+  void ReportGame(extended payout, const std::vector<std::string>& variantLines);
   void AddSpot(std::int32_t number);
   void RemoveSpot(std::int32_t number);
 
