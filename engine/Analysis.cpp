@@ -26,39 +26,230 @@ std::string CatchRange(const GameState& state) {
   return range + (possible.Most == 1 && possible.Fewest == possible.Most ? " catch" : " catches");
 }
 
+// What a game pays given its catches.
+struct CatchPrize {
+  // The ticket's prize before the factors.
+  TicketPrize Prize;
+  // The mean and variance of the game's prize with its factors, and the
+  // chance that it is above 0.
+  extended Mean = 0;
+  extended Spread = 0;
+  extended PositiveChance = 0;
+};
+
+// The chance that M x multiplied + unmultiplied is above 0.
+extended ChanceOfPositiveBase(const PayVariants& variants, const TicketPrize& prize) {
+  if (variants.Multipliers.empty()) return prize.Multiplied + prize.Unmultiplied > 0 ? 1 : 0;
+  std::int64_t weight = 0;
+  for (const MultiplierEntry& entry : variants.Multipliers) {
+    if (entry.Value * prize.Multiplied + prize.Unmultiplied > 0) weight += entry.Weight;
+  }
+  return static_cast<extended>(weight) / static_cast<extended>(MultiplierTotalWeight(variants));
+}
+
+// Given k catches the prize is F x (M x A + U) with F the product of the
+// ball and egg factors, independent of M: its mean is E[F] (E[M] A + U) and
+// its variance E[F^2] A^2 Var(M) + Var(F) (E[M] A + U)^2, both terms
+// without cancellation at the size of the prize.
+CatchPrize CatchPrizeOf(const GameState& state, std::int32_t k, const FactorMoments& multiplier) {
+  const PayVariants& v = state.Variants;
+  const FactorMoments ball = BallBonusMoments(v, state.DrawSize, k);
+  const FactorMoments eggs =
+      EggMoments(v, state.PoolSize, state.DrawSize, state.SpotCount, k);
+  CatchPrize prize;
+  prize.Prize = TicketPrizeOf(state, k);
+  const extended factor = ball.Mean * eggs.Mean;
+  const extended factorSecond = ball.SecondMoment * eggs.SecondMoment;
+  const extended base = multiplier.Mean * prize.Prize.Multiplied + prize.Prize.Unmultiplied;
+  prize.Mean = factor * base;
+  const extended multiplierSpread = multiplier.SecondMoment - multiplier.Mean * multiplier.Mean;
+  const extended factorSpread = factorSecond - factor * factor;
+  const extended a = prize.Prize.Multiplied;
+  if (multiplierSpread > 0) prize.Spread += factorSecond * a * a * multiplierSpread;
+  if (factorSpread > 0) prize.Spread += factorSpread * base * base;
+  prize.PositiveChance =
+      ball.PositiveChance * eggs.PositiveChance * ChanceOfPositiveBase(v, prize.Prize);
+  return prize;
+}
+
+std::vector<CatchPrize> CatchPrizes(const GameState& state) {
+  const FactorMoments multiplier = MultiplierMoments(state.Variants);
+  std::vector<CatchPrize> prizes;
+  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
+    prizes.push_back(CatchPrizeOf(state, k, multiplier));
+  }
+  return prizes;
+}
+
+// The expected prize of a game, and what each unit of the jackpot's meter
+// adds to it: the jackpot bets of each catch count with their factors.
+extended ExpectedPrize(const GameState& state) {
+  const CatchSpan possible = PossibleCatchesOf(state);
+  const std::vector<CatchPrize> prizes = CatchPrizes(state);
+  extended expected = 0;
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    expected += state.PayTable[state.SpotCount][k].Probability * prizes[static_cast<std::size_t>(k)].Mean;
+  }
+  return expected;
+}
+
+extended ExpectedPrizePerMeter(const GameState& state) {
+  const PayVariants& v = state.Variants;
+  const PayCell cell = v.Progressive->Cell;
+  const extended multiplied = v.Unmultiplied[cell.Spots][cell.Catches] ? 1 : MultiplierMoments(v).Mean;
+  const CatchSpan possible = PossibleCatchesOf(state);
+  extended perMeter = 0;
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    const extended bets = BetsCatching(state.SpotCount, cell.Spots, k, cell.Catches);
+    const extended factor = BallBonusMoments(v, state.DrawSize, k).Mean *
+                            EggMoments(v, state.PoolSize, state.DrawSize, state.SpotCount, k).Mean;
+    perMeter += state.PayTable[state.SpotCount][k].Probability * bets * factor * multiplied;
+  }
+  return perMeter;
+}
+
+// The smallest 1, 2 or 5 times a power of ten that is at least x (>= 1).
+extended RoundMeterAbove(extended x) {
+  extended step = 1;
+  for (;;) {
+    for (const extended m : {1, 2, 5}) {
+      if (m * step >= x) return m * step;
+    }
+    step *= 10;
+  }
+}
+
+constexpr std::int32_t kMeterChartSteps = 20;
+
+JackpotFigures JackpotFiguresOf(const GameState& state, extended cost) {
+  JackpotFigures figures;
+  figures.Meter = state.Variants.Progressive->Meter;
+  figures.Cell = state.Variants.Progressive->Cell;
+  GameState withoutMeter = state;
+  withoutMeter.Variants.Progressive->Meter = 0;
+  const extended fixedPrizes = ExpectedPrize(withoutMeter);
+  const extended perMeter = ExpectedPrizePerMeter(state);
+  figures.ReturnWithoutMeter = fixedPrizes / cost;
+  figures.ReturnPerMeter = perMeter / cost;
+  if (perMeter > 0 && fixedPrizes < cost) figures.BreakEvenMeter = (cost - fixedPrizes) / perMeter;
+  const extended top =
+      RoundMeterAbove(std::max({extended{1}, 2 * figures.BreakEvenMeter.value_or(0),
+                                extended{1.25L} * figures.Meter}));
+  for (std::int32_t i = 0; i <= kMeterChartSteps; ++i) {
+    const extended meter = top * static_cast<extended>(i) / kMeterChartSteps;
+    figures.Chart.push_back({meter, ReturnAtMeter(figures, meter)});
+  }
+  return figures;
+}
+
+// A factor or count in the fewest decimals up to four: "1.975", "8", "0.5".
+std::string ShortNumber(extended value, const FormatSettings& format) {
+  std::string text = FormatNumber(value, 4, format);
+  const std::string& point = format.DecimalSeparator;
+  if (point.empty() || text.find(point) == std::string::npos) return text;
+  while (text.back() == '0') text.pop_back();
+  if (text.ends_with(point)) text.resize(text.size() - point.size());
+  return text;
+}
+
+// "1 bet", "6 bets", "0.5 bets".
+std::string Bets(extended count, const FormatSettings& format) {
+  return ShortNumber(count, format) + (count == 1 ? " bet" : " bets");
+}
+
+std::string Times(extended factor, const FormatSettings& format) {
+  return "\u00d7" + ShortNumber(factor, format);
+}
+
+std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format) {
+  if (jackpot.BreakEvenMeter) return FormatNumber(*jackpot.BreakEvenMeter, 2, format);
+  return jackpot.ReturnWithoutMeter >= 1 ? "none, the return is 100% or more at any meter"
+                                         : "none, the meter does not raise the return";
+}
+
+std::string MultiplierClause(const PayVariants& v, const FormatSettings& format) {
+  const extended extra = MultiplierExtraCost(v);
+  std::string clause = "Multiplier: E[M] = " + ShortNumber(MultiplierMoments(v).Mean, format) +
+                       ", costs " + (extra == 0 ? "nothing extra" : Bets(extra, format) + " extra");
+  if (extra != 0 && v.CombinationOf > 0) clause += " per bet";
+  std::int32_t cells = 0;
+  for (const auto& row : v.Unmultiplied) cells += static_cast<std::int32_t>(std::count(row.begin(), row.end(), true));
+  if (cells > 0) {
+    clause += ", " + FormatInteger(cells) + (cells == 1 ? " cell" : " cells") + " not multiplied";
+  }
+  return clause;
+}
+
+std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format) {
+  const bool last = bonus.Ball == BonusBall::Last;
+  return std::string(last ? "Last" : "First") + "-ball bonus: " + Times(bonus.Factor, format) +
+         " when the " + (last ? "last" : "first") + " ball drawn is a catch";
+}
+
+std::string EggClause(const PayVariants& v, const FormatSettings& format) {
+  std::string clause = "Eggs: " + FormatInteger(v.Eggs) + " among the numbers not picked";
+  std::string factors;
+  for (const auto& [drawn, factor] : v.EggFactors) {
+    if (factor == 1) continue;
+    factors += ", " + Times(factor, format) + " when " +
+               FormatInteger(drawn) + (drawn == 1 ? " is" : " are") + " drawn";
+  }
+  return clause + factors;
+}
+
+std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format) {
+  return "Progressive jackpot: " + FormatInteger(jackpot.Cell.Catches) + " of " +
+         FormatInteger(jackpot.Cell.Spots) + " pays the meter, " +
+         FormatNumber(jackpot.Meter, 2, format) + " per bet; break-even meter " +
+         BreakEvenText(jackpot, format);
+}
+
 }  // namespace
 
 PayTableSummary AnalyzePayTable(const GameState& state) {
   PayTableSummary summary;
   const PayEntry* entries = state.PayTable[state.SpotCount];
   const CatchSpan possible = PossibleCatchesOf(state);
+  const std::vector<CatchPrize> prizes = CatchPrizes(state);
   // Probabilities of a game: 0 where the setup cannot produce the catch.
   std::vector<extended> chance;
+  extended expected = 0;
+  extended spread = 0;
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
     const extended p = entries[k].Probability;
-    const extended v = entries[k].Payout;
-    summary.Rows.push_back({k, p, 1 / p, v, p * v});
+    const CatchPrize& prize = prizes[static_cast<std::size_t>(k)];
+    summary.Rows.push_back({k, p, 1 / p, prize.Prize.Total(), p * prize.Mean});
     summary.TotalProbability += p;
-    summary.TotalExpectedValue += p * v;
+    summary.TotalExpectedValue += p * prize.Mean;
     chance.push_back(possible.Contains(k) ? p : 0);
-    summary.Return += chance.back() * v;
-    if (v > 0) summary.HitFrequency += chance.back();
+    expected += chance.back() * prize.Mean;
+    summary.HitFrequency += chance.back() * prize.PositiveChance;
+    spread += chance.back() * prize.Spread;
   }
+  summary.Cost = BetsPerGame(state.Variants, state.SpotCount);
+  summary.Return = expected / summary.Cost;
   // The spread about the mean, not E[v^2] - mean^2, which can cancel to a
-  // negative rounding residue.
+  // negative rounding residue; the spread of the factors given the catches
+  // (0 for a plain table) is added to it.
   for (std::size_t k = 0; k < chance.size(); ++k) {
-    const extended deviation = summary.Rows[k].Payout - summary.Return;
+    const extended deviation = prizes[k].Mean - expected;
     summary.Variance += chance[k] * deviation * deviation;
   }
+  summary.Variance += spread;
   summary.HouseEdge = 1 - summary.Return;
   summary.StdDev = std::sqrt(summary.Variance);
+  if (state.Variants.Progressive) summary.Jackpot = JackpotFiguresOf(state, summary.Cost);
   return summary;
+}
+
+extended ReturnAtMeter(const JackpotFigures& jackpot, extended meter) {
+  return jackpot.ReturnWithoutMeter + jackpot.ReturnPerMeter * meter;
 }
 
 std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
                                     const FormatSettings& format) {
   const std::string gridTotal = FormatMoney(summary.TotalExpectedValue, format);
-  if (gridTotal == FormatMoney(summary.Return, format)) return "";
+  if (gridTotal == FormatMoney(summary.Return * summary.Cost, format)) return "";
   return "The grid's Expected Val. total (" + gridTotal +
          ") also counts catches that cannot occur in this setup, to which its formula gives "
          "small probabilities; the return to player (" +
@@ -68,13 +259,34 @@ std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummar
 
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,
                                       const FormatSettings& settings) {
-  return {
+  std::vector<std::string> lines = {
       "Return to player: " + Percent(summary.Return, settings),
       "House edge: " + Percent(summary.HouseEdge, settings),
       "Variance: " + FormatNumber(summary.Variance, 4, settings),
       "Standard deviation: " + FormatMoney(summary.StdDev, settings),
       "Hit frequency: " + Percent(summary.HitFrequency, settings),
   };
+  if (summary.Cost != 1) lines.push_back("Cost per game: " + Bets(summary.Cost, settings));
+  if (summary.Jackpot) lines.push_back("Break-even jackpot: " + BreakEvenText(*summary.Jackpot, settings));
+  return lines;
+}
+
+std::string VariantLine(const GameState& state, const PayTableSummary& summary,
+                        const FormatSettings& format) {
+  const PayVariants& v = state.Variants;
+  std::vector<std::string> clauses;
+  if (!v.Multipliers.empty()) clauses.push_back(MultiplierClause(v, format));
+  if (v.Bonus) clauses.push_back(BallBonusClause(*v.Bonus, format));
+  if (v.Eggs > 0) clauses.push_back(EggClause(v, format));
+  if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format));
+  if (v.CombinationOf > 0) {
+    clauses.push_back("Combination bet: " + FormatInteger(TicketBets(v, state.SpotCount)) +
+                      " bets on " + FormatInteger(v.CombinationOf) + " of the " +
+                      FormatInteger(state.SpotCount) + " numbers");
+  }
+  std::string line;
+  for (const std::string& clause : clauses) line += (line.empty() ? "" : "; ") + clause;
+  return line;
 }
 
 }  // namespace quindo

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Library/Extended.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/PayVariants.h"
 
 namespace quindo {
 
@@ -14,6 +16,15 @@ namespace quindo {
 // grid's spot count: the figures behind the grid's rows and total row, and
 // what a bet of 1 returns on average and how widely one game's payout
 // spreads. The window and the command line both show them from here.
+//
+// With variants (GameState::Variants) a row's payout is the ticket's prize
+// in bets before the factors (TicketPrizeOf: for a combination bet the
+// summed prize of its bets, the jackpot cell paying the meter), its
+// expected value the probability times the expected prize with the
+// factors; the return is the expected prize per game over the bets a game
+// costs, and variance, standard deviation and hit frequency are those of a
+// game's prize with its factors. For a plain table every figure is what it
+// was without variants: factors of 1, a cost of 1 bet.
 //
 // The rows and the probability total are the grid's, with the small non-zero
 // probabilities it gives catch counts that cannot occur in the setup (more
@@ -34,6 +45,31 @@ struct PayoutRow {
   extended ExpectedValue = 0;
 };
 
+// The return as a function of a progressive jackpot's meter J: linear,
+// ReturnWithoutMeter + ReturnPerMeter x J.
+struct MeterPoint {
+  extended Meter = 0;
+  extended Return = 0;
+};
+
+struct JackpotFigures {
+  // The meter of the pay table and the cell it pays on.
+  extended Meter = 0;
+  PayCell Cell;
+  // The return with a meter of 0, and what each unit of meter adds to it.
+  extended ReturnWithoutMeter = 0;
+  extended ReturnPerMeter = 0;
+  // The meter at which the return is 100%: known where a higher meter
+  // raises the return and the return without the meter is below 100%.
+  std::optional<extended> BreakEvenMeter;
+  // The return at meters from 0 to a round meter above both the break-even
+  // one and the current one, evenly spaced: the data of a small chart.
+  std::vector<MeterPoint> Chart;
+};
+
+// The return at a meter.
+extended ReturnAtMeter(const JackpotFigures& jackpot, extended meter);
+
 struct PayTableSummary {
   // One row per catch count 0 .. SpotCount.
   std::vector<PayoutRow> Rows;
@@ -41,15 +77,21 @@ struct PayTableSummary {
   extended TotalProbability = 0;
   // The grid's expected-value total, summed in row order from 0.
   extended TotalExpectedValue = 0;
-  // Expected payout per 1 staked, summed in row order from 0.
+  // Expected payout per 1 staked, summed in row order from 0: the expected
+  // prize of a game over Cost.
   extended Return = 0;
   // 1 - Return.
   extended HouseEdge = 0;
-  // Of one game's payout, about Return: sum of p (v - Return)^2.
+  // Of one game's prize, about its mean: plain, sum of p (v - Return)^2;
+  // with variants the spread of the factors given the catches is added.
   extended Variance = 0;
   extended StdDev = 0;
-  // Probability that a game pays anything (a payout above 0).
+  // Probability that a game pays anything (a prize above 0).
   extended HitFrequency = 0;
+  // Bets a game costs (BetsPerGame): 1 for a plain table.
+  extended Cost = 1;
+  // Of a pay table with a progressive jackpot.
+  std::optional<JackpotFigures> Jackpot;
 };
 
 PayTableSummary AnalyzePayTable(const GameState& state);
@@ -64,8 +106,16 @@ std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummar
 
 // The summary as lines of text under a locale: return and house edge and
 // hit frequency in percent, variance as a number, standard deviation as
-// money.
+// money; where a game costs other than 1 bet, "Cost per game: 6 bets"; with
+// a jackpot, "Break-even jackpot: 4,623.87" (or that the return is 100%
+// or above at any meter).
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,
                                       const FormatSettings& settings);
+
+// The line above the grid that names the active variants, one clause
+// each joined by "; ", such as "Multiplier: E[M] = 1.975, costs 1 extra
+// bet"; empty for a plain table. summary is AnalyzePayTable(state).
+std::string VariantLine(const GameState& state, const PayTableSummary& summary,
+                        const FormatSettings& format);
 
 }  // namespace quindo

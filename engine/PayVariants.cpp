@@ -61,12 +61,6 @@ std::string EggProblem(const PayVariants& v, std::int32_t pool, std::int32_t spo
   return {};
 }
 
-// Ways of the ticket's bets on `paid` of its spots numbers to catch j when
-// the ticket catches k: C(k, j) C(spots - k, paid - j).
-extended BetsCatching(std::int32_t spots, std::int32_t paid, std::int32_t k, std::int32_t j) {
-  return Binomial(k, j) * Binomial(spots - k, paid - j);
-}
-
 std::string JackpotProblem(const PayVariants& v, std::int32_t pool, std::int32_t draw,
                            std::int32_t spots) {
   if (!v.Progressive) return {};
@@ -95,6 +89,11 @@ std::string CombinationProblem(const PayVariants& v, std::int32_t spots) {
 }
 
 }  // namespace
+
+extended BetsCatching(std::int32_t spots, std::int32_t paid, std::int32_t catches,
+                      std::int32_t paidCatches) {
+  return Binomial(catches, paidCatches) * Binomial(spots - catches, paid - paidCatches);
+}
 
 bool PayVariants::Plain() const { return *this == PayVariants{}; }
 

@@ -143,6 +143,11 @@ std::int32_t PaidSpots(const PayVariants& variants, std::int32_t spots);
 // Bets on PaidSpots numbers that a ticket of spots stands for: C(spots,
 // CombinationOf), 1 without a combination bet.
 std::int64_t TicketBets(const PayVariants& variants, std::int32_t spots);
+// Of the TicketBets bets on paid numbers of a ticket of spots that catches
+// catches, those that catch paidCatches: C(catches, paidCatches)
+// C(spots - catches, paid - paidCatches); 1 or 0 where paid = spots.
+extended BetsCatching(std::int32_t spots, std::int32_t paid, std::int32_t catches,
+                      std::int32_t paidCatches);
 // What a game of spots costs, in bets: TicketBets x (1 + MultiplierExtraCost).
 extended BetsPerGame(const PayVariants& variants, std::int32_t spots);
 

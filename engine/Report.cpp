@@ -1,6 +1,7 @@
 #include "engine/Report.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quindo {
 
@@ -36,12 +37,17 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
   report.Spots = state.SpotCount;
   report.GamesPlayed = state.GamesPlayed;
   report.TotalPayout = state.TotalPayout;
-  if (state.GamesPlayed > 0) {
-    report.ObservedReturn = state.TotalPayout / static_cast<extended>(state.GamesPlayed);
-  }
   report.Summary = AnalyzePayTable(state);
+  if (state.GamesPlayed > 0) {
+    const auto games = static_cast<extended>(state.GamesPlayed);
+    const extended wagered = games * report.Summary.Cost;
+    report.ObservedReturn = state.TotalPayout / wagered;
+    const extended margin = kZ95 * report.Summary.StdDev / (report.Summary.Cost * std::sqrt(games));
+    report.ObservedReturnInterval = {*report.ObservedReturn - margin, *report.ObservedReturn + margin};
+  }
   report.Observed = ObservedCatches(state);
   report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);
+  report.VariantLine = VariantLine(state, report.Summary, format);
   report.Exact = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
   report.Fit = TestRunAgainstOdds(state, format);
   report.Format = format;

@@ -33,14 +33,24 @@ struct ObservedCatch {
   std::optional<extended> Odds;
 };
 
+struct ValueInterval {
+  extended Low = 0;
+  extended High = 0;
+};
+
 struct ResultsReport {
   std::int32_t Pool = 0;
   std::int32_t Draw = 0;
   std::int32_t Spots = 0;
   std::int64_t GamesPlayed = 0;
   extended TotalPayout = 0;
-  // TotalPayout / GamesPlayed: known once games were played.
+  // TotalPayout / (GamesPlayed x Summary.Cost), the total prize over the
+  // total wagered: known once games were played.
   std::optional<extended> ObservedReturn;
+  // Its 95% interval, ObservedReturn -+ 1.96 StdDev / (Cost sqrt(GamesPlayed))
+  // with the exact standard deviation of a game's prize (the normal
+  // approximation): known with ObservedReturn.
+  std::optional<ValueInterval> ObservedReturnInterval;
   // The grid's exact rows 0 .. Spots, their totals and the pay table's
   // figures (AnalyzePayTable).
   PayTableSummary Summary;
@@ -51,6 +61,9 @@ struct ResultsReport {
   CatchDistribution Exact{};
   // GridTotalDifferenceNote: empty where the grid's total and the return agree.
   std::string GridTotalNote;
+  // VariantLine: the active variants, for the line above the grid; empty
+  // for a plain table.
+  std::string VariantLine;
   // The statistics against Exact (TestRunAgainstOdds).
   GoodnessOfFit Fit;
   // The settings the texts of the report are written in.

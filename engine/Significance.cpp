@@ -12,9 +12,6 @@ namespace quindo {
 
 namespace {
 
-// The 97.5% quantile of the standard normal distribution.
-constexpr extended kZ95 = 1.959963984540054L;
-
 // The smallest number of games a bin of the chi-square test may expect.
 constexpr extended kMinExpectedPerBin = 5;
 

@@ -35,6 +35,10 @@ struct CatchSpan {
 };
 CatchSpan PossibleCatches(std::int32_t pool, std::int32_t draw, std::int32_t spots);
 
+// The 97.5% quantile of the standard normal distribution: the half-width of
+// a two-sided 95% interval in standard deviations.
+inline constexpr extended kZ95 = 1.959963984540054L;
+
 // Two-sided 95% interval for a binomial proportion.
 struct ProportionInterval {
   extended Low = 0;
