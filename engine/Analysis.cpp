@@ -170,7 +170,9 @@ std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& f
 std::string MultiplierClause(const PayVariants& v, const FormatSettings& format) {
   const extended extra = MultiplierExtraCost(v);
   std::string clause = "Multiplier: E[M] = " + ShortNumber(MultiplierMoments(v).Mean, format) +
-                       ", costs " + (extra == 0 ? "nothing extra" : Bets(extra, format) + " extra");
+                       ", costs " +
+                       (extra == 0 ? "nothing extra"
+                                   : ShortNumber(extra, format) + (extra == 1 ? " extra bet" : " extra bets"));
   if (extra != 0 && v.CombinationOf > 0) clause += " per bet";
   std::int32_t cells = 0;
   for (const auto& row : v.Unmultiplied) cells += static_cast<std::int32_t>(std::count(row.begin(), row.end(), true));

@@ -12,47 +12,11 @@
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/tests/CLocaleTest.h"
+#include "engine/tests/Rational.h"
 
 using namespace quindo;
 
 namespace {
-
-// An exact rational that frees itself.
-class Rational {
- public:
-  Rational() { mpq_init(q_); }
-  Rational(long num, unsigned long den) : Rational() {
-    mpq_set_si(q_, num, den);
-    mpq_canonicalize(q_);
-  }
-  ~Rational() { mpq_clear(q_); }
-  Rational(const Rational& other) : Rational() { mpq_set(q_, other.q_); }
-  Rational& operator=(const Rational& other) {
-    mpq_set(q_, other.q_);
-    return *this;
-  }
-  friend Rational operator+(const Rational& a, const Rational& b) { return Apply(mpq_add, a, b); }
-  friend Rational operator-(const Rational& a, const Rational& b) { return Apply(mpq_sub, a, b); }
-  friend Rational operator*(const Rational& a, const Rational& b) { return Apply(mpq_mul, a, b); }
-  double ToDouble() const { return mpq_get_d(q_); }
-  mpq_t& Raw() { return q_; }
-  int Sign() const { return mpq_sgn(q_); }
-
- private:
-  static Rational Apply(void (*op)(mpq_ptr, mpq_srcptr, mpq_srcptr), const Rational& a,
-                        const Rational& b) {
-    Rational r;
-    op(r.q_, a.q_, b.q_);
-    return r;
-  }
-  mpq_t q_;
-};
-
-Rational Binomial(unsigned long n, unsigned long k) {
-  Rational r;
-  mpz_bin_uiui(mpq_numref(r.Raw()), n, k);
-  return r;
-}
 
 // C(draw, k) C(pool - draw, spots - k) / C(pool, spots).
 Rational CatchProbability(int pool, int draw, int spots, int k) {
