@@ -203,7 +203,8 @@ std::string UsageText() {
 
 Both commands set up the game as the window does (pool 20..100, draw 1..50 and
 at most the pool, spots 0..20; defaults 80, 20, 10) with its break-even default
-pay table, then load the pay table FILE if given.
+pay table, then load the pay table FILE if given; its variant records (a
+multiplier, a ball bonus, eggs, a jackpot, combination bets) count in both.
 
 odds   the payout grid for the spot count (probability, odds, payout and
        expected value of every catch, with the total row) and the pay table's

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+
+#include "engine/ObservedReturn.h"
 
 namespace quindo::cli {
 namespace {
@@ -43,6 +46,82 @@ std::string JsonOptional(const std::optional<extended>& value) {
   return value ? JsonNumber(*value) : "null";
 }
 
+std::string JsonObjectText(const std::vector<std::pair<const char*, std::string>>& fields) {
+  std::string text = "{";
+  for (const auto& [key, value] : fields) {
+    text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
+  }
+  return text + "}";
+}
+
+std::string CellJson(const PayCell& cell) {
+  return JsonObjectText({{"spots", std::to_string(cell.Spots)}, {"catches", std::to_string(cell.Catches)}});
+}
+
+// The active variants, each under its own key; {} for a plain table.
+std::string VariantJson(const PayVariants& v) {
+  std::vector<std::pair<const char*, std::string>> fields;
+  if (!v.Multipliers.empty()) {
+    std::vector<std::string> entries;
+    for (const MultiplierEntry& entry : v.Multipliers) {
+      entries.push_back(JsonObjectText(
+          {{"value", JsonNumber(entry.Value)}, {"weight", std::to_string(entry.Weight)}}));
+    }
+    fields.emplace_back("multipliers", JsonArray(entries));
+    fields.emplace_back("multiplier_cost", JsonNumber(MultiplierExtraCost(v)));
+    std::vector<std::string> cells;
+    for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
+      for (std::int32_t k = 0; k <= s; ++k) {
+        if (v.Unmultiplied[s][k]) cells.push_back(CellJson({s, k}));
+      }
+    }
+    fields.emplace_back("no_multiplier", JsonArray(cells));
+  }
+  if (v.Bonus) {
+    fields.emplace_back("ball_bonus",
+                        JsonObjectText({{"ball", v.Bonus->Ball == BonusBall::First ? "\"first\"" : "\"last\""},
+                                        {"factor", JsonNumber(v.Bonus->Factor)}}));
+  }
+  if (v.Eggs > 0) {
+    fields.emplace_back("eggs", std::to_string(v.Eggs));
+    std::vector<std::string> factors;
+    for (const auto& [drawn, factor] : v.EggFactors) {
+      factors.push_back(JsonObjectText({{"drawn", std::to_string(drawn)}, {"factor", JsonNumber(factor)}}));
+    }
+    fields.emplace_back("egg_multipliers", JsonArray(factors));
+  }
+  if (v.Progressive) {
+    fields.emplace_back("jackpot", JsonObjectText({{"spots", std::to_string(v.Progressive->Cell.Spots)},
+                                                   {"catches", std::to_string(v.Progressive->Cell.Catches)},
+                                                   {"meter", JsonNumber(v.Progressive->Meter)}}));
+  }
+  if (v.CombinationOf > 0) fields.emplace_back("combination_of", std::to_string(v.CombinationOf));
+  return JsonObjectText(fields);
+}
+
+std::string CountsJson(const std::vector<std::int64_t>& counts) {
+  std::vector<std::string> values;
+  for (const std::int64_t count : counts) values.push_back(std::to_string(count));
+  return JsonArray(values);
+}
+
+// Each catch count's counts, padded with zeros to the same length.
+std::string CountRowsJson(std::vector<std::vector<std::int64_t>> rows, std::size_t catchCounts,
+                          std::size_t length) {
+  rows.resize(catchCounts);
+  std::vector<std::string> values;
+  for (std::vector<std::int64_t>& row : rows) {
+    row.resize(length);
+    values.push_back(CountsJson(row));
+  }
+  return JsonArray(values);
+}
+
+// Line above the grid naming the variants, where there are any.
+void WriteVariantLine(std::ostream& out, const ResultsReport& report) {
+  if (!report.VariantLine.empty()) out << report.VariantLine << '\n';
+}
+
 // Characters as a terminal shows them: UTF-8 continuation bytes take no column.
 std::size_t DisplayWidth(const std::string& text) {
   return static_cast<std::size_t>(
@@ -74,6 +153,7 @@ void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t
 }
 
 void WriteOddsText(std::ostream& out, const ResultsReport& report) {
+  WriteVariantLine(out, report);
   WritePayoutGrid(out, report, kPayoutGridColumns - 1);
   out << '\n';
   for (const std::string& line : SummaryLines(report.Summary, report.Format)) out << line << '\n';
@@ -104,7 +184,10 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report) {
         .Field("house_edge", JsonNumber(summary.HouseEdge))
         .Field("variance", JsonNumber(summary.Variance))
         .Field("std_dev", JsonNumber(summary.StdDev))
-        .Field("hit_frequency", JsonNumber(summary.HitFrequency));
+        .Field("hit_frequency", JsonNumber(summary.HitFrequency))
+        .Field("cost", JsonNumber(summary.Cost))
+        .Field("variant", VariantJson(report.Variants));
+    if (summary.Jackpot) json.Field("break_even_jackpot", JsonOptional(summary.Jackpot->BreakEvenMeter));
   }
   out << '\n';
 }
@@ -113,8 +196,36 @@ void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog
                    const ResultsReport& report) {
   for (const std::string& line : resultsLog) out << line << '\n';
   out << '\n';
+  WriteVariantLine(out, report);
   WritePayoutGrid(out, report, kPayoutGridColumns);
+  if (const std::string line = ObservedReturnLine(report); !line.empty()) out << '\n' << line << '\n';
 }
+
+namespace {
+
+// What the variants drew: games per multiplier entry, bonus balls caught
+// and eggs drawn per catch count, those the variants have.
+void WriteVariantCountsJson(JsonObject& json, const ResultsReport& report) {
+  const PayVariants& v = report.Variants;
+  const VariantStatistics& counts = report.VariantCounts;
+  const auto catchCounts = static_cast<std::size_t>(report.Spots) + 1;
+  if (!v.Multipliers.empty()) {
+    std::vector<std::int64_t> games = counts.MultiplierGames;
+    games.resize(v.Multipliers.size());
+    json.Field("multiplier_counts", CountsJson(games));
+  }
+  if (v.Bonus) {
+    json.Field("bonus_ball_caught", CountsJson({counts.BonusBallCaught.begin(),
+                                                counts.BonusBallCaught.begin() +
+                                                    static_cast<std::ptrdiff_t>(catchCounts)}));
+  }
+  if (v.Eggs > 0) {
+    json.Field("eggs_drawn", CountRowsJson(counts.EggGames, catchCounts,
+                                           static_cast<std::size_t>(v.Eggs) + 1));
+  }
+}
+
+}  // namespace
 
 void WritePlayJson(std::ostream& out, const ResultsReport& report, double seconds) {
   std::vector<std::string> counts;
@@ -129,10 +240,17 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
     json.Field("games_played", std::to_string(report.GamesPlayed))
         .Field("catch_counts", JsonArray(counts))
         .Field("total_payout", JsonNumber(report.TotalPayout))
+        .Field("total_wagered", JsonNumber(report.TotalWagered))
         .Field("return_observed", JsonOptional(report.ObservedReturn))
+        .Field("return_observed_interval",
+               report.ObservedReturnInterval
+                   ? JsonArray({JsonNumber(report.ObservedReturnInterval->Low),
+                                JsonNumber(report.ObservedReturnInterval->High)})
+                   : "null")
         .Field("games_per_second",
                seconds > 0 ? JsonNumber(games / static_cast<extended>(seconds)) : "null")
         .Field("observed_odds", JsonArray(observedOdds));
+    WriteVariantCountsJson(json, report);
   }
   out << '\n';
 }

@@ -37,6 +37,9 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
   report.Spots = state.SpotCount;
   report.GamesPlayed = state.GamesPlayed;
   report.TotalPayout = state.TotalPayout;
+  report.TotalWagered = state.TotalWagered;
+  report.Variants = state.Variants;
+  report.VariantCounts = state.VariantCounts;
   report.Summary = AnalyzePayTable(state);
   if (state.GamesPlayed > 0) {
     const auto games = static_cast<extended>(state.GamesPlayed);

@@ -44,6 +44,10 @@ struct ResultsReport {
   std::int32_t Spots = 0;
   std::int64_t GamesPlayed = 0;
   extended TotalPayout = 0;
+  // The state's TotalWagered, its variants and what they drew in the run.
+  extended TotalWagered = 0;
+  PayVariants Variants;
+  VariantStatistics VariantCounts;
   // TotalPayout / (GamesPlayed x Summary.Cost), the total prize over the
   // total wagered: known once games were played.
   std::optional<extended> ObservedReturn;
