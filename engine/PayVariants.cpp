@@ -204,7 +204,10 @@ TicketPrize TicketPrizeOf(const GameState& state, std::int32_t catches) {
   const std::int32_t spots = state.SpotCount;
   const std::int32_t paid = PaidSpots(v, spots);
   TicketPrize prize;
-  for (std::int32_t j = 0; j <= paid; ++j) {
+  // Without a combination bet the one bet catches what the ticket catches.
+  const std::int32_t first = paid == spots ? catches : 0;
+  const std::int32_t last = paid == spots ? catches : paid;
+  for (std::int32_t j = first; j <= last; ++j) {
     const extended bets = BetsCatching(spots, paid, catches, j);
     if (bets == 0) continue;
     const bool jackpot = v.Progressive && v.Progressive->Cell == PayCell{paid, j};

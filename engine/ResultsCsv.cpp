@@ -59,12 +59,22 @@ void AddGrid(std::string& csv, const ResultsReport& report) {
                 Number(report.GamesPlayed)});
 }
 
-void AddSummary(std::string& csv, const PayTableSummary& summary) {
+// The variants' lines follow the summary where a variant is active.
+void AddSummary(std::string& csv, const ResultsReport& report) {
+  const PayTableSummary& summary = report.Summary;
   AddLine(csv, {"Return to player", Number(summary.Return)});
   AddLine(csv, {"House edge", Number(summary.HouseEdge)});
   AddLine(csv, {"Variance", Number(summary.Variance)});
   AddLine(csv, {"Standard deviation", Number(summary.StdDev)});
   AddLine(csv, {"Hit frequency", Number(summary.HitFrequency)});
+  if (report.VariantLine.empty()) return;
+  AddLine(csv, {"Variants", report.VariantLine});
+  AddLine(csv, {"Cost per game", Number(summary.Cost)});
+  if (const std::optional<JackpotFigures>& jackpot = summary.Jackpot) {
+    AddLine(csv, {"Jackpot meter", Number(jackpot->Meter)});
+    AddLine(csv, {"Break-even jackpot", Number(jackpot->BreakEvenMeter)});
+  }
+  AddLine(csv, {"Observed return", Number(report.ObservedReturn)});
 }
 
 void AddTest(std::string& csv, const GoodnessOfFit& fit) {
@@ -84,7 +94,7 @@ std::string ResultsCsv(const ResultsReport& report) {
   csv += "\r\n";
   AddGrid(csv, report);
   csv += "\r\n";
-  AddSummary(csv, report.Summary);
+  AddSummary(csv, report);
   csv += "\r\n";
   AddTest(csv, report.Fit);
   return csv;

@@ -37,19 +37,24 @@ extended ParseFloatOr(std::string_view text, extended defaultValue);
 //   combination-of B              a bet on S numbers is C(S, B) bets on B numbers
 struct MultiplierCostRecord {
   extended Extra = 0;
+  friend bool operator==(const MultiplierCostRecord&, const MultiplierCostRecord&) = default;
 };
 struct NoMultiplierRecord {
   PayCell Cell;
+  friend bool operator==(const NoMultiplierRecord&, const NoMultiplierRecord&) = default;
 };
 struct EggsRecord {
   std::int32_t Eggs = 0;
+  friend bool operator==(const EggsRecord&, const EggsRecord&) = default;
 };
 struct EggFactorRecord {
   std::int32_t Drawn = 0;
   extended Factor = 1;
+  friend bool operator==(const EggFactorRecord&, const EggFactorRecord&) = default;
 };
 struct CombinationRecord {
   std::int32_t Of = 0;
+  friend bool operator==(const CombinationRecord&, const CombinationRecord&) = default;
 };
 using VariantRecord = std::variant<MultiplierEntry, MultiplierCostRecord, NoMultiplierRecord,
                                    BallBonus, EggsRecord, EggFactorRecord, Jackpot,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,25 @@ TEST(ResultsCsvTest, ARunInPlainNumbers) {
 }
 
 // Before any game the observed fields are empty and no test is written.
+// Active variants add their lines after the summary's: a last-ball bonus and
+// a jackpot of 20 on 3 of 3, whose fixed prizes already return over 100%.
+TEST(ResultsCsvTest, VariantLinesFollowTheSummary) {
+  GameState state = ThreeSpots({1200, 4500, 4500, 1200});
+  state.Variants.Bonus = BallBonus{BonusBall::Last, 2};
+  state.Variants.Progressive = Jackpot{{3, 3}, 20};
+  const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
+  const std::vector<std::string> lines = CsvLines(ResultsCsv(report));
+  const auto variants = std::find(lines.begin(), lines.end(), "Hit frequency,0.5") + 1;
+  ASSERT_LT(variants + 5, lines.end());
+  EXPECT_EQ(std::vector<std::string>(variants, variants + 5),
+            (std::vector<std::string>{
+                "Variants,\"Last-ball bonus: \u00d72 when the last ball drawn is a catch; Progressive "
+                "jackpot: 3 of 3 pays the meter, 20.00 per bet; break-even meter none, the return is "
+                "100% or more at any meter\"",
+                "Cost per game,1", "Jackpot meter,20", "Break-even jackpot,",
+                "Observed return," + FormatPlainNumber(*report.ObservedReturn)}));
+}
+
 TEST(ResultsCsvTest, NothingObservedBeforeAnyGame) {
   const std::vector<std::string> lines =
       CsvLines(ResultsCsv(BuildResultsReport(ThreeSpots({0, 0, 0, 0}), FormatSettings::UsEnglish())));

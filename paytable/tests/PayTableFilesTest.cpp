@@ -141,6 +141,94 @@ TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
   EXPECT_EQ(view_.fileLabel, "copy.pay");
 }
 
+const Lines kVariantsEcho = {"5 3 $2.00",         "5 4 $16.00",       "5 5 $63.00",
+                             "multiplier 1 34",   "multiplier 2 32",  "multiplier 10 1",
+                             "multiplier-cost 0.5", "no-multiplier 5 5", "ball-bonus last 8",
+                             "eggs 3",            "egg-multiplier 2 4", "egg-multiplier 3 10",
+                             "jackpot 5 5 1000.5", "combination-of 5"};
+
+PayVariants VariantsOfTheFile() {
+  PayVariants v;
+  v.Multipliers = {{1, 34}, {2, 32}, {10, 1}};
+  v.MultiplierCost = 0.5L;
+  v.Unmultiplied[5][5] = true;
+  v.Bonus = BallBonus{BonusBall::Last, 8};
+  v.Eggs = 3;
+  v.EggFactors = {{2, 4}, {3, 10}};
+  v.Progressive = Jackpot{{5, 5}, 1000.5L};
+  v.CombinationOf = 5;
+  return v;
+}
+
+// Variant records load beside the payouts, malformed ones are bad records
+// like any other, the editor shows the variants after the payouts, and
+// Save writes them so that they load back the same.
+TEST_F(PayTableFiles, VariantRecordsLoadAndRoundTripThroughSave) {
+  engine_.SetUpGame(80, 20, 5);
+  view_.openAnswer = kData + "/variants.pay";
+  EXPECT_TRUE(LoadBtnClick(engine_));
+  EXPECT_TRUE(engine_.State().Variants == VariantsOfTheFile());
+  EXPECT_EQ(engine_.State().PayTable[5][5].Payout, 63);
+  EXPECT_EQ(engine_.State().PayTable[5][4].Payout, 16);
+  EXPECT_EQ(view_.editor, kVariantsEcho);
+  EXPECT_EQ(view_.messages, (Lines{"Error in record: Jackpot 5 5 1000\n"
+                                   "Error in record: multiplier 3\n"
+                                   "Error in record: eggs three\n"
+                                   "Error in record: ball-bonus middle 2\n"
+                                   "Error in record: combination-of 0"}));
+
+  const fs::path copy = folder_ / "copy.pay";
+  EXPECT_TRUE(SavePayTable(engine_, copy.string()).Saved());
+  std::string expected;
+  for (const std::string& line : kVariantsEcho) expected += line + "\r\n";
+  EXPECT_EQ(ReadFile(copy), expected);
+
+  engine_.SetUpGame(80, 20, 6);
+  engine_.SetUpGame(80, 20, 5);
+  ASSERT_TRUE(engine_.State().Variants.Plain());
+  const PayTableLoadResult reloaded = LoadPayTable(engine_, copy.string());
+  EXPECT_TRUE(reloaded.Loaded());
+  EXPECT_EQ(reloaded.Records, kVariantsEcho.size());
+  EXPECT_EQ(LoadMessage(reloaded), "");
+  EXPECT_TRUE(engine_.State().Variants == VariantsOfTheFile());
+  EXPECT_EQ(engine_.State().PayTable[5][5].Payout, 63);
+  EXPECT_EQ(view_.editor, kVariantsEcho);
+}
+
+// Variants that make no sense for the setup refuse the whole file, which
+// then changes nothing at all.
+TEST_F(PayTableFiles, FileWhoseVariantsMakeNoSenseChangesNothing) {
+  engine_.SetUpGame(80, 20, 5);
+  PayoutTable earlier;
+  for (auto& row : earlier) std::fill(std::begin(row), std::end(row), kEarlierPayout);
+  PayVariants lastBall;
+  lastBall.Bonus = BallBonus{BonusBall::Last, 8};
+  ASSERT_EQ(engine_.TakeOverPayTable(earlier, lastBall, ""), "");
+  engine_.PayTableSheetEnter();
+  engine_.RememberPayTableFile("earlier.pay");
+  view_.editor = {"1 1 5"};
+  const fs::path file = folder_ / "lotofacil.pay";
+  WriteFile(file, "15 11 2\r\nbad\r\ncombination-of 15\r\n");
+
+  view_.openAnswer = file.string();
+  EXPECT_FALSE(LoadBtnClick(engine_));
+  EXPECT_EQ(view_.messages, Lines{"Cannot use file \"" + file.string() +
+                                  "\": combination-of 15 is above the 5 spots played"});
+  const PayTableLoadResult result = LoadPayTable(engine_, file.string());
+  EXPECT_EQ(result.Status, PayTableLoadStatus::Refused);
+  EXPECT_EQ(result.Problem, "combination-of 15 is above the 5 spots played");
+  EXPECT_TRUE(engine_.State().Variants == lastBall);
+  ExpectEarlierPayouts();
+  EXPECT_EQ(view_.editor, Lines{"1 1 5"});
+  EXPECT_FALSE(engine_.State().PayTableChanged);
+  EXPECT_EQ(engine_.State().PayoutFileName, "earlier.pay");
+
+  PayTableLoad load(engine_);
+  load.Feed("eggs 76\r\n");
+  EXPECT_EQ(LoadMessage(load.Finish()),
+            "Cannot use the pay table: 76 eggs are more than the 75 numbers not picked");
+}
+
 // Money as the window shows it in France: a narrow no-break space groups
 // the thousands.
 FormatSettings French() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "paytable/PayTableText.h"
@@ -117,6 +118,90 @@ TEST(PayTableLine, EachLineGivesItsOutcomeInEveryLocale) {
       EXPECT_EQ(result.Payout, c.payout);
     }
   });
+}
+
+struct VariantCase {
+  std::string line;
+  // Nothing for a bad record.
+  std::optional<VariantRecord> record;
+};
+
+const VariantCase kVariantCases[] = {
+    {"multiplier 2 32", MultiplierEntry{2, 32}},
+    {"  multiplier  1.5  -3  ", MultiplierEntry{1.5L, -3}},
+    {"multiplier 2", std::nullopt},
+    {"multiplier 2 32 1", std::nullopt},
+    {"multiplier 2 32 ; the usual one", std::nullopt},
+    {"multiplier 2 3.5", std::nullopt},
+    {"multiplier x 3", std::nullopt},
+    {"multiplier 2 4294967296", std::nullopt},
+    {"multiplier\t2 32", std::nullopt},
+    {"Multiplier 2 32", std::nullopt},
+    {"multiplier-cost 0.5", MultiplierCostRecord{0.5L}},
+    {"multiplier-cost", std::nullopt},
+    {"no-multiplier 7 7", NoMultiplierRecord{{7, 7}}},
+    {"no-multiplier 21 7", std::nullopt},
+    {"ball-bonus last 8", BallBonus{BonusBall::Last, 8}},
+    {"ball-bonus first 2.5", BallBonus{BonusBall::First, 2.5L}},
+    {"ball-bonus Last 8", std::nullopt},
+    {"ball-bonus 8", std::nullopt},
+    {"eggs 3", EggsRecord{3}},
+    {"eggs 100", EggsRecord{100}},
+    {"eggs 101", std::nullopt},
+    {"eggs -1", std::nullopt},
+    {"eggs three", std::nullopt},
+    {"egg-multiplier 2 4", EggFactorRecord{2, 4}},
+    {"egg-multiplier 2", std::nullopt},
+    {"jackpot 6 6 1000", Jackpot{{6, 6}, 1000}},
+    {"jackpot 6 6 $1,000.50", Jackpot{{6, 6}, 1000.5L}},
+    {"jackpot 6 6 1e3", Jackpot{{6, 6}, 1000}},
+    {"jackpot 6 6", std::nullopt},
+    {"combination-of 15", CombinationRecord{15}},
+    {"combination-of 0", std::nullopt},
+    {"combination-of 21", std::nullopt},
+    {"bonus 2", std::nullopt},
+};
+
+TEST(PayTableLine, VariantRecordsReadTheirExactFieldsInEveryLocale) {
+  InEveryLocale([] {
+    for (const VariantCase& c : kVariantCases) {
+      SCOPED_TRACE(testing::Message() << "line \"" << c.line << "\"");
+      const PayTableLine result = ParsePayTableLine(c.line);
+      ASSERT_EQ(result.Kind, c.record ? Kind::Variant : Kind::Bad);
+      if (c.record) {
+        EXPECT_TRUE(result.Variant == *c.record);
+      }
+    }
+  });
+}
+
+// Variants written as records and read back, with numbers that have no short
+// exact decimal form.
+TEST(VariantRecordLines, ReadBackToTheSameVariants) {
+  PayVariants v;
+  v.Multipliers = {{1, 34}, {1.975L, 32}, {0.1L, 5}, {1e20L, 1}};
+  v.MultiplierCost = 1.0L / 3;
+  v.Unmultiplied[10][10] = true;
+  v.Unmultiplied[0][0] = true;
+  v.Bonus = BallBonus{BonusBall::First, 8};
+  v.Eggs = 3;
+  v.EggFactors = {{3, 10}, {0, 0.5L}};
+  v.Progressive = Jackpot{{6, 6}, 4623.87L};
+  v.CombinationOf = 15;
+  const std::vector<std::string> lines = VariantRecordLines(v);
+  EXPECT_EQ(lines.front(), "multiplier 1 34");
+  EXPECT_EQ(lines[1], "multiplier 1.975 32");
+  EXPECT_EQ(lines.back(), "combination-of 15");
+  InEveryLocale([&] {
+    PayVariants read;
+    for (const std::string& line : lines) {
+      const PayTableLine parsed = ParsePayTableLine(line);
+      ASSERT_EQ(parsed.Kind, Kind::Variant) << line;
+      AddVariantRecord(read, parsed.Variant);
+    }
+    EXPECT_TRUE(read == v);
+  });
+  EXPECT_TRUE(VariantRecordLines(PayVariants{}).empty());
 }
 
 TEST(ParseFloatOr, ReadsAPointAsTheDecimalPointInEveryLocale) {
