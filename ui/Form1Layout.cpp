@@ -29,6 +29,7 @@
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
+#include "ui/MeterChart.h"
 #include "ui/SpotBoard.h"
 #include "ui/Texts.h"
 
@@ -43,13 +44,18 @@ constexpr int kRowHeight = 24;
 // The payout grid shows a 10-spot table whole below its header: catches 0
 // to 10 and the total.
 constexpr int kPayoutGridRows = 12;
-constexpr int kPayoutGridTop = 16;
+// Above the grid, under its label: the line of the variants, two lines high.
+constexpr int kVariantTop = 16;
+constexpr int kVariantHeight = 28;
+constexpr int kPayoutGridTop = kVariantTop + kVariantHeight + 2;
 // Under the summary, the note on why the grid's total and the summary's
 // return differ: two lines.
 constexpr int kNoteHeight = 28;
 // The Results page's content: the interval grid beside the payout grid and
-// the chart below the log need this width; its height follows the chart.
+// the chart below the log need this width; its height follows the last
+// chart shown.
 constexpr int kResultsContentWidth = 820;
+constexpr int kResultsBottomMargin = 16;
 // The Play page's content: its controls end at 737, 521 (the Stop button).
 constexpr QSize kPlayContentSize(753, 529);
 // Room around the introduction's text box on its panel.
@@ -281,7 +287,7 @@ void BuildPayoutGrid(Form1Controls& c) {
 // The interval grid has no scroll bar of its own: it follows the payout
 // grid, and scrolling over it scrolls both.
 void BuildIntervalGrid(Form1Controls& c) {
-  AddLabel(c.ResultsContent, "IntervalLbl", QStringLiteral("95% interval"), 678, 0);
+  AddLabel(c.ResultsContent, "IntervalLbl", QStringLiteral("95% interval"), 678, kPayoutGridTop - 16);
   c.IntervalGrid = AddFixedGrid(c.ResultsContent, "IntervalGrid",
                                 {QStringLiteral("Low"), QStringLiteral("High")}, kIntervalColumnWidth,
                                 {678, kPayoutGridTop, 2 * kIntervalColumnWidth + 2,
@@ -307,12 +313,15 @@ QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) 
   return label;
 }
 
-// The summary and its note under the payout grid, from top down.
-void BuildSummary(Form1Controls& c, int top) {
+// The summary, the observed return and the note under the payout grid,
+// from top down; returns their bottom.
+int BuildSummary(Form1Controls& c, int top) {
   QWidget* content = c.ResultsContent;
   c.SummaryLbl = AddTextLabel(content, "SummaryLbl", {40, top, 548, 34}, false);
   c.ExportBtn = AddButton(content, "ExportBtn", QStringLiteral("Export..."), {598, top + 3, 75, 25});
-  c.GridNoteLbl = AddTextLabel(content, "GridNoteLbl", {40, top + 34, 673, kNoteHeight}, false);
+  c.ObservedReturnLbl = AddTextLabel(content, "ObservedReturnLbl", {40, top + 34, 673, 18}, false);
+  c.GridNoteLbl = AddTextLabel(content, "GridNoteLbl", {40, top + 52, 673, kNoteHeight}, false);
+  return c.GridNoteLbl->geometry().bottom() + 1;
 }
 
 // The test of the run and the chart under the log, from top down; returns
@@ -325,17 +334,21 @@ int BuildAnalysis(Form1Controls& c, int top) {
   AddLabel(content, "ChartLbl", QStringLiteral("Distribution of catches"), 40, top + 80);
   c.Chart = Named(new CatchChart(content), "Chart");
   c.Chart->setGeometry(40, top + 96, 673, 300);
-  return c.Chart->geometry().bottom() + 1;
+  const int meterTop = c.Chart->geometry().bottom() + 9;
+  c.JackpotChartLbl = AddLabel(content, "JackpotChartLbl",
+                             QStringLiteral("Return against the jackpot meter"), 40, meterTop);
+  c.JackpotChart = Named(new MeterChart(content), "JackpotChart");
+  c.JackpotChart->setGeometry(40, meterTop + 16, 673, 240);
+  return c.JackpotChart->geometry().bottom() + 1;
 }
 
 void BuildResultsPage(Form1Controls& c) {
   c.ResultsContent = Named(AddScrolledContent(c.ResultsSheet, "ResultsScroll", c.ResultsScroll),
                            "ResultsContent");
   c.PayoutTableLbl = AddLabel(c.ResultsContent, "PayoutTableLbl", QStringLiteral("Payout table"), 40, 0);
+  c.VariantLbl = AddTextLabel(c.ResultsContent, "VariantLbl", {40, kVariantTop, 673, kVariantHeight}, true);
   BuildPayoutGrid(c);
-  const int summaryTop = c.Payoutgrid->geometry().bottom() + 4;
-  BuildSummary(c, summaryTop);
-  const int logTop = summaryTop + 40 + kNoteHeight;
+  const int logTop = BuildSummary(c, c.Payoutgrid->geometry().bottom() + 4) + 6;
   AddLabel(c.ResultsContent, "Label8", QStringLiteral("Detail & Summary results"), 40, logTop);
   c.Memo1 = Named(new LinesEdit(c.ResultsContent), "Memo1");
   c.Memo1->setGeometry(40, logTop + 16, 673, 137);
@@ -345,8 +358,9 @@ void BuildResultsPage(Form1Controls& c) {
   // history of those writes would only grow.
   c.Memo1->setUndoRedoEnabled(false);
   BuildIntervalGrid(c);
-  const int bottom = BuildAnalysis(c, c.Memo1->geometry().bottom() + 16);
-  c.ResultsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
+  BuildAnalysis(c, c.Memo1->geometry().bottom() + 16);
+  c.ResultsContent->setMinimumWidth(kResultsContentWidth);
+  ShowJackpotChart(c, false);
   SetScrolledContent(c.ResultsScroll, c.ResultsContent);
 }
 
@@ -401,6 +415,13 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 }
 
 }  // namespace
+
+void ShowJackpotChart(const Form1Controls& c, bool shown) {
+  c.JackpotChartLbl->setVisible(shown);
+  c.JackpotChart->setVisible(shown);
+  const QWidget* last = shown ? static_cast<QWidget*>(c.JackpotChart) : c.Chart;
+  c.ResultsContent->setMinimumHeight(last->geometry().bottom() + 1 + kResultsBottomMargin);
+}
 
 Form1Controls BuildForm1(QMainWindow& form) {
   form.setWindowTitle(QStringLiteral("Quindo V2.0"));

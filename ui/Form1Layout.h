@@ -21,6 +21,7 @@ class CatchChart;
 class IntSpinBox;
 class LinesEdit;
 class LinkLabel;
+class MeterChart;
 class SpotBoard;
 
 struct Form1Controls {
@@ -54,6 +55,8 @@ struct Form1Controls {
   QScrollArea* ResultsScroll = nullptr;
   QWidget* ResultsContent = nullptr;
   QLabel* PayoutTableLbl = nullptr;
+  // Between the label and the grid: the pay table's variants, where it has any.
+  QLabel* VariantLbl = nullptr;
   QTableWidget* Payoutgrid = nullptr;
   LinesEdit* Memo1 = nullptr;
   // Beside the grid, row by row and scrolled with it: the 95% interval of
@@ -62,6 +65,8 @@ struct Form1Controls {
   // Under the grid: the pay table's summary figures, and "Export...".
   QLabel* SummaryLbl = nullptr;
   QPushButton* ExportBtn = nullptr;
+  // Under the summary: the run's observed return beside the exact one.
+  QLabel* ObservedReturnLbl = nullptr;
   // Under the summary: why the grid's expected-value total and the return to
   // player differ, where they do.
   QLabel* GridNoteLbl = nullptr;
@@ -69,6 +74,10 @@ struct Form1Controls {
   QLabel* FitTestLbl = nullptr;
   QLabel* VerdictLbl = nullptr;
   CatchChart* Chart = nullptr;
+  // Under the chart, for a progressive jackpot only (ShowJackpotChart): the
+  // return against the meter.
+  QLabel* JackpotChartLbl = nullptr;
+  MeterChart* JackpotChart = nullptr;
 
   // "Payout table maintenance"
   QPlainTextEdit* Memo2 = nullptr;
@@ -84,5 +93,9 @@ struct Form1Controls {
 
 // Builds every control into form; no handler is connected yet.
 Form1Controls BuildForm1(QMainWindow& form);
+
+// Shows or hides the chart of the return against the jackpot meter; the
+// Results page ends below the last chart shown.
+void ShowJackpotChart(const Form1Controls& controls, bool shown);
 
 }  // namespace quindo::ui

@@ -6,7 +6,9 @@
 #include <array>
 
 #include "engine/KenoEngine.h"
+#include "engine/ObservedReturn.h"
 #include "ui/CatchChart.h"
+#include "ui/MeterChart.h"
 
 namespace quindo::ui {
 
@@ -59,10 +61,13 @@ void ResultsAnalysis::Refresh() {
   ShowIntervals();
   ShowFit();
   ShowChart();
+  ShowJackpotChart();
 }
 
 void ResultsAnalysis::ShowSummary() {
+  controls_.VariantLbl->setText(Text(report_.VariantLine));
   controls_.SummaryLbl->setText(FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+  controls_.ObservedReturnLbl->setText(Text(ObservedReturnLine(report_)));
   controls_.GridNoteLbl->setText(Text(report_.GridTotalNote));
 }
 
@@ -97,6 +102,12 @@ void ResultsAnalysis::ShowChart() {
     if (observed.Share) shares.push_back(*observed.Share);
   }
   controls_.Chart->Show(report_.Exact, report_.Spots, shares);
+}
+
+void ResultsAnalysis::ShowJackpotChart() {
+  const std::optional<JackpotFigures>& jackpot = report_.Summary.Jackpot;
+  if (jackpot) controls_.JackpotChart->Show(*jackpot);
+  quindo::ui::ShowJackpotChart(controls_, jackpot.has_value());
 }
 
 }  // namespace quindo::ui

@@ -10,10 +10,12 @@ class KenoEngine;
 }
 
 // The analysis on the "Results" page, rendered from the page's report
-// (BuildResultsReport): the pay table's summary under the grid with a note
-// where the grid's total and the summary's return differ, the interval of
-// each catch count's observed share beside it, the test of the run against
-// the odds and the chart below the log. The report is taken once the grid
+// (BuildResultsReport): the line of the variants above the grid, the pay
+// table's summary and the run's observed return under it with a note where
+// the grid's total and the summary's return differ, the interval of each
+// catch count's observed share beside it, the test of the run against the
+// odds and the chart below the log, and for a progressive jackpot the chart
+// of the return against the meter. The report is taken once the grid
 // was last filled and at the end of the last run or clearing.
 namespace quindo::ui {
 
@@ -37,6 +39,7 @@ class ResultsAnalysis {
   void ShowIntervals();
   void ShowFit();
   void ShowChart();
+  void ShowJackpotChart();
 
   const Form1Controls& controls_;
   const KenoEngine& engine_;

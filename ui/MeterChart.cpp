@@ -1,0 +1,97 @@
+#include "ui/MeterChart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Fonts.h"
+
+namespace quindo::ui {
+
+namespace {
+
+constexpr qreal kPercent = 100;
+
+qreal Percent(extended fraction) { return static_cast<qreal>(fraction) * kPercent; }
+
+// The return axis runs from 0 past both the highest return shown and 100%,
+// in at most eight steps of a multiple of 20%.
+struct ReturnScale {
+  qreal Step;
+  qreal Top;
+};
+
+ReturnScale ReturnScaleOf(const QList<QPointF>& points) {
+  constexpr qreal kMaxSteps = 8;
+  qreal highest = kPercent;
+  for (const QPointF& p : points) highest = std::max(highest, p.y());
+  const qreal step = 20 * std::ceil(highest / (20 * kMaxSteps));
+  return {step, step * std::ceil(highest / step + 0.01)};
+}
+
+}  // namespace
+
+MeterChart::MeterChart(QWidget* parent)
+    : QChartView(parent),
+      returns_(new QLineSeries),
+      breakEven_(new QLineSeries),
+      current_(new QScatterSeries),
+      meterAxis_(new QValueAxis),
+      returnAxis_(new QValueAxis) {
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->legend()->setFont(UiFont(Face::MsSansSerif, 11, false));
+
+  returns_->setName(QStringLiteral("Return to player"));
+  breakEven_->setName(QStringLiteral("100%"));
+  QPen dashed = breakEven_->pen();
+  dashed.setStyle(Qt::DashLine);
+  breakEven_->setPen(dashed);
+  current_->setName(QStringLiteral("This meter"));
+  current_->setMarkerSize(9);
+  for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{returns_, breakEven_, current_}) {
+    chart->addSeries(series);
+  }
+
+  const QFont labels = UiFont(Face::MsSansSerif, 11, false);
+  meterAxis_->setTitleText(QStringLiteral("Jackpot meter (per bet)"));
+  meterAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  meterAxis_->setLabelsFont(labels);
+  chart->addAxis(meterAxis_, Qt::AlignBottom);
+  returnAxis_->setTitleText(QStringLiteral("Return (%)"));
+  returnAxis_->setTickType(QValueAxis::TicksDynamic);
+  returnAxis_->setTickAnchor(0);
+  returnAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  returnAxis_->setLabelsFont(labels);
+  chart->addAxis(returnAxis_, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(meterAxis_);
+    series->attachAxis(returnAxis_);
+  }
+
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void MeterChart::Show(const JackpotFigures& jackpot) {
+  QList<QPointF> points;
+  for (const MeterPoint& point : jackpot.Chart) {
+    points.append({static_cast<qreal>(point.Meter), Percent(point.Return)});
+  }
+  const qreal lastMeter = points.isEmpty() ? 1 : std::max<qreal>(points.constLast().x(), 1);
+  meterAxis_->setRange(0, lastMeter);
+  const ReturnScale scale = ReturnScaleOf(points);
+  returnAxis_->setRange(0, scale.Top);
+  returnAxis_->setTickInterval(scale.Step);
+  returns_->replace(points);
+  breakEven_->replace({{0, kPercent}, {lastMeter, kPercent}});
+  current_->replace({{static_cast<qreal>(jackpot.Meter), Percent(ReturnAtMeter(jackpot, jackpot.Meter))}});
+}
+
+}  // namespace quindo::ui
