@@ -81,11 +81,10 @@ std::vector<CatchPrize> CatchPrizes(const GameState& state) {
   return prizes;
 }
 
-// The expected prize of a game, and what each unit of the jackpot's meter
-// adds to it: the jackpot bets of each catch count with their factors.
-extended ExpectedPrize(const GameState& state) {
+// The expected prize of a game, summed in catch order over the catch counts
+// the setup can produce.
+extended ExpectedPrize(const GameState& state, const std::vector<CatchPrize>& prizes) {
   const CatchSpan possible = PossibleCatchesOf(state);
-  const std::vector<CatchPrize> prizes = CatchPrizes(state);
   extended expected = 0;
   for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
     expected += state.PayTable[state.SpotCount][k].Probability * prizes[static_cast<std::size_t>(k)].Mean;
@@ -93,6 +92,8 @@ extended ExpectedPrize(const GameState& state) {
   return expected;
 }
 
+// What each unit of the jackpot's meter adds to the expected prize: the
+// jackpot bets of each catch count with their factors.
 extended ExpectedPrizePerMeter(const GameState& state) {
   const PayVariants& v = state.Variants;
   const PayCell cell = v.Progressive->Cell;
@@ -127,7 +128,7 @@ JackpotFigures JackpotFiguresOf(const GameState& state, extended cost) {
   figures.Cell = state.Variants.Progressive->Cell;
   GameState withoutMeter = state;
   withoutMeter.Variants.Progressive->Meter = 0;
-  const extended fixedPrizes = ExpectedPrize(withoutMeter);
+  const extended fixedPrizes = ExpectedPrize(withoutMeter, CatchPrizes(withoutMeter));
   const extended perMeter = ExpectedPrizePerMeter(state);
   figures.ReturnWithoutMeter = fixedPrizes / cost;
   figures.ReturnPerMeter = perMeter / cost;
@@ -215,7 +216,6 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   const std::vector<CatchPrize> prizes = CatchPrizes(state);
   // Probabilities of a game: 0 where the setup cannot produce the catch.
   std::vector<extended> chance;
-  extended expected = 0;
   extended spread = 0;
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
     const extended p = entries[k].Probability;
@@ -224,10 +224,10 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
     summary.TotalProbability += p;
     summary.TotalExpectedValue += p * prize.Mean;
     chance.push_back(possible.Contains(k) ? p : 0);
-    expected += chance.back() * prize.Mean;
     summary.HitFrequency += chance.back() * prize.PositiveChance;
     spread += chance.back() * prize.Spread;
   }
+  const extended expected = ExpectedPrize(state, prizes);
   summary.Cost = BetsPerGame(state.Variants, state.SpotCount);
   summary.Return = expected / summary.Cost;
   // The spread about the mean, not E[v^2] - mean^2, which can cancel to a
