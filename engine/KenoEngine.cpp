@@ -496,19 +496,20 @@ bool KenoEngine::PlayGame(std::int64_t gameIndex, const GameSettings& settings, 
   DrawAndCountCatches(state_, *random_);
   ++state_.GamesPlayed;
   ++state_.CatchCounts[state_.HitCount];
-  if (variants == nullptr) {
-    const extended payout = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
-    state_.TotalPayout += payout;
-    state_.TotalWagered += 1;
-    if (gameIndex <= kReportedGames) ReportGame(payout, {});
-    return true;
+  extended prize = state_.PayTable[state_.SpotCount][state_.HitCount].Payout;
+  extended cost = 1;
+  std::optional<SeenVariantGame> seen;
+  if (variants != nullptr) {
+    seen = variants->DrawSeen(*random_, state_);
+    prize = variants->Prize(state_.HitCount, seen->Draw);
+    cost = variants->Cost();
+    variants->Count(state_.HitCount, seen->Draw, state_.VariantCounts);
   }
-  const SeenVariantGame game = variants->DrawSeen(*random_, state_);
-  const extended prize = variants->Prize(state_.HitCount, game.Draw);
-  variants->Count(state_.HitCount, game.Draw, state_.VariantCounts);
   state_.TotalPayout += prize;
-  state_.TotalWagered += variants->Cost();
-  if (gameIndex <= kReportedGames) ReportGame(prize, variants->ReportLines(game, format_));
+  state_.TotalWagered += cost;
+  if (gameIndex <= kReportedGames) {
+    ReportGame(prize, seen ? variants->ReportLines(*seen, format_) : std::vector<std::string>{});
+  }
   return true;
 }
 
