@@ -51,3 +51,25 @@ function(quindo_add_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE quindo_options ${B_LIBS} benchmark::benchmark)
 endfunction()
+
+# Where Quindo's data and documents are installed, below the prefix, and in
+# full (as the manual pages name them).
+include(GNUInstallDirs)
+set(QUINDO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quindo)
+set(QUINDO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quindo)
+set(QUINDO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DATA_DIR})
+set(QUINDO_FULL_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DOC_DIR})
+
+# quindo_add_manual_page(PAGE): the manual page docs/man/PAGE.in with the
+# version, date and folders filled in, compressed as Debian wants it (gzip -9,
+# no name or time stamp) and installed in section 1.
+function(quindo_add_manual_page page)
+  set(filled ${CMAKE_CURRENT_BINARY_DIR}/${page})
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${filled} @ONLY)
+  add_custom_command(OUTPUT ${filled}.gz
+    COMMAND gzip -9nkf ${filled}
+    DEPENDS ${filled}
+    VERBATIM)
+  add_custom_target(manual_page_${page} ALL DEPENDS ${filled}.gz)
+  install(FILES ${filled}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
