@@ -366,14 +366,16 @@ std::string CommandHelp(const CommandRule& command) {
   std::vector<HelpRow> rows;
   for (const OptionRule& rule : OptionTable()) {
     if ((rule.commands & Only(command.command)) == 0) continue;
-    const std::string value = rule.TakesValue() ? "=" + std::string(rule.value) : "";
-    rows.push_back({"", std::string(rule.name) + value, rule.help(command.command)});
+    // Appended piece by piece, which keeps GCC 12's -Wrestrict quiet at -O3.
+    std::string longForm(rule.name);
+    if (rule.TakesValue()) longForm.append("=").append(rule.value);
+    rows.push_back({"", longForm, rule.help(command.command)});
   }
   rows.insert(rows.end(), StandardRows().begin(), StandardRows().end());
-  std::string text = "Usage: quindo-cli " + std::string(command.synopsis) + "\n";
-  text += std::string(command.description);
-  if ((kSetUpCommands & Only(command.command)) != 0) text += "\n" + std::string(kSetUpParagraph);
-  return text + "\nOptions:\n" + FormatRows(rows, kLongOptionColumn);
+  std::string text = "Usage: quindo-cli ";
+  text.append(command.synopsis).append("\n").append(command.description);
+  if ((kSetUpCommands & Only(command.command)) != 0) text.append("\n").append(kSetUpParagraph);
+  return text.append("\nOptions:\n").append(FormatRows(rows, kLongOptionColumn));
 }
 
 }  // namespace
