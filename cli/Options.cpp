@@ -100,11 +100,11 @@ const CommandRule* FindCommand(std::string_view name) {
   return it == std::end(kCommands) ? nullptr : &*it;
 }
 
-std::string_view NameOf(Command command) {
-  for (const CommandRule& c : kCommands) {
-    if (c.command == command) return c.name;
-  }
-  return {};
+// The rule of odds, play..., or nothing for Help and Version.
+const CommandRule* RuleOf(Command command) {
+  const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                               [&](const CommandRule& c) { return c.command == command; });
+  return it == std::end(kCommands) ? nullptr : &*it;
 }
 
 // A set of commands, one bit per command.
@@ -207,7 +207,7 @@ const OptionRule& FindOption(std::string_view name, Command command) {
   if (it == rules.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
   if ((it->commands & Only(command)) == 0) {
     throw BadArgument{std::string(name) + " is an option of " + NamesOf(it->commands, " and ") +
-                      ", not of " + std::string(NameOf(command))};
+                      ", not of " + std::string(RuleOf(command)->name)};
   }
   return *it;
 }
@@ -346,7 +346,9 @@ std::string ProgramHelp() {
       "Exact odds and simulated games of keno and keno-like lotteries, from the\n"
       "engine of the Quindo window.\n\nCommands:\n";
   std::vector<HelpRow> commands;
-  for (const CommandRule& c : kCommands) commands.push_back({"", std::string(c.name), std::string(c.summary)});
+  for (const CommandRule& c : kCommands) {
+    commands.push_back({"", std::string(c.name), std::string(c.summary)});
+  }
   text += FormatRows(commands, kCommandColumn);
   text += "\nOptions:\n" + FormatRows(StandardRows(), kLongOptionColumn);
   text += R"(
@@ -389,10 +391,8 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
 }
 
 std::string HelpText(Command topic) {
-  for (const CommandRule& c : kCommands) {
-    if (c.command == topic) return CommandHelp(c);
-  }
-  return ProgramHelp();
+  const CommandRule* command = RuleOf(topic);
+  return command != nullptr ? CommandHelp(*command) : ProgramHelp();
 }
 
 }  // namespace quindo::cli
