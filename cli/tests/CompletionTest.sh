@@ -4,7 +4,7 @@
 # formats of --format (also after "="), the pay table files of --paytable.
 # Usage: CompletionTest.sh COMPLETION_FILE QUINDO_CLI
 set -uo pipefail
-completion=$1 cli=$2
+completion=$1 cli=$(realpath "$2")
 # shellcheck source=/dev/null
 source "$completion" || { echo "FAIL: $completion does not load"; exit 1; }
 
@@ -41,6 +41,7 @@ options_of() {
     paste -sd ' ' -
 }
 
+commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\)  .*/\1/p')
 odds=$(options_of odds)
 play=$(options_of play)
 [[ $odds == *--pool* && $play == *--games* ]] || { echo "FAIL: no options in --help"; exit 1; }
@@ -51,11 +52,12 @@ mkdir "$folder/tables" "$folder/more tables"
 touch "$folder/casino.pay" "$folder/notes.txt" "$folder/tables/keno.pay"
 cd "$folder" || exit 1
 
-expect '--help --version odds play' quindo-cli ''
+expect "$(printf '%s\n' --help --version $commands | LC_ALL=C sort | paste -sd ' ' -)" quindo-cli ''
 expect 'play' quindo-cli p
+for command in $commands; do
+  expect "$(options_of "$command")" quindo-cli "$command" --
+done
 expect "$odds" quindo-cli odds ''
-expect "$odds" quindo-cli odds --
-expect "$play" quindo-cli play --
 expect "$play" quindo-cli play --no-fill ''
 expect '--games --games-per-set' quindo-cli play --g
 expect 'csv json text' quindo-cli odds --format ''
