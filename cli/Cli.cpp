@@ -155,13 +155,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const auto parsed = ParseCommandLine(args);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     // The message quotes the arguments, which may hold control characters.
-    err << "quindo-cli: " << EscapeControls(error->message) << '\n';
+    err << "quindo-cli: " << EscapeControls(error->message) << '\n'
+        << "Try 'quindo-cli --help' for more information.\n";
     return kExitUsage;
   }
   const Options& options = std::get<Options>(parsed);
   switch (options.command) {
     case Command::Help:
-      out << UsageText();
+      out << HelpText(options.helpTopic);
       return kExitOk;
     case Command::Version:
       out << "quindo-cli " << QUINDO_VERSION << '\n';

@@ -44,48 +44,157 @@ std::vector<std::int32_t> ParsePickList(std::string_view text) {
   }
 }
 
+// Only the payout grid has a csv form.
+bool WritesCsv(Command command) { return command == Command::Odds; }
+
+std::string FormatChoices(Command command) {
+  return WritesCsv(command) ? "text, csv or json" : "text or json";
+}
+
 OutputFormat ParseFormat(std::string_view text, Command command) {
   if (text == "text") return OutputFormat::Text;
   if (text == "json") return OutputFormat::Json;
-  if (text == "csv" && command == Command::Odds) return OutputFormat::Csv;
-  throw BadArgument{"--format expects " +
-                    std::string(command == Command::Odds ? "text, csv or json" : "text or json") +
-                    ", not '" + std::string(text) + "'"};
+  if (text == "csv" && WritesCsv(command)) return OutputFormat::Csv;
+  throw BadArgument{"--format expects " + FormatChoices(command) + ", not '" + std::string(text) +
+                    "'"};
+}
+
+// The commands, in the order the help lists them.
+struct CommandRule {
+  Command command;
+  std::string_view name;
+  // What follows the program's name on the command's usage line.
+  std::string_view synopsis;
+  // Its line in the program's help.
+  std::string_view summary;
+  // The paragraphs of its help, between the usage line and the options.
+  std::string_view description;
+};
+
+constexpr std::string_view kSetUpParagraph =
+    R"(The game is set up as the window sets it up, with its break-even default pay
+table; --paytable then loads a pay table file as "Load..." does. Its variant
+records (a multiplier, a ball bonus, eggs, a jackpot, combination bets) count
+in odds and in play.
+)";
+
+constexpr CommandRule kCommands[] = {
+    {Command::Odds, "odds", "odds [OPTION]...",
+     "print the payout grid and the summary of a pay table",
+     R"(Print the payout grid for the spot count (the probability, odds, payout and
+expected value of every catch, with the total row) and the pay table's return,
+house edge, variance, standard deviation and hit frequency.
+)"},
+    {Command::Play, "play", "play --games=N [OPTION]...",
+     "play simulated games, then print the results and the observed odds",
+     R"(Play N games as "Play games" does: the spots of --pick, the missing ones
+filled at random unless --no-fill, new spots every G games. Then print the
+results log (with the first 20 games) and the payout grid with the observed
+odds. --no-fill needs every spot in --pick and one set of spots for the whole
+run (G = 0, or G >= N). A --seed gives the same games on any number of
+--threads. Ctrl-C stops a run and prints the results so far.
+)"},
+};
+
+const CommandRule* FindCommand(std::string_view name) {
+  const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                               [&](const CommandRule& c) { return c.name == name; });
+  return it == std::end(kCommands) ? nullptr : &*it;
+}
+
+// The rule of odds, play..., or nothing for Help and Version.
+const CommandRule* RuleOf(Command command) {
+  const auto it = std::find_if(std::begin(kCommands), std::end(kCommands),
+                               [&](const CommandRule& c) { return c.command == command; });
+  return it == std::end(kCommands) ? nullptr : &*it;
+}
+
+// A set of commands, one bit per command.
+using CommandSet = unsigned;
+constexpr CommandSet Only(Command command) { return 1u << static_cast<unsigned>(command); }
+constexpr CommandSet kEveryCommand = ~CommandSet{0};
+// The commands that set up a game from --pool, --draw, --spots and --paytable.
+constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play);
+
+// The names of the commands in the set: "odds", "odds or play", "odds, play
+// or ...", with "and" in place of "or" where asked.
+std::string NamesOf(CommandSet commands, std::string_view lastJoin = " or ") {
+  std::vector<std::string_view> names;
+  for (const CommandRule& c : kCommands) {
+    if ((commands & Only(c.command)) != 0) names.push_back(c.name);
+  }
+  std::string joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? lastJoin : ", ";
+    joined += names[i];
+  }
+  return joined;
 }
 
 struct OptionRule {
   std::string_view name;
-  bool takesValue;
-  bool playOnly;
+  // The value's name in the help ("P"); empty for an option without value.
+  std::string_view value;
+  // The commands that take the option.
+  CommandSet commands;
+  // Its description in a command's help; a new line continues it below.
+  std::function<std::string(Command)> help;
   std::function<void(Options&, std::string_view)> apply;
+
+  bool TakesValue() const { return !value.empty(); }
 };
 
+// A description that is the same for every command.
+std::function<std::string(Command)> Fixed(std::string text) {
+  return [text = std::move(text)](Command) { return text; };
+}
+
+// "numbers in the pool, 20..100 (default 80)": the range and start value of
+// a box of the window.
+std::function<std::string(Command)> BoxHelp(std::string_view what, SpinBox box,
+                                            std::string_view rangeNote = "") {
+  return Fixed(std::string(what) + ", " + std::to_string(RangeOf(box).Min) + ".." +
+               std::to_string(RangeOf(box).Max) + std::string(rangeNote) + " (default " +
+               std::to_string(InitialValueOf(box)) + ")");
+}
+
 const std::vector<OptionRule>& OptionTable() {
+  constexpr CommandSet kPlay = Only(Command::Play);
   static const std::vector<OptionRule> rules = {
-      {"--pool", true, false,
+      {"--pool", "P", kSetUpCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
        [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
-      {"--draw", true, false,
+      {"--draw", "D", kSetUpCommands,
+       BoxHelp("numbers drawn", SpinBox::DrawEdit, " and at most P"),
        [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
-      {"--spots", true, false,
+      {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
        [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", true, false, [](Options& o, std::string_view v) { o.payTable = v; }},
-      {"--format", true, false,
+      {"--paytable", "FILE", kSetUpCommands, Fixed("load the pay table file FILE"),
+       [](Options& o, std::string_view v) { o.payTable = v; }},
+      {"--format", "FORMAT", kSetUpCommands,
+       [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
-      {"--games", true, true,
+      {"--games", "N", kPlay, Fixed("games to play, 1.." + std::to_string(kMaxGames)),
        [](Options& o, std::string_view v) {
          o.games = ParseInteger<std::int64_t>("--games", v, 1, kMaxGames);
        }},
-      {"--seed", true, true,
+      {"--seed", "X", kPlay,
+       Fixed("seed of the games, 0..2^64-1, for a repeatable run\n(default: from the clock)"),
        [](Options& o, std::string_view v) {
          o.seed = ParseInteger<std::uint64_t>("--seed", v, 0, UINT64_MAX);
        }},
-      {"--games-per-set", true, true,
+      {"--games-per-set", "G", kPlay,
+       Fixed("new spots every |G| games (default " +
+             std::to_string(InitialValueOf(SpinBox::GamesPerSpots)) +
+             "; 0 keeps the\nfirst spots for the whole run)"),
        [](Options& o, std::string_view v) {
          o.gamesPerSet = ParseInteger<std::int32_t>("--games-per-set", v, INT32_MIN, INT32_MAX);
        }},
-      {"--no-fill", false, true, [](Options& o, std::string_view) { o.randomFill = false; }},
-      {"--pick", true, true, [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
-      {"--threads", true, true,
+      {"--no-fill", "", kPlay, Fixed("do not fill missing spots at random"),
+       [](Options& o, std::string_view) { o.randomFill = false; }},
+      {"--pick", "LIST", kPlay, Fixed("the first spots, in their order, as 3,17,42"),
+       [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
+      {"--threads", "T", kPlay,
+       Fixed("threads to play on, 1.." + std::to_string(kMaxThreads) + " (default: one per core)"),
        [](Options& o, std::string_view v) {
          o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
        }},
@@ -98,8 +207,9 @@ const OptionRule& FindOption(std::string_view name, Command command) {
   const auto it = std::find_if(rules.begin(), rules.end(),
                                [&](const OptionRule& s) { return s.name == name; });
   if (it == rules.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
-  if (it->playOnly && command != Command::Play) {
-    throw BadArgument{std::string(name) + " is an option of play, not of odds"};
+  if ((it->commands & Only(command)) == 0) {
+    throw BadArgument{std::string(name) + " is an option of " + NamesOf(it->commands, " and ") +
+                      ", not of " + std::string(RuleOf(command)->name)};
   }
   return *it;
 }
@@ -147,28 +257,33 @@ void CheckCombination(const Options& o) {
 }
 
 Command ParseCommand(std::string_view word) {
-  if (word == "odds") return Command::Odds;
-  if (word == "play") return Command::Play;
+  if (const CommandRule* rule = FindCommand(word)) return rule->command;
   if (word == "--help" || word == "-h" || word == "help") return Command::Help;
   if (word == "--version") return Command::Version;
-  throw BadArgument{"unknown command '" + std::string(word) + "' (use odds or play; see --help)"};
+  throw BadArgument{"unknown command '" + std::string(word) + "' (use " +
+                    NamesOf(kEveryCommand) + ")"};
 }
 
 Options Parse(const std::vector<std::string>& args) {
-  if (args.empty()) throw BadArgument{"missing command (use odds or play; see --help)"};
+  if (args.empty()) throw BadArgument{"missing command (use " + NamesOf(kEveryCommand) + ")"};
   Options options;
   options.command = ParseCommand(args[0]);
   if (options.command == Command::Help || options.command == Command::Version) return options;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") return Options{};
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      Options answer;
+      answer.command = arg == "--version" ? Command::Version : Command::Help;
+      answer.helpTopic = options.command;
+      return answer;
+    }
     std::optional<std::string_view> inlineValue;
     if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
       inlineValue = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
     const OptionRule& rule = FindOption(arg, options.command);
-    if (!rule.takesValue) {
+    if (!rule.TakesValue()) {
       if (inlineValue) throw BadArgument{std::string(arg) + " takes no value"};
       rule.apply(options, {});
       continue;
@@ -183,6 +298,90 @@ Options Parse(const std::vector<std::string>& args) {
   return options;
 }
 
+// An entry of a list in the help: "  -h, --help   display this help and exit".
+struct HelpRow {
+  std::string shortName;
+  std::string longForm;
+  std::string help;
+};
+
+// Where the long options of a list start, after "  -h, ".
+constexpr std::size_t kLongOptionColumn = 6;
+constexpr std::size_t kCommandColumn = 2;
+
+// The rows with their long forms from the column given and their
+// descriptions two blanks after the widest long form; each further line of a
+// description starts in that column too.
+std::string FormatRows(const std::vector<HelpRow>& rows, std::size_t longFormColumn) {
+  std::size_t width = 0;
+  for (const HelpRow& row : rows) width = std::max(width, row.longForm.size());
+  const std::size_t column = longFormColumn + width + 2;
+  std::string text;
+  for (const HelpRow& row : rows) {
+    std::string line = "  " + (row.shortName.empty() ? "" : row.shortName + ",");
+    line.resize(longFormColumn, ' ');
+    line += row.longForm;
+    line.resize(column, ' ');
+    std::string_view help = row.help;
+    for (std::size_t end; (end = help.find('\n')) != std::string_view::npos;
+         help.remove_prefix(end + 1)) {
+      text += line + std::string(help.substr(0, end)) + "\n";
+      line.assign(column, ' ');
+    }
+    text += line + std::string(help) + "\n";
+  }
+  return text;
+}
+
+const std::vector<HelpRow>& StandardRows() {
+  static const std::vector<HelpRow> rows = {
+      {"-h", "--help", "display this help and exit"},
+      {"", "--version", "output version information and exit"},
+  };
+  return rows;
+}
+
+std::string ProgramHelp() {
+  std::string text =
+      "Usage: quindo-cli COMMAND [OPTION]...\n"
+      "  or:  quindo-cli --help | --version\n"
+      "Exact odds and simulated games of keno and keno-like lotteries, from the\n"
+      "engine of the Quindo window.\n\nCommands:\n";
+  std::vector<HelpRow> commands;
+  for (const CommandRule& c : kCommands) {
+    commands.push_back({"", std::string(c.name), std::string(c.summary)});
+  }
+  text += FormatRows(commands, kCommandColumn);
+  text += "\nOptions:\n" + FormatRows(StandardRows(), kLongOptionColumn);
+  text += R"(
+Run 'quindo-cli COMMAND --help' for the options of a command.
+
+Exit status:
+  0    done
+  1    a file that cannot be read, or output that cannot be written
+  2    a usage error
+  3    a run that ended before all its games
+  130  a run stopped by Ctrl-C
+)";
+  return text;
+}
+
+std::string CommandHelp(const CommandRule& command) {
+  std::vector<HelpRow> rows;
+  for (const OptionRule& rule : OptionTable()) {
+    if ((rule.commands & Only(command.command)) == 0) continue;
+    // Appended piece by piece, which keeps GCC 12's -Wrestrict quiet at -O3.
+    std::string longForm(rule.name);
+    if (rule.TakesValue()) longForm.append("=").append(rule.value);
+    rows.push_back({"", longForm, rule.help(command.command)});
+  }
+  rows.insert(rows.end(), StandardRows().begin(), StandardRows().end());
+  std::string text = "Usage: quindo-cli ";
+  text.append(command.synopsis).append("\n").append(command.description);
+  if ((kSetUpCommands & Only(command.command)) != 0) text.append("\n").append(kSetUpParagraph);
+  return text.append("\nOptions:\n").append(FormatRows(rows, kLongOptionColumn));
+}
+
 }  // namespace
 
 std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args) {
@@ -193,34 +392,9 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
   }
 }
 
-std::string UsageText() {
-  return R"(Usage:
-  quindo-cli odds --pool P --draw D --spots S [--paytable FILE] [--format text|csv|json]
-  quindo-cli play --pool P --draw D --spots S [--paytable FILE] --games N [--seed X]
-                  [--games-per-set G] [--no-fill] [--pick 3,17,42] [--threads T]
-                  [--format text|json]
-  quindo-cli --help | --version
-
-Both commands set up the game as the window does (pool 20..100, draw 1..50 and
-at most the pool, spots 0..20; defaults 80, 20, 10) with its break-even default
-pay table, then load the pay table FILE if given; its variant records (a
-multiplier, a ball bonus, eggs, a jackpot, combination bets) count in both.
-
-odds   the payout grid for the spot count (probability, odds, payout and
-       expected value of every catch, with the total row) and the pay table's
-       return, house edge, variance, standard deviation and hit frequency.
-play   plays N games (1..10^12) as "Play games" does: the spots of --pick, the
-       missing ones filled at random unless --no-fill, new spots every G games
-       (default 10; 0 keeps the first spots); prints the results log and the
-       observed odds. --no-fill needs every spot in --pick and one set of
-       spots for the run (G = 0, or G >= N). --seed makes a run repeatable:
-       the same games on any --threads (default: one per core). Ctrl-C stops
-       a run and prints the results so far.
-
-Exit status: 0 done, 1 a file that cannot be read or output that cannot be
-written, 2 a usage error, 3 a run that ended before all its games, 130 a run
-stopped by Ctrl-C.
-)";
+std::string HelpText(Command topic) {
+  const CommandRule* command = RuleOf(topic);
+  return command != nullptr ? CommandHelp(*command) : ProgramHelp();
 }
 
 }  // namespace quindo::cli

@@ -20,6 +20,8 @@ inline constexpr std::int32_t kMaxThreads = 256;
 
 struct Options {
   Command command = Command::Help;
+  // Help: the command whose help was asked for, or Help for the program's.
+  Command helpTopic = Command::Help;
   // The window's start values.
   std::int32_t pool = InitialValueOf(SpinBox::PoolEdit);
   std::int32_t draw = InitialValueOf(SpinBox::DrawEdit);
@@ -43,6 +45,7 @@ struct UsageError {
 // args without the program name.
 std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args);
 
-std::string UsageText();
+// The text of --help: the program's (topic Help) or a command's.
+std::string HelpText(Command topic);
 
 }  // namespace quindo::cli

@@ -51,3 +51,39 @@ function(quindo_add_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE quindo_options ${B_LIBS} benchmark::benchmark)
 endfunction()
+
+# Where Quindo's data and documents are installed, below the prefix, and in
+# full (as the manual pages name them).
+include(GNUInstallDirs)
+set(QUINDO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quindo)
+set(QUINDO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quindo)
+set(QUINDO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DATA_DIR})
+set(QUINDO_FULL_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DOC_DIR})
+
+# quindo_install_gzipped(SOURCE NAME DESTINATION [CONFIGURE]): SOURCE, with
+# its @VARIABLES@ filled in when CONFIGURE is given, compressed at build time
+# as Debian wants it (gzip -9, no name or time stamp) and installed as
+# DESTINATION/NAME.gz.
+function(quindo_install_gzipped source name destination)
+  cmake_parse_arguments(G "CONFIGURE" "" "" ${ARGN})
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  if(G_CONFIGURE)
+    configure_file(${source} ${copy} @ONLY)
+  else()
+    configure_file(${source} ${copy} COPYONLY)
+  endif()
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND gzip -9nkf ${copy}
+    DEPENDS ${copy}
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "gzip_${name}" target)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+
+# quindo_add_manual_page(PAGE): the manual page docs/man/PAGE.in with the
+# version, date and folders filled in, installed gzipped in section 1.
+function(quindo_add_manual_page page)
+  quindo_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${page}
+    ${CMAKE_INSTALL_MANDIR}/man1 CONFIGURE)
+endfunction()

@@ -136,8 +136,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 QString TForm1::PayTableFolder(const QString& programFolder) {
-  const QString examples = QDir(programFolder).filePath(QStringLiteral("examples"));
-  return QFileInfo(examples).isDir() ? examples : programFolder;
+  const QDir program(programFolder);
+  for (const QString& examples : {QStringLiteral("examples"), QStringLiteral(QUINDO_EXAMPLES_FROM_BINDIR)}) {
+    const QString folder = QDir::cleanPath(program.filePath(examples));
+    if (QFileInfo(folder).isDir()) return folder;
+  }
+  return programFolder;
 }
 
 void TForm1::FirstActivation() {

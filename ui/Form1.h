@@ -38,8 +38,9 @@ class TForm1 : public QMainWindow, private RunObserver {
   ResultsAnalysis& Analysis() { return analysis_; }
   // The address the footer opens: the installed user guide.
   static QUrl ManualAddress();
-  // Where "Load..." first opens: the examples folder beside the program
-  // where there is one, else the program's folder.
+  // Where "Load..." first opens: the examples folder beside the program (as
+  // in the build tree), else the installed one (share/quindo/examples beside
+  // the program's bin folder), else the program's folder.
   static QString PayTableFolder(const QString& programFolder);
 
  protected:

@@ -1,5 +1,6 @@
 // Every kind of bad input ends with one line on the error stream, nothing on
-// the output and the exit status for its kind: 2 for usage, 1 for a file.
+// the output and the exit status for its kind: 2 for usage, 1 for a file. A
+// usage error adds the line that points to --help, as GNU programs do.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 using namespace quindo;
 
 namespace {
+
+constexpr const char* kTryHelp = "Try 'quindo-cli --help' for more information.";
 
 struct BadInput {
   std::vector<std::string> args;
@@ -83,8 +86,12 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
     for (const auto& arg : c.args) joined += arg + " ";
     EXPECT_EQ(run.status, c.status) << joined;
     EXPECT_EQ(run.out, "") << joined;
-    EXPECT_EQ(Lines(run.err).size(), 1u) << joined << "\n" << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    EXPECT_EQ(lines.size(), c.status == 2 ? 2u : 1u) << joined << "\n" << run.err;
     EXPECT_EQ(run.err.rfind("quindo-cli: ", 0), 0u) << joined;
+    if (c.status == 2 && lines.size() == 2) {
+      EXPECT_EQ(lines[1], kTryHelp) << joined;
+    }
     EXPECT_NE(run.err.find(c.says), std::string::npos) << joined << "\n" << run.err;
   }
   std::filesystem::remove(large);

@@ -127,7 +127,8 @@ TEST(ProcessTest, ExitStatusesReachTheShell) {
   for (const auto& c : cases) {
     const CliRun run = RunCliProcess(c.args);
     EXPECT_EQ(run.status, c.status) << c.args.back() << "\n" << run.err;
-    EXPECT_EQ(Lines(run.err).size(), c.status == 0 ? 0u : 1u) << run.err;
+    // A usage error adds the line that points to --help.
+    EXPECT_EQ(Lines(run.err).size(), c.status == 0 ? 0u : c.status == 2 ? 2u : 1u) << run.err;
   }
 }
 

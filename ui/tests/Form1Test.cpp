@@ -484,6 +484,23 @@ class Form1Test : public QObject {
     QCOMPARE(TForm1::PayTableFolder(program.path()), examples);
   }
 
+  // Installed, the program lies in PREFIX/bin and the example tables in
+  // PREFIX/share/quindo/examples; a folder beside the program comes first.
+  void loadStartsInTheInstalledExamplesFolder() {
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")));
+    const QString program = root.filePath(QStringLiteral("bin"));
+    const QString installed = root.filePath(QStringLiteral("share/quindo/examples"));
+    QVERIFY(root.mkpath(QStringLiteral("share/quindo")));
+    QCOMPARE(TForm1::PayTableFolder(program), program);
+    QVERIFY(root.mkpath(QStringLiteral("share/quindo/examples")));
+    QCOMPARE(TForm1::PayTableFolder(program), installed);
+    QVERIFY(root.mkpath(QStringLiteral("bin/examples")));
+    QCOMPARE(TForm1::PayTableFolder(program), program + QStringLiteral("/examples"));
+  }
+
   void typingInTheEditorRefreshesTheGridOnLeaving() {
     C().PageControl1->setCurrentIndex(kPlay);
     ClickNumber(9);
