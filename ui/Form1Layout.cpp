@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,11 +26,13 @@
 #include <cmath>
 
 #include "engine/PlayPage.h"
+#include "engine/Session.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
+#include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
 #include "ui/Texts.h"
 
@@ -50,6 +54,17 @@ constexpr int kNoteHeight = 28;
 // The Results page's content: the interval grid beside the payout grid and
 // the chart below the log need this width; its height follows the chart.
 constexpr int kResultsContentWidth = 820;
+// The Sessions page: the setup's column on the left, the grid of figures on
+// its right with a row per figure, the charts below.
+constexpr int kSessionFieldLeft = 168;
+constexpr int kSessionFieldWidth = 112;
+constexpr int kSessionGridLeft = 300;
+constexpr int kSessionFigureRows = 11;
+constexpr std::array<int, 4> kSessionGridColumns = {166, 100, 100, 138};
+constexpr int kSessionChartWidth = 392;
+constexpr int kSessionChartHeight = 300;
+constexpr int kDefaultSessionCount = 10'000;
+constexpr int kMaxSessionCount = 10'000'000;
 // The Play page's content: its controls end at 737, 521 (the Stop button).
 constexpr QSize kPlayContentSize(753, 529);
 // Room around the introduction's text box on its panel.
@@ -350,6 +365,94 @@ void BuildResultsPage(Form1Controls& c) {
   SetScrolledContent(c.ResultsScroll, c.ResultsContent);
 }
 
+QSpinBox* AddCountBox(QWidget* parent, const char* name, int most, int value, int top) {
+  auto* box = Named(new QSpinBox(parent), name);
+  box->setRange(1, most);
+  box->setValue(value);
+  box->setKeyboardTracking(false);
+  box->setGeometry(kSessionFieldLeft, top, kSessionFieldWidth, 26);
+  return box;
+}
+
+QLineEdit* AddMoneyEdit(QWidget* parent, const char* name, int top) {
+  auto* edit = Named(new QLineEdit(parent), name);
+  edit->setGeometry(kSessionFieldLeft, top, kSessionFieldWidth, 26);
+  return edit;
+}
+
+// The session's setup, the option of the simulation and the buttons, from
+// top down; returns their bottom.
+int BuildSessionSetup(Form1Controls& c) {
+  QWidget* content = c.SessionsContent;
+  AddLabel(content, "BankrollLbl", QStringLiteral("Bankroll"), 16, 21);
+  c.BankrollEdit = AddMoneyEdit(content, "BankrollEdit", 16);
+  AddLabel(content, "BetLbl", QStringLiteral("Bet per game"), 16, 53);
+  c.BetEdit = AddMoneyEdit(content, "BetEdit", 48);
+  AddLabel(content, "SessionGamesLbl", QStringLiteral("Games per session"), 16, 85);
+  c.SessionGamesEdit = AddCountBox(content, "SessionGamesEdit", static_cast<int>(kMaxSessionGames),
+                                   static_cast<int>(SessionSetup{}.Games), 80);
+  AddLabel(content, "SessionCountLbl", QStringLiteral("Sessions to simulate"), 16, 117);
+  c.SessionCountEdit =
+      AddCountBox(content, "SessionCountEdit", kMaxSessionCount, kDefaultSessionCount, 112);
+  c.SessionRandomSpots = Named(
+      new QCheckBox(QStringLiteral("New random spots for each session"), content), "SessionRandomSpots");
+  c.SessionRandomSpots->setGeometry(16, 146, 264, 20);
+  c.SessionRandomSpots->setFont(UiFont(Face::MsSansSerif, 11, true));
+  c.SessionRandomSpots->setChecked(true);
+  c.AnalyseBtn = AddButton(content, "AnalyseBtn", QStringLiteral("Analyse"), {16, 176, 128, 25});
+  c.SimulateBtn =
+      AddButton(content, "SimulateBtn", QStringLiteral("Simulate sessions"), {152, 176, 128, 25});
+  c.SessionStopBtn = AddButton(content, "SessionStopBtn", QStringLiteral("Stop"), {16, 208, 128, 25});
+  c.SessionStopBtn->setEnabled(false);
+  c.SessionExportBtn =
+      AddButton(content, "SessionExportBtn", QStringLiteral("Export..."), {152, 208, 128, 25});
+  return c.SessionExportBtn->geometry().bottom() + 1;
+}
+
+void BuildSessionGrid(Form1Controls& c) {
+  QStringList header = {QStringLiteral("Figure"), QStringLiteral("Exact"), QStringLiteral("Simulated"),
+                        QStringLiteral("95% interval")};
+  c.SessionGrid = AddFixedGrid(c.SessionsContent, "SessionGrid", header, kSessionGridColumns[1], {});
+  for (int col = 0; col < static_cast<int>(kSessionGridColumns.size()); ++col) {
+    c.SessionGrid->setColumnWidth(col, kSessionGridColumns[static_cast<std::size_t>(col)]);
+  }
+  int width = 2 * c.SessionGrid->frameWidth();
+  for (int column : kSessionGridColumns) width += column;
+  const int height = kRowHeight * (1 + kSessionFigureRows) + 2 * c.SessionGrid->frameWidth();
+  c.SessionGrid->setGeometry(kSessionGridLeft, 16, width, height);
+  c.SessionGrid->setFont(UiFont(Face::MsSansSerif, 11, false));
+  c.SessionGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  c.SessionGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  c.SessionGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The charts side by side from top on; returns their bottom.
+int BuildSessionCharts(Form1Controls& c, int top) {
+  QWidget* content = c.SessionsContent;
+  const int right = 16 + kSessionChartWidth + 8;
+  AddLabel(content, "FinalChartLbl", QStringLiteral("Final bankroll"), 16, top);
+  c.FinalChart = Named(new FinalBankrollChart(content), "FinalChart");
+  c.FinalChart->setGeometry(16, top + 16, kSessionChartWidth, kSessionChartHeight);
+  AddLabel(content, "SurvivalLbl", QStringLiteral("Still playing after each game"), right, top);
+  c.SurvivalCurve = Named(new SurvivalChart(content), "SurvivalCurve");
+  c.SurvivalCurve->setGeometry(right, top + 16, kSessionChartWidth, kSessionChartHeight);
+  return c.FinalChart->geometry().bottom() + 1;
+}
+
+void BuildSessionsPage(Form1Controls& c) {
+  c.SessionsContent = Named(AddScrolledContent(c.SessionsSheet, "SessionsScroll", c.SessionsScroll),
+                            "SessionsContent");
+  const int setupBottom = BuildSessionSetup(c);
+  BuildSessionGrid(c);
+  const int notesTop = std::max(setupBottom, c.SessionGrid->geometry().bottom()) + 8;
+  const int notesWidth = c.SessionGrid->geometry().right() - 16;
+  c.SessionNoteLbl = AddTextLabel(c.SessionsContent, "SessionNoteLbl", {16, notesTop, notesWidth, 28}, false);
+  c.AgreementLbl = AddTextLabel(c.SessionsContent, "AgreementLbl", {16, notesTop + 30, notesWidth, 28}, true);
+  const int bottom = BuildSessionCharts(c, notesTop + 64);
+  c.SessionsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
+  SetScrolledContent(c.SessionsScroll, c.SessionsContent);
+}
+
 void BuildPayTablePage(Form1Controls& c) {
   QScrollArea* scroll = nullptr;
   QWidget* content =
@@ -417,6 +520,7 @@ Form1Controls BuildForm1(QMainWindow& form) {
   c.TabSheet1 = AddPage(c.PageControl1, "TabSheet1", QStringLiteral("Introduction"));
   c.TabSheet2 = AddPage(c.PageControl1, "TabSheet2", QStringLiteral("Play"));
   c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QStringLiteral("Results"));
+  c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QStringLiteral("Sessions"));
   c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QStringLiteral("Payout table maintenance"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);
@@ -426,6 +530,7 @@ Form1Controls BuildForm1(QMainWindow& form) {
   BuildIntroductionPage(c);
   BuildPlayPage(c);
   BuildResultsPage(c);
+  BuildSessionsPage(c);
   BuildPayTablePage(c);
   BuildStatusBar(c, form);
   return c;

@@ -4,11 +4,13 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -18,16 +20,19 @@ class QWidget;
 namespace quindo::ui {
 
 class CatchChart;
+class FinalBankrollChart;
 class IntSpinBox;
 class LinesEdit;
 class LinkLabel;
 class SpotBoard;
+class SurvivalChart;
 
 struct Form1Controls {
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet2 = nullptr;
   QWidget* ResultsSheet = nullptr;
+  QWidget* SessionsSheet = nullptr;
   QWidget* PayTableSheet = nullptr;
 
   // "Introduction"
@@ -69,6 +74,29 @@ struct Form1Controls {
   QLabel* FitTestLbl = nullptr;
   QLabel* VerdictLbl = nullptr;
   CatchChart* Chart = nullptr;
+
+  // "Sessions": the setup of a session and the buttons on the left, the
+  // figures' grid on the right, the sentence on the simulation under them,
+  // and below those the two charts side by side; the page scrolls.
+  QScrollArea* SessionsScroll = nullptr;
+  QWidget* SessionsContent = nullptr;
+  QLineEdit* BankrollEdit = nullptr;
+  QLineEdit* BetEdit = nullptr;
+  QSpinBox* SessionGamesEdit = nullptr;
+  QSpinBox* SessionCountEdit = nullptr;
+  // New random spots for each simulated session, else the spots of "Play".
+  QCheckBox* SessionRandomSpots = nullptr;
+  QPushButton* AnalyseBtn = nullptr;
+  QPushButton* SimulateBtn = nullptr;
+  QPushButton* SessionStopBtn = nullptr;
+  QPushButton* SessionExportBtn = nullptr;
+  // Figure | Exact | Simulated | 95% interval.
+  QTableWidget* SessionGrid = nullptr;
+  // Why there are no exact figures, or whether the simulation agrees.
+  QLabel* SessionNoteLbl = nullptr;
+  QLabel* AgreementLbl = nullptr;
+  FinalBankrollChart* FinalChart = nullptr;
+  SurvivalChart* SurvivalCurve = nullptr;
 
   // "Payout table maintenance"
   QPlainTextEdit* Memo2 = nullptr;

@@ -31,7 +31,7 @@ using quindo::ui::TForm1;
 
 namespace {
 
-enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
+enum PageIndex { kIntroduction, kPlay, kResults, kSessions, kPayTable };
 
 // fr_FR groups digits with a narrow no-break space.
 #define NNBSP "\u202F"

@@ -123,10 +123,15 @@ class Monkey : public QObject {
     if (roll < 65) return ClickCell();
     if (roll < 73) return ClickButton();
     if (roll < 80) return TypeIntoBox();
-    if (roll < 88) return C().PageControl1->setCurrentIndex(static_cast<int>(Below(4)));
+    if (roll < 88) return ChoosePage();
     if (roll < 94) return ChooseGames();
     if (roll < 98) return Stop();
     form_.close();
+  }
+
+  void ChoosePage() {
+    const auto pages = static_cast<std::uint32_t>(C().PageControl1->count());
+    C().PageControl1->setCurrentIndex(static_cast<int>(Below(pages)));
   }
 
   void ClickAnywhere() {

@@ -1,0 +1,189 @@
+#include "ui/SessionCharts.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Fonts.h"
+
+namespace quindo::ui {
+
+namespace {
+
+// Bars spanning more decades than this are drawn on a logarithmic axis.
+constexpr double kLinearSpan = 100;
+constexpr int kTicks = 5;
+
+QChart* NewChart() {
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->legend()->setFont(UiFont(Face::MsSansSerif, 11, false));
+  return chart;
+}
+
+QLineSeries* AddSeries(QChart* chart, const QString& name) {
+  auto* series = new QLineSeries;
+  series->setName(name);
+  chart->addSeries(series);
+  return series;
+}
+
+void StyleAxis(QAbstractAxis* axis, const QString& title) {
+  axis->setTitleText(title);
+  axis->setLabelsFont(UiFont(Face::MsSansSerif, 11, false));
+  axis->setTitleFont(UiFont(Face::MsSansSerif, 11, true));
+}
+
+// 1, 2 or 5 times a power of ten, the least such step that cuts span into
+// at most parts parts.
+double NiceStep(double span, int parts) {
+  if (!(span > 0)) return 1;
+  const double rough = span / parts;
+  const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+  for (double factor : {1.0, 2.0, 5.0}) {
+    if (factor * decade >= rough) return factor * decade;
+  }
+  return 10 * decade;
+}
+
+// Whole amounts of the currency, as the page writes money otherwise.
+QString WholeMoney(double units, const FormatSettings& format) {
+  FormatSettings whole = format;
+  whole.CurrencyDecimals = 0;
+  return QString::fromStdString(FormatMoney(static_cast<extended>(units), whole));
+}
+
+void LabelMoneyAxis(QCategoryAxis* axis, double low, double high, const FormatSettings& format) {
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  const double step = std::max(1.0, NiceStep(high - low, kTicks));
+  axis->setRange(low, high);
+  for (double tick = std::ceil(low / step) * step; tick <= high; tick += step) {
+    axis->append(WholeMoney(tick, format), tick);
+  }
+}
+
+}  // namespace
+
+FinalBankrollChart::FinalBankrollChart(QWidget* parent)
+    : QChartView(parent),
+      moneyAxis_(new QCategoryAxis),
+      logAxis_(new QLogValueAxis),
+      linearAxis_(new QValueAxis) {
+  QChart* chart = NewChart();
+  exact_ = AddSeries(chart, QStringLiteral("Exact"));
+  simulated_ = AddSeries(chart, QStringLiteral("Simulated"));
+  StyleAxis(moneyAxis_, QStringLiteral("Final bankroll"));
+  moneyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  chart->addAxis(moneyAxis_, Qt::AlignBottom);
+  logAxis_->setBase(10);
+  logAxis_->setLabelFormat(QStringLiteral("%.0e"));
+  StyleAxis(logAxis_, QStringLiteral("Probability"));
+  StyleAxis(linearAxis_, QStringLiteral("Probability"));
+  linearAxis_->setLabelFormat(QStringLiteral("%.2f"));
+  chart->addAxis(logAxis_, Qt::AlignLeft);
+  chart->addAxis(linearAxis_, Qt::AlignLeft);
+  logAxis_->hide();
+  for (QLineSeries* series : {exact_, simulated_}) {
+    series->attachAxis(moneyAxis_);
+    series->attachAxis(linearAxis_);
+  }
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+bool FinalBankrollChart::Logarithmic() const { return logAxis_->isVisible(); }
+
+void FinalBankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSettings& format) {
+  double least = 1;
+  double most = 0;
+  for (const BankrollBar& bar : bars) {
+    for (double p : {bar.Exact, bar.Simulated.value_or(0)}) {
+      if (p > 0) least = std::min(least, p);
+      most = std::max(most, p);
+    }
+  }
+  const bool logarithmic = most > 0 && most / least > kLinearSpan;
+  floor_ = logarithmic
+               ? std::max(kLeastProbability, std::pow(10.0, std::floor(std::log10(least)) - 1))
+               : 0.0;
+  // The series are emptied before the axes change: a point of 0 must never
+  // meet the logarithmic axis.
+  exact_->clear();
+  simulated_->clear();
+  QAbstractAxis* used = logarithmic ? static_cast<QAbstractAxis*>(logAxis_) : linearAxis_;
+  QAbstractAxis* unused = logarithmic ? static_cast<QAbstractAxis*>(linearAxis_) : logAxis_;
+  for (QLineSeries* series : {exact_, simulated_}) {
+    series->detachAxis(unused);
+    if (!series->attachedAxes().contains(used)) series->attachAxis(used);
+  }
+  unused->hide();
+  used->show();
+  if (logarithmic) {
+    logAxis_->setRange(floor_, std::min(1.0, std::pow(10.0, std::ceil(std::log10(most)))));
+  } else {
+    linearAxis_->setRange(0, most > 0 ? most * 1.05 : 1);
+  }
+  const double low = bars.empty() ? 0 : static_cast<double>(bars.front().FromCents) / 100;
+  const double high = bars.empty() ? 1 : static_cast<double>(bars.back().ToCents) / 100;
+  LabelMoneyAxis(moneyAxis_, low, std::max(high, low + 1), format);
+
+  QList<QPointF> exact;
+  QList<QPointF> simulated;
+  for (const BankrollBar& bar : bars) {
+    const double from = static_cast<double>(bar.FromCents) / 100;
+    const double to = static_cast<double>(bar.ToCents) / 100;
+    const double p = std::max(bar.Exact, floor_);
+    exact << QPointF(from, p) << QPointF(to, p);
+    if (bar.Simulated) {
+      const double s = std::max(*bar.Simulated, floor_);
+      simulated << QPointF(from, s) << QPointF(to, s);
+    }
+  }
+  exact_->replace(exact);
+  simulated_->replace(simulated);
+}
+
+SurvivalChart::SurvivalChart(QWidget* parent)
+    : QChartView(parent), gamesAxis_(new QValueAxis), probabilityAxis_(new QValueAxis) {
+  QChart* chart = NewChart();
+  exact_ = AddSeries(chart, QStringLiteral("Exact"));
+  simulated_ = AddSeries(chart, QStringLiteral("Simulated"));
+  StyleAxis(gamesAxis_, QStringLiteral("Games"));
+  gamesAxis_->setLabelFormat(QStringLiteral("%d"));
+  gamesAxis_->setTickType(QValueAxis::TicksDynamic);
+  gamesAxis_->setTickAnchor(0);
+  chart->addAxis(gamesAxis_, Qt::AlignBottom);
+  StyleAxis(probabilityAxis_, QStringLiteral("Probability"));
+  probabilityAxis_->setRange(0, 1);
+  probabilityAxis_->setLabelFormat(QStringLiteral("%.1f"));
+  chart->addAxis(probabilityAxis_, Qt::AlignLeft);
+  for (QLineSeries* series : {exact_, simulated_}) {
+    series->attachAxis(gamesAxis_);
+    series->attachAxis(probabilityAxis_);
+  }
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void SurvivalChart::Show(const std::vector<SurvivalPoint>& points) {
+  const double games = points.empty() ? 1 : static_cast<double>(std::max<std::int64_t>(1, points.back().Game));
+  gamesAxis_->setRange(0, games);
+  gamesAxis_->setTickInterval(std::max(1.0, NiceStep(games, kTicks)));
+  QList<QPointF> exact;
+  QList<QPointF> simulated;
+  for (const SurvivalPoint& point : points) {
+    const auto game = static_cast<double>(point.Game);
+    exact << QPointF(game, point.Exact);
+    if (point.Simulated) simulated << QPointF(game, *point.Simulated);
+  }
+  exact_->replace(exact);
+  simulated_->replace(simulated);
+}
+
+}  // namespace quindo::ui

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QChartView>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Format.h"
+
+class QCategoryAxis;
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+// The Sessions page's charts: the law of the final bankroll, exact and
+// simulated, and the survival curve of a session.
+namespace quindo::ui {
+
+// The probability that a session ends with a bankroll in From .. To cents
+// (To exclusive), exactly and in the simulation (none before one).
+struct BankrollBar {
+  std::int64_t FromCents = 0;
+  std::int64_t ToCents = 0;
+  double Exact = 0;
+  std::optional<double> Simulated;
+};
+
+// A bar per range of final bankrolls, drawn as the outline of the bars: a
+// step line for the exact law and one for the simulation. The probability
+// axis is logarithmic when the bars span more than two decades, from a
+// power of ten at least a decade below the least probability above 0 (and
+// not below kLeastProbability, where the smallest bars are cut); a
+// probability of 0 stands at the axis' start. The money axis is labelled in
+// whole amounts of the currency.
+class FinalBankrollChart : public QChartView {
+ public:
+  static constexpr double kLeastProbability = 1e-9;
+
+  explicit FinalBankrollChart(QWidget* parent = nullptr);
+
+  void Show(const std::vector<BankrollBar>& bars, const FormatSettings& format);
+
+  const QLineSeries* Exact() const { return exact_; }
+  const QLineSeries* Simulated() const { return simulated_; }
+  // The probability axis in use: the logarithmic one or the linear one.
+  bool Logarithmic() const;
+  double ProbabilityFloor() const { return floor_; }
+  const QCategoryAxis* MoneyAxis() const { return moneyAxis_; }
+
+ private:
+  QLineSeries* exact_;
+  QLineSeries* simulated_;
+  QCategoryAxis* moneyAxis_;
+  QLogValueAxis* logAxis_;
+  QValueAxis* linearAxis_;
+  double floor_ = 0;
+};
+
+// A point of the survival curve: the probability that a session is still
+// playing after game Game, exactly and in the simulation.
+struct SurvivalPoint {
+  std::int64_t Game = 0;
+  double Exact = 0;
+  std::optional<double> Simulated;
+};
+
+// The exact and the simulated curve over the games of a session, the
+// probability on a linear axis from 0 to 1.
+class SurvivalChart : public QChartView {
+ public:
+  explicit SurvivalChart(QWidget* parent = nullptr);
+
+  void Show(const std::vector<SurvivalPoint>& points);
+
+  const QLineSeries* Exact() const { return exact_; }
+  const QLineSeries* Simulated() const { return simulated_; }
+  const QValueAxis* GamesAxis() const { return gamesAxis_; }
+
+ private:
+  QLineSeries* exact_;
+  QLineSeries* simulated_;
+  QValueAxis* gamesAxis_;
+  QValueAxis* probabilityAxis_;
+};
+
+}  // namespace quindo::ui
