@@ -116,6 +116,7 @@ void TForm1::ConnectPayTablePage() {
 void TForm1::ConnectSessionsPage() {
   const Form1Controls& c = controls_;
   connect(c.AnalyseBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Analyse(); });
+  connect(c.SimulateBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Simulate(); });
   connect(c.SessionStopBtn, &QPushButton::clicked, &handlers_, [this] { StopRun(); });
   connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
     if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
@@ -208,7 +209,6 @@ void TForm1::RunStateChanged(bool running) {
   // the setup under the run.
   c.Payoutfile->setReadOnly(running);
   if (running) {
-    runStartPlayed_ = engine_.State().GamesPlayed;
     c.RunProgress->setValue(0);
     return;
   }
@@ -225,11 +225,10 @@ void TForm1::ResultsChanged() {
 }
 
 void TForm1::ProgressPoint() {
-  const std::int64_t games = engine_.RunLength();
-  if (games <= 0) return;
-  const std::int64_t done =
-      std::clamp<std::int64_t>(engine_.State().GamesPlayed - runStartPlayed_, 0, games);
-  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / games));
+  const std::int64_t length = engine_.RunLength();
+  if (length <= 0) return;
+  const std::int64_t done = std::clamp<std::int64_t>(engine_.RunProgress(), 0, length);
+  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / length));
 }
 
 }  // namespace quindo::ui

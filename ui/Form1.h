@@ -80,8 +80,6 @@ class TForm1 : public QMainWindow, private RunObserver {
   // The last widget of this window that had the focus, as the window sees
   // it: focus moving to a message box and back does not leave a page.
   QPointer<QWidget> lastFocus_;
-  // GamesPlayed when the run began.
-  std::int64_t runStartPlayed_ = 0;
   // Context of every connection to the engine's handlers. Declared last, it
   // goes first: no signal of a control being destroyed reaches the engine.
   QObject handlers_;

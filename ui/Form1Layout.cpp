@@ -27,6 +27,7 @@
 
 #include "engine/PlayPage.h"
 #include "engine/Session.h"
+#include "engine/SessionSimulation.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
@@ -63,8 +64,6 @@ constexpr int kSessionFigureRows = 11;
 constexpr std::array<int, 4> kSessionGridColumns = {166, 100, 100, 138};
 constexpr int kSessionChartWidth = 392;
 constexpr int kSessionChartHeight = 300;
-constexpr int kDefaultSessionCount = 10'000;
-constexpr int kMaxSessionCount = 10'000'000;
 // The Play page's content: its controls end at 737, 521 (the Stop button).
 constexpr QSize kPlayContentSize(753, 529);
 // Room around the introduction's text box on its panel.
@@ -392,13 +391,12 @@ int BuildSessionSetup(Form1Controls& c) {
   c.SessionGamesEdit = AddCountBox(content, "SessionGamesEdit", static_cast<int>(kMaxSessionGames),
                                    static_cast<int>(SessionSetup{}.Games), 80);
   AddLabel(content, "SessionCountLbl", QStringLiteral("Sessions to simulate"), 16, 117);
-  c.SessionCountEdit =
-      AddCountBox(content, "SessionCountEdit", kMaxSessionCount, kDefaultSessionCount, 112);
+  c.SessionCountEdit = AddCountBox(content, "SessionCountEdit", static_cast<int>(kMaxSessions),
+                                   static_cast<int>(kDefaultSessions), 112);
   c.SessionRandomSpots = Named(
       new QCheckBox(QStringLiteral("New random spots for each session"), content), "SessionRandomSpots");
   c.SessionRandomSpots->setGeometry(16, 146, 264, 20);
   c.SessionRandomSpots->setFont(UiFont(Face::MsSansSerif, 11, true));
-  c.SessionRandomSpots->setChecked(true);
   c.AnalyseBtn = AddButton(content, "AnalyseBtn", QStringLiteral("Analyse"), {16, 176, 128, 25});
   c.SimulateBtn =
       AddButton(content, "SimulateBtn", QStringLiteral("Simulate sessions"), {152, 176, 128, 25});

@@ -34,6 +34,10 @@ std::string NotMoney(const char* field, const QString& text, const FormatSetting
          " (at most two decimals)";
 }
 
+bool SameSession(const SessionSetup& a, const SessionSetup& b) {
+  return a.BankrollCents == b.BankrollCents && a.BetCents == b.BetCents && a.Games == b.Games;
+}
+
 }  // namespace
 
 SessionsPage::SessionsPage(const Form1Controls& controls, KenoEngine& engine)
@@ -62,15 +66,38 @@ void SessionsPage::ShowSetup(const SessionSetup& setup) {
   controls_.SessionGamesEdit->setValue(static_cast<int>(setup.Games));
 }
 
-void SessionsPage::Analyse() {
+bool SessionsPage::TakeFields() {
   const FieldsRead read = ReadFields();
   if (!read.Setup) {
     engine_.View().ShowMessage(read.Error);
-    return;
+    return false;
   }
+  if (!analysed_ || !SameSession(*analysed_, *read.Setup)) tally_.reset();
   analysed_ = read.Setup;
   ShowSetup(*analysed_);
-  AnalyseNow();
+  return true;
+}
+
+void SessionsPage::Analyse() {
+  if (TakeFields()) AnalyseNow();
+}
+
+void SessionsPage::Simulate() {
+  if (!TakeFields()) return;
+  CheckGame();
+  if (stale_) AnalyseNow();
+  SessionPlayOptions options;
+  options.Sessions = controls_.SessionCountEdit->value();
+  options.NewSpotsPerSession = controls_.SessionRandomSpots->isChecked();
+  options.RandomFill = controls_.RandomFill->isChecked();
+  SessionRun run = engine_.PlaySessions(*analysed_, options);
+  if (!run.Error.empty()) {
+    engine_.View().ShowMessage(run.Error);
+    return;
+  }
+  if (run.End == KenoEngine::RunEnd::MissingSpots) return;
+  tally_ = std::move(run.Tally);
+  ShowFigures();
 }
 
 void SessionsPage::RequestRefresh() {
@@ -103,6 +130,7 @@ void SessionsPage::CheckGame() {
   if (now != game_) {
     game_ = std::move(now);
     stale_ = true;
+    tally_.reset();
   }
   if (stale_ && InView()) AnalyseNow();
 }
@@ -117,9 +145,25 @@ void SessionsPage::AnalyseNow() {
 }
 
 void SessionsPage::ShowFigures() {
-  const FormatSettings& format = engine_.Format();
   QTableWidget* grid = controls_.SessionGrid;
-  const SessionFigures& f = exact_.Figures;
+  const bool known = exact_.Error.empty();
+  const std::vector<std::pair<QString, QString>> exact = FigureRows(exact_.Figures);
+  std::vector<std::pair<QString, QString>> observed;
+  if (tally_) observed = FigureRows(ObservedFigures(*tally_, *analysed_));
+  grid->setRowCount(static_cast<int>(exact.size()));
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    const auto r = static_cast<std::size_t>(row);
+    SetCell(grid, row, 0, exact[r].first);
+    SetCell(grid, row, 1, known ? exact[r].second : QString());
+    SetCell(grid, row, 2, observed.empty() ? QString() : observed[r].second);
+    SetCell(grid, row, 3, QString());
+  }
+  controls_.SessionNoteLbl->setText(Text(exact_.Error));
+  controls_.AgreementLbl->clear();
+}
+
+std::vector<std::pair<QString, QString>> SessionsPage::FigureRows(const SessionFigures& f) const {
+  const FormatSettings& format = engine_.Format();
   const auto money = [&](double cents) { return Text(FormatMoney(static_cast<extended>(cents) / 100, format)); };
   const auto share = [&](double p) { return Text(FormatFixed(p, 0, 6, format)); };
   const std::vector<std::pair<QString, QString>> rows = {
@@ -135,16 +179,7 @@ void SessionsPage::ShowFigures() {
       {QStringLiteral("Final bankroll (95%)"), money(static_cast<double>(f.Q95Final))},
       {QStringLiteral("Top prize at least once"), share(f.PTopPrize)},
   };
-  const bool known = exact_.Error.empty();
-  grid->setRowCount(static_cast<int>(rows.size()));
-  for (int row = 0; row < grid->rowCount(); ++row) {
-    SetCell(grid, row, 0, rows[static_cast<std::size_t>(row)].first);
-    SetCell(grid, row, 1, known ? rows[static_cast<std::size_t>(row)].second : QString());
-    SetCell(grid, row, 2, QString());
-    SetCell(grid, row, 3, QString());
-  }
-  controls_.SessionNoteLbl->setText(Text(exact_.Error));
-  controls_.AgreementLbl->clear();
+  return rows;
 }
 
 }  // namespace quindo::ui

@@ -7,6 +7,7 @@
 
 #include "Library/Extended.h"
 #include "engine/Session.h"
+#include "engine/SessionSimulation.h"
 #include "ui/Form1Layout.h"
 
 namespace quindo {
@@ -36,6 +37,10 @@ class SessionsPage {
   // "Analyse": the exact figures of the session in the fields; bad fields
   // give a message and change nothing.
   void Analyse();
+  // "Simulate sessions": the exact figures of the session in the fields and
+  // the sessions played beside them; bad fields give a message and change
+  // nothing.
+  void Simulate();
   // The grid or the pay table may have changed: checked once the handler at
   // work has returned.
   void RequestRefresh();
@@ -44,6 +49,9 @@ class SessionsPage {
 
   const std::optional<SessionSetup>& Analysed() const { return analysed_; }
   const SessionAnalysis& Exact() const { return exact_; }
+  // The sessions of the last simulation of Analysed(), none before one or
+  // once the game or the session changed.
+  const std::optional<SessionTally>& Tally() const { return tally_; }
 
  private:
   // What the exact figures depend on besides the session.
@@ -57,13 +65,17 @@ class SessionsPage {
   GameKey CurrentGame() const;
   bool InView() const;
   void CheckGame();
+  // Takes the fields as the session analysed, or shows why not.
+  bool TakeFields();
   void AnalyseNow();
   void ShowFigures();
+  std::vector<std::pair<QString, QString>> FigureRows(const SessionFigures& figures) const;
 
   const Form1Controls& controls_;
   KenoEngine& engine_;
   std::optional<SessionSetup> analysed_;
   SessionAnalysis exact_;
+  std::optional<SessionTally> tally_;
   GameKey game_;
   // The game changed since the exact figures were worked out.
   bool stale_ = true;
