@@ -429,7 +429,7 @@ int BuildSessionCharts(Form1Controls& c, int top) {
   QWidget* content = c.SessionsContent;
   const int right = 16 + kSessionChartWidth + 8;
   AddLabel(content, "FinalChartLbl", QStringLiteral("Final bankroll"), 16, top);
-  c.FinalChart = Named(new FinalBankrollChart(content), "FinalChart");
+  c.FinalChart = Named(new BankrollChart(content), "FinalChart");
   c.FinalChart->setGeometry(16, top + 16, kSessionChartWidth, kSessionChartHeight);
   AddLabel(content, "SurvivalLbl", QStringLiteral("Still playing after each game"), right, top);
   c.SurvivalCurve = Named(new SurvivalChart(content), "SurvivalCurve");

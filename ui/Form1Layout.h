@@ -20,7 +20,7 @@ class QWidget;
 namespace quindo::ui {
 
 class CatchChart;
-class FinalBankrollChart;
+class BankrollChart;
 class IntSpinBox;
 class LinesEdit;
 class LinkLabel;
@@ -95,7 +95,7 @@ struct Form1Controls {
   // Why there are no exact figures, or whether the simulation agrees.
   QLabel* SessionNoteLbl = nullptr;
   QLabel* AgreementLbl = nullptr;
-  FinalBankrollChart* FinalChart = nullptr;
+  BankrollChart* FinalChart = nullptr;
   SurvivalChart* SurvivalCurve = nullptr;
 
   // "Payout table maintenance"

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,9 @@ QChart* NewChart() {
   return chart;
 }
 
-QLineSeries* AddSeries(QChart* chart, const QString& name) {
-  auto* series = new QLineSeries;
+template <typename Series>
+Series* AddSeries(QChart* chart, const QString& name) {
+  auto* series = new Series;
   series->setName(name);
   chart->addSeries(series);
   return series;
@@ -70,14 +72,15 @@ void LabelMoneyAxis(QCategoryAxis* axis, double low, double high, const FormatSe
 
 }  // namespace
 
-FinalBankrollChart::FinalBankrollChart(QWidget* parent)
+BankrollChart::BankrollChart(QWidget* parent)
     : QChartView(parent),
       moneyAxis_(new QCategoryAxis),
       logAxis_(new QLogValueAxis),
       linearAxis_(new QValueAxis) {
   QChart* chart = NewChart();
-  exact_ = AddSeries(chart, QStringLiteral("Exact"));
-  simulated_ = AddSeries(chart, QStringLiteral("Simulated"));
+  exact_ = AddSeries<QLineSeries>(chart, QStringLiteral("Exact"));
+  simulated_ = AddSeries<QScatterSeries>(chart, QStringLiteral("Simulated"));
+  simulated_->setMarkerSize(6);
   StyleAxis(moneyAxis_, QStringLiteral("Final bankroll"));
   moneyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(moneyAxis_, Qt::AlignBottom);
@@ -89,7 +92,7 @@ FinalBankrollChart::FinalBankrollChart(QWidget* parent)
   chart->addAxis(logAxis_, Qt::AlignLeft);
   chart->addAxis(linearAxis_, Qt::AlignLeft);
   logAxis_->hide();
-  for (QLineSeries* series : {exact_, simulated_}) {
+  for (QXYSeries* series : std::initializer_list<QXYSeries*>{exact_, simulated_}) {
     series->attachAxis(moneyAxis_);
     series->attachAxis(linearAxis_);
   }
@@ -97,9 +100,9 @@ FinalBankrollChart::FinalBankrollChart(QWidget* parent)
   setRenderHint(QPainter::Antialiasing);
 }
 
-bool FinalBankrollChart::Logarithmic() const { return logAxis_->isVisible(); }
+bool BankrollChart::Logarithmic() const { return logAxis_->isVisible(); }
 
-void FinalBankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSettings& format) {
+void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSettings& format) {
   double least = 1;
   double most = 0;
   for (const BankrollBar& bar : bars) {
@@ -118,7 +121,7 @@ void FinalBankrollChart::Show(const std::vector<BankrollBar>& bars, const Format
   simulated_->clear();
   QAbstractAxis* used = logarithmic ? static_cast<QAbstractAxis*>(logAxis_) : linearAxis_;
   QAbstractAxis* unused = logarithmic ? static_cast<QAbstractAxis*>(linearAxis_) : logAxis_;
-  for (QLineSeries* series : {exact_, simulated_}) {
+  for (QXYSeries* series : std::initializer_list<QXYSeries*>{exact_, simulated_}) {
     series->detachAxis(unused);
     if (!series->attachedAxes().contains(used)) series->attachAxis(used);
   }
@@ -140,10 +143,7 @@ void FinalBankrollChart::Show(const std::vector<BankrollBar>& bars, const Format
     const double to = static_cast<double>(bar.ToCents) / 100;
     const double p = std::max(bar.Exact, floor_);
     exact << QPointF(from, p) << QPointF(to, p);
-    if (bar.Simulated) {
-      const double s = std::max(*bar.Simulated, floor_);
-      simulated << QPointF(from, s) << QPointF(to, s);
-    }
+    if (bar.Simulated) simulated << QPointF((from + to) / 2, std::max(*bar.Simulated, floor_));
   }
   exact_->replace(exact);
   simulated_->replace(simulated);
@@ -152,8 +152,8 @@ void FinalBankrollChart::Show(const std::vector<BankrollBar>& bars, const Format
 SurvivalChart::SurvivalChart(QWidget* parent)
     : QChartView(parent), gamesAxis_(new QValueAxis), probabilityAxis_(new QValueAxis) {
   QChart* chart = NewChart();
-  exact_ = AddSeries(chart, QStringLiteral("Exact"));
-  simulated_ = AddSeries(chart, QStringLiteral("Simulated"));
+  exact_ = AddSeries<QLineSeries>(chart, QStringLiteral("Exact"));
+  simulated_ = AddSeries<QLineSeries>(chart, QStringLiteral("Simulated"));
   StyleAxis(gamesAxis_, QStringLiteral("Games"));
   gamesAxis_->setLabelFormat(QStringLiteral("%d"));
   gamesAxis_->setTickType(QValueAxis::TicksDynamic);

@@ -10,6 +10,7 @@
 class QCategoryAxis;
 class QLineSeries;
 class QLogValueAxis;
+class QScatterSeries;
 class QValueAxis;
 
 // The Sessions page's charts: the law of the final bankroll, exact and
@@ -25,23 +26,23 @@ struct BankrollBar {
   std::optional<double> Simulated;
 };
 
-// A bar per range of final bankrolls, drawn as the outline of the bars: a
-// step line for the exact law and one for the simulation. The probability
+// A bar per range of final bankrolls: the exact law drawn as the outline of
+// the bars, the simulation as a mark at the middle of each bar. The probability
 // axis is logarithmic when the bars span more than two decades, from a
 // power of ten at least a decade below the least probability above 0 (and
 // not below kLeastProbability, where the smallest bars are cut); a
 // probability of 0 stands at the axis' start. The money axis is labelled in
 // whole amounts of the currency.
-class FinalBankrollChart : public QChartView {
+class BankrollChart : public QChartView {
  public:
   static constexpr double kLeastProbability = 1e-9;
 
-  explicit FinalBankrollChart(QWidget* parent = nullptr);
+  explicit BankrollChart(QWidget* parent = nullptr);
 
   void Show(const std::vector<BankrollBar>& bars, const FormatSettings& format);
 
   const QLineSeries* Exact() const { return exact_; }
-  const QLineSeries* Simulated() const { return simulated_; }
+  const QScatterSeries* Simulated() const { return simulated_; }
   // The probability axis in use: the logarithmic one or the linear one.
   bool Logarithmic() const;
   double ProbabilityFloor() const { return floor_; }
@@ -49,7 +50,7 @@ class FinalBankrollChart : public QChartView {
 
  private:
   QLineSeries* exact_;
-  QLineSeries* simulated_;
+  QScatterSeries* simulated_;
   QCategoryAxis* moneyAxis_;
   QLogValueAxis* logAxis_;
   QValueAxis* linearAxis_;
