@@ -32,7 +32,8 @@ void SessionTally::Add(const SessionTally& other) {
   TopPrize += other.TopPrize;
   Games += other.Games;
   GamesSquared += other.GamesSquared;
-  for (std::size_t j = 0; j < ChangePowers.size(); ++j) ChangePowers[j] += other.ChangePowers[j];
+  ChangeSum += other.ChangeSum;
+  ChangeSquares += other.ChangeSquares;
   if (RuinedAfter.size() < other.RuinedAfter.size()) RuinedAfter.resize(other.RuinedAfter.size());
   for (std::size_t t = 0; t < other.RuinedAfter.size(); ++t) RuinedAfter[t] += other.RuinedAfter[t];
   for (const auto& [cents, count] : other.Finals) Finals[cents] += count;
@@ -73,10 +74,10 @@ SessionFigures ObservedFigures(const SessionTally& tally, const SessionSetup& se
   f.PBehind = Share(tally.Behind, n);
   f.PTopPrize = Share(tally.TopPrize, n);
   const auto sessions = static_cast<long double>(n);
-  const long double mean = tally.ChangePowers[0] / sessions;
+  const long double mean = tally.ChangeSum / sessions;
   f.ExpectedFinal = static_cast<double>(static_cast<long double>(setup.BankrollCents) + mean);
   if (n > 1) {
-    const long double squares = tally.ChangePowers[1] - sessions * mean * mean;
+    const long double squares = tally.ChangeSquares - sessions * mean * mean;
     f.SdFinal = static_cast<double>(std::sqrt(std::max<long double>(0, squares / (sessions - 1))));
   }
   f.Q05Final = FinalQuantile(tally, 0.05);
@@ -176,11 +177,8 @@ void SessionPlayer::EndSession() {
   const std::int64_t change = bankroll_ - setup_.BankrollCents;
   ++(change > 0 ? tally_.Ahead : change == 0 ? tally_.Even : tally_.Behind);
   const auto d = static_cast<long double>(change);
-  long double power = d;
-  for (long double& sum : tally_.ChangePowers) {
-    sum += power;
-    power *= d;
-  }
+  tally_.ChangeSum += d;
+  tally_.ChangeSquares += d * d;
   tally_.TopPrize += hitTop_ ? 1 : 0;
   finals_.push_back(bankroll_);
   if (finals_.size() == kFinalsBuffer) FlushFinals();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -47,9 +46,10 @@ struct SessionTally {
   // The games of all sessions, and the sum of each session's games squared.
   std::int64_t Games = 0;
   std::int64_t GamesSquared = 0;
-  // Sums of the powers 1 .. 4 of each session's final bankroll less the
-  // starting one: [0] the changes, [1] their squares, ...
-  std::array<long double, 4> ChangePowers{};
+  // The sum of each session's final bankroll less the starting one, and
+  // of its square.
+  long double ChangeSum = 0;
+  long double ChangeSquares = 0;
   // RuinedAfter[t - 1]: sessions ruined after game t (t = 1 .. Games - 1 of
   // the setup; the last entry stays 0, as a session that played all its
   // games is not ruined).
