@@ -118,6 +118,7 @@ void TForm1::ConnectSessionsPage() {
   connect(c.AnalyseBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Analyse(); });
   connect(c.SimulateBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Simulate(); });
   connect(c.SessionStopBtn, &QPushButton::clicked, &handlers_, [this] { StopRun(); });
+  connect(c.SessionExportBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Export(); });
   connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
     if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
   });

@@ -75,8 +75,8 @@ struct Form1Controls {
   QLabel* VerdictLbl = nullptr;
   CatchChart* Chart = nullptr;
 
-  // "Sessions": the setup of a session and the buttons on the left, the
-  // figures' grid on the right, the sentence on the simulation under them,
+  // "Sessions": the session's fields and the buttons at the top, the grid
+  // of figures under them, the sentence on the simulation under the grid,
   // and below those the two charts side by side; the page scrolls.
   QScrollArea* SessionsScroll = nullptr;
   QWidget* SessionsContent = nullptr;
@@ -92,10 +92,12 @@ struct Form1Controls {
   QPushButton* SessionExportBtn = nullptr;
   // Figure | Exact | Simulated | 95% interval.
   QTableWidget* SessionGrid = nullptr;
-  // Why there are no exact figures, or whether the simulation agrees.
-  QLabel* SessionNoteLbl = nullptr;
+  // Whether the simulation agrees with the exact figures, or why there are
+  // no exact figures.
   QLabel* AgreementLbl = nullptr;
   BankrollChart* FinalChart = nullptr;
+  // The final bankroll's mass beyond the chart.
+  QLabel* FinalAboveLbl = nullptr;
   SurvivalChart* SurvivalCurve = nullptr;
 
   // "Payout table maintenance"

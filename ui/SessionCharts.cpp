@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "ui/Fonts.h"
 
@@ -70,7 +71,66 @@ void LabelMoneyAxis(QCategoryAxis* axis, double low, double high, const FormatSe
   }
 }
 
+std::string Probability(extended p, const FormatSettings& format) {
+  return FormatFixed(p, 0, 8, format);
+}
+
 }  // namespace
+
+std::vector<BankrollBar> BankrollBars(const FinalBankrollChart& law, std::size_t maxBars) {
+  std::vector<BankrollBar> bars;
+  if (law.Points.empty() || maxBars == 0) return bars;
+  const std::int64_t first = law.Points.front().Cents;
+  const std::int64_t last = law.Points.back().Cents;
+  // The amounts lie on a lattice from the first one.
+  std::int64_t step = 0;
+  for (const FinalBankrollPoint& point : law.Points) step = std::gcd(step, point.Cents - first);
+  if (step == 0) step = 1;
+  const std::int64_t amounts = (last - first) / step + 1;
+  const auto most = static_cast<std::int64_t>(maxBars);
+  const std::int64_t width = (amounts + most - 1) / most * step;
+  const auto any = [&](auto known) { return std::any_of(law.Points.begin(), law.Points.end(), known); };
+  const bool exact = any([](const FinalBankrollPoint& p) { return p.Exact.has_value(); });
+  const bool simulated = any([](const FinalBankrollPoint& p) { return p.Observed.has_value(); });
+  for (std::int64_t from = first; from <= last; from += width) {
+    BankrollBar bar{from, from + width, std::nullopt, std::nullopt};
+    if (exact) bar.Exact = 0;
+    if (simulated) bar.Simulated = 0;
+    bars.push_back(bar);
+  }
+  for (const FinalBankrollPoint& point : law.Points) {
+    BankrollBar& bar = bars[static_cast<std::size_t>((point.Cents - first) / width)];
+    if (point.Exact) *bar.Exact += static_cast<double>(*point.Exact);
+    if (point.Observed) *bar.Simulated += static_cast<double>(*point.Observed);
+  }
+  return bars;
+}
+
+std::string AboveText(const FinalBankrollChart& law, const FormatSettings& format) {
+  if (!law.AboveCents) return {};
+  std::string text = "More than " + FormatMoney(static_cast<extended>(*law.AboveCents) / 100, format) +
+                     ": " + Probability(law.ExactAbove, format) + " exact";
+  if (law.ObservedAbove) text += ", " + Probability(*law.ObservedAbove, format) + " simulated";
+  return text;
+}
+
+std::vector<SurvivalPoint> SurvivalPoints(const std::vector<extended>& exact,
+                                          const std::vector<extended>& observed,
+                                          std::size_t maxPoints) {
+  const std::size_t games = std::max(exact.size(), observed.size());
+  std::vector<SurvivalPoint> points;
+  if (games == 0 || maxPoints < 2) return points;
+  const auto at = [](const std::vector<extended>& curve, std::size_t game) -> std::optional<double> {
+    if (curve.empty()) return std::nullopt;
+    return game == 0 ? 1.0 : static_cast<double>(curve[game - 1]);
+  };
+  const std::size_t count = std::min(games + 1, maxPoints);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t game = i * games / (count - 1);
+    points.push_back({static_cast<std::int64_t>(game), at(exact, game), at(observed, game)});
+  }
+  return points;
+}
 
 BankrollChart::BankrollChart(QWidget* parent)
     : QChartView(parent),
@@ -106,7 +166,7 @@ void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSetti
   double least = 1;
   double most = 0;
   for (const BankrollBar& bar : bars) {
-    for (double p : {bar.Exact, bar.Simulated.value_or(0)}) {
+    for (double p : {bar.Exact.value_or(0), bar.Simulated.value_or(0)}) {
       if (p > 0) least = std::min(least, p);
       most = std::max(most, p);
     }
@@ -141,9 +201,14 @@ void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSetti
   for (const BankrollBar& bar : bars) {
     const double from = static_cast<double>(bar.FromCents) / 100;
     const double to = static_cast<double>(bar.ToCents) / 100;
-    const double p = std::max(bar.Exact, floor_);
-    exact << QPointF(from, p) << QPointF(to, p);
-    if (bar.Simulated) simulated << QPointF((from + to) / 2, std::max(*bar.Simulated, floor_));
+    if (bar.Exact) {
+      const double p = std::max(*bar.Exact, floor_);
+      exact << QPointF(from, p) << QPointF(to, p);
+    }
+    // Nothing seen is no mark.
+    if (bar.Simulated.value_or(0) > 0) {
+      simulated << QPointF((from + to) / 2, std::max(*bar.Simulated, floor_));
+    }
   }
   exact_->replace(exact);
   simulated_->replace(simulated);
@@ -161,6 +226,7 @@ SurvivalChart::SurvivalChart(QWidget* parent)
   chart->addAxis(gamesAxis_, Qt::AlignBottom);
   StyleAxis(probabilityAxis_, QStringLiteral("Probability"));
   probabilityAxis_->setRange(0, 1);
+  probabilityAxis_->setTickCount(6);
   probabilityAxis_->setLabelFormat(QStringLiteral("%.1f"));
   chart->addAxis(probabilityAxis_, Qt::AlignLeft);
   for (QLineSeries* series : {exact_, simulated_}) {
@@ -179,7 +245,7 @@ void SurvivalChart::Show(const std::vector<SurvivalPoint>& points) {
   QList<QPointF> simulated;
   for (const SurvivalPoint& point : points) {
     const auto game = static_cast<double>(point.Game);
-    exact << QPointF(game, point.Exact);
+    if (point.Exact) exact << QPointF(game, *point.Exact);
     if (point.Simulated) simulated << QPointF(game, *point.Simulated);
   }
   exact_->replace(exact);

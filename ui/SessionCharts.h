@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Format.h"
+#include "engine/SessionReport.h"
 
 class QCategoryAxis;
 class QLineSeries;
@@ -18,13 +19,23 @@ class QValueAxis;
 namespace quindo::ui {
 
 // The probability that a session ends with a bankroll in From .. To cents
-// (To exclusive), exactly and in the simulation (none before one).
+// (To exclusive), exactly and in the simulation; none where not known.
 struct BankrollBar {
   std::int64_t FromCents = 0;
   std::int64_t ToCents = 0;
-  double Exact = 0;
+  std::optional<double> Exact;
   std::optional<double> Simulated;
 };
+
+// The report's law of the final bankroll up to its last amount told apart,
+// as bars of equal width: an amount to a bar where there are at most
+// maxBars amounts, else as many amounts to a bar as leave at most maxBars.
+// A bar holds the probability of its amounts where the exact law is known,
+// and their share of the sessions where sessions were simulated.
+std::vector<BankrollBar> BankrollBars(const FinalBankrollChart& law, std::size_t maxBars);
+// The mass the bars leave out, above the law's last amount: "More than
+// $200.00: 0.04144180 exact, 0.04200000 simulated"; empty where none is.
+std::string AboveText(const FinalBankrollChart& law, const FormatSettings& format);
 
 // A bar per range of final bankrolls: the exact law drawn as the outline of
 // the bars, the simulation as a mark at the middle of each bar. The probability
@@ -58,12 +69,19 @@ class BankrollChart : public QChartView {
 };
 
 // A point of the survival curve: the probability that a session is still
-// playing after game Game, exactly and in the simulation.
+// playing after game Game, exactly and in the simulation; none where not
+// known.
 struct SurvivalPoint {
   std::int64_t Game = 0;
-  double Exact = 0;
+  std::optional<double> Exact;
   std::optional<double> Simulated;
 };
+
+// The curves of the report at most maxPoints games each, evenly spread from
+// game 0 (where every session is still playing) to the last game.
+std::vector<SurvivalPoint> SurvivalPoints(const std::vector<extended>& exact,
+                                          const std::vector<extended>& observed,
+                                          std::size_t maxPoints);
 
 // The exact and the simulated curve over the games of a session, the
 // probability on a linear axis from 0 to 1.

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "Library/AtomicFile.h"
 #include "engine/Escape.h"
 #include "engine/KenoEngine.h"
 #include "ui/MoneyText.h"
@@ -15,6 +16,13 @@
 namespace quindo::ui {
 
 namespace {
+
+constexpr const char* kExportFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+constexpr const char* kExportExtension = "csv";
+constexpr const char* kExportName = "quindo-sessions.csv";
+// The charts draw at most this many bars and points.
+constexpr std::size_t kChartBars = 60;
+constexpr std::size_t kChartPoints = 400;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -36,6 +44,10 @@ std::string NotMoney(const char* field, const QString& text, const FormatSetting
 
 bool SameSession(const SessionSetup& a, const SessionSetup& b) {
   return a.BankrollCents == b.BankrollCents && a.BetCents == b.BetCents && a.Games == b.Games;
+}
+
+QString Money(std::int64_t cents, const FormatSettings& format) {
+  return Text(FormatMoney(static_cast<extended>(cents) / 100, format));
 }
 
 }  // namespace
@@ -60,9 +72,8 @@ SessionsPage::FieldsRead SessionsPage::ReadFields() const {
 }
 
 void SessionsPage::ShowSetup(const SessionSetup& setup) {
-  const FormatSettings& format = engine_.Format();
-  controls_.BankrollEdit->setText(Text(FormatMoney(static_cast<extended>(setup.BankrollCents) / 100, format)));
-  controls_.BetEdit->setText(Text(FormatMoney(static_cast<extended>(setup.BetCents) / 100, format)));
+  controls_.BankrollEdit->setText(Money(setup.BankrollCents, engine_.Format()));
+  controls_.BetEdit->setText(Money(setup.BetCents, engine_.Format()));
   controls_.SessionGamesEdit->setValue(static_cast<int>(setup.Games));
 }
 
@@ -97,7 +108,21 @@ void SessionsPage::Simulate() {
   }
   if (run.End == KenoEngine::RunEnd::MissingSpots) return;
   tally_ = std::move(run.Tally);
-  ShowFigures();
+  ShowReport();
+}
+
+void SessionsPage::Export() {
+  Shown();
+  const std::optional<std::string> path = engine_.View().ChooseFileToSave(
+      {kExportFilter, kExportExtension, {}, exportFile_.empty() ? kExportName : exportFile_});
+  if (!path) return;
+  const std::error_code error = WriteFileAtomically(*path, SessionCsv(report_));
+  if (error) {
+    engine_.View().ShowMessage("Cannot export the sessions to \"" + EscapeControls(*path) +
+                               "\": " + error.message());
+    return;
+  }
+  exportFile_ = *path;
 }
 
 void SessionsPage::RequestRefresh() {
@@ -141,45 +166,39 @@ void SessionsPage::AnalyseNow() {
   game_ = CurrentGame();
   exact_ = AnalyzeSession(engine_.State(), *analysed_);
   stale_ = false;
-  ShowFigures();
+  ShowReport();
 }
 
-void SessionsPage::ShowFigures() {
+void SessionsPage::ShowReport() {
+  report_ = BuildSessionReport(engine_.State(), *analysed_, exact_, tally_ ? &*tally_ : nullptr,
+                               engine_.Format());
+  ShowTable();
+  ShowCharts();
+}
+
+void SessionsPage::ShowTable() {
   QTableWidget* grid = controls_.SessionGrid;
-  const bool known = exact_.Error.empty();
-  const std::vector<std::pair<QString, QString>> exact = FigureRows(exact_.Figures);
-  std::vector<std::pair<QString, QString>> observed;
-  if (tally_) observed = FigureRows(ObservedFigures(*tally_, *analysed_));
-  grid->setRowCount(static_cast<int>(exact.size()));
+  grid->setRowCount(static_cast<int>(report_.Rows.size()));
   for (int row = 0; row < grid->rowCount(); ++row) {
-    const auto r = static_cast<std::size_t>(row);
-    SetCell(grid, row, 0, exact[r].first);
-    SetCell(grid, row, 1, known ? exact[r].second : QString());
-    SetCell(grid, row, 2, observed.empty() ? QString() : observed[r].second);
-    SetCell(grid, row, 3, QString());
+    const SessionFigureRow& figure = report_.Rows[static_cast<std::size_t>(row)];
+    SetCell(grid, row, 0, Text(figure.Label));
+    SetCell(grid, row, 1, Text(figure.ExactText));
+    SetCell(grid, row, 2, Text(figure.ObservedText));
+    SetCell(grid, row, 3, Text(IntervalText(figure)));
   }
-  controls_.SessionNoteLbl->setText(Text(exact_.Error));
-  controls_.AgreementLbl->clear();
+  // A simulation's sentence says why the exact figures are missing, if they are.
+  const std::string note = report_.Verdict.empty() && !report_.ExactError.empty()
+                               ? "No exact figures: " + report_.ExactError + "."
+                               : report_.Verdict;
+  controls_.AgreementLbl->setText(Text(note));
 }
 
-std::vector<std::pair<QString, QString>> SessionsPage::FigureRows(const SessionFigures& f) const {
-  const FormatSettings& format = engine_.Format();
-  const auto money = [&](double cents) { return Text(FormatMoney(static_cast<extended>(cents) / 100, format)); };
-  const auto share = [&](double p) { return Text(FormatFixed(p, 0, 6, format)); };
-  const std::vector<std::pair<QString, QString>> rows = {
-      {QStringLiteral("Ruined"), share(f.PRuin)},
-      {QStringLiteral("Games played (mean)"), Text(FormatNumber(f.ExpectedGames, 1, format))},
-      {QStringLiteral("Ends ahead"), share(f.PAhead)},
-      {QStringLiteral("Ends even"), share(f.PEven)},
-      {QStringLiteral("Ends behind"), share(f.PBehind)},
-      {QStringLiteral("Final bankroll (mean)"), money(f.ExpectedFinal)},
-      {QStringLiteral("Final bankroll (sd)"), money(f.SdFinal)},
-      {QStringLiteral("Final bankroll (median)"), money(static_cast<double>(f.MedianFinal))},
-      {QStringLiteral("Final bankroll (5%)"), money(static_cast<double>(f.Q05Final))},
-      {QStringLiteral("Final bankroll (95%)"), money(static_cast<double>(f.Q95Final))},
-      {QStringLiteral("Top prize at least once"), share(f.PTopPrize)},
-  };
-  return rows;
+void SessionsPage::ShowCharts() {
+  const FormatSettings& format = report_.Format;
+  controls_.FinalChart->Show(BankrollBars(report_.Final, kChartBars), format);
+  controls_.FinalAboveLbl->setText(Text(AboveText(report_.Final, format)));
+  controls_.SurvivalCurve->Show(
+      SurvivalPoints(report_.ExactSurvival, report_.ObservedSurvival, kChartPoints));
 }
 
 }  // namespace quindo::ui

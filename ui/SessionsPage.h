@@ -7,6 +7,7 @@
 
 #include "Library/Extended.h"
 #include "engine/Session.h"
+#include "engine/SessionReport.h"
 #include "engine/SessionSimulation.h"
 #include "ui/Form1Layout.h"
 
@@ -14,11 +15,13 @@ namespace quindo {
 class KenoEngine;
 }
 
-// The "Sessions" page: reads the session's setup from its fields, shows the
-// exact figures of the session and, after a simulation, the observed ones
-// beside them, the charts, and exports them. The exact figures follow the
-// game: once the setup or the pay table changed they are worked out again
-// for the session last analysed, as soon as the page is in view.
+// The "Sessions" page: reads the session from its fields, shows the exact
+// figures of the session and, after a simulation, the observed ones beside
+// them, from the page's report (BuildSessionReport), draws the charts and
+// exports the report. The exact figures follow the game: once the setup or
+// the pay table changed they are worked out again for the session last
+// analysed, as soon as the page is in view; a simulation of another game or
+// session is dropped.
 namespace quindo::ui {
 
 class SessionsPage {
@@ -39,19 +42,22 @@ class SessionsPage {
   void Analyse();
   // "Simulate sessions": the exact figures of the session in the fields and
   // the sessions played beside them; bad fields give a message and change
-  // nothing.
+  // nothing. A simulation that Stop ended shows the sessions it finished.
   void Simulate();
+  // "Export...": asks for a file and writes the report to it as CSV.
+  void Export();
   // The grid or the pay table may have changed: checked once the handler at
   // work has returned.
   void RequestRefresh();
-  // The page came into view.
+  // The page came into view: the exact figures are brought up to date.
   void Shown();
 
+  // The session the page shows, none before the first analysis.
   const std::optional<SessionSetup>& Analysed() const { return analysed_; }
   const SessionAnalysis& Exact() const { return exact_; }
-  // The sessions of the last simulation of Analysed(), none before one or
-  // once the game or the session changed.
+  // The sessions of the last simulation of Analysed(), none before one.
   const std::optional<SessionTally>& Tally() const { return tally_; }
+  const SessionReport& Report() const { return report_; }
 
  private:
   // What the exact figures depend on besides the session.
@@ -65,20 +71,24 @@ class SessionsPage {
   GameKey CurrentGame() const;
   bool InView() const;
   void CheckGame();
-  // Takes the fields as the session analysed, or shows why not.
+  // Takes the fields as the session to show, or shows why not.
   bool TakeFields();
   void AnalyseNow();
-  void ShowFigures();
-  std::vector<std::pair<QString, QString>> FigureRows(const SessionFigures& figures) const;
+  void ShowReport();
+  void ShowTable();
+  void ShowCharts();
 
   const Form1Controls& controls_;
   KenoEngine& engine_;
   std::optional<SessionSetup> analysed_;
   SessionAnalysis exact_;
   std::optional<SessionTally> tally_;
+  SessionReport report_;
   GameKey game_;
   // The game changed since the exact figures were worked out.
   bool stale_ = true;
+  // The file of the last export, proposed for the next one.
+  std::string exportFile_;
   QTimer refreshTimer_;
 };
 
