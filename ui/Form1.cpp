@@ -202,10 +202,11 @@ void TForm1::RunStateChanged(bool running) {
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
            c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn, c.BankrollEdit,
            c.BetEdit, c.SessionGamesEdit, c.SessionCountEdit, c.SessionRandomSpots, c.AnalyseBtn,
-           c.SimulateBtn, c.SessionExportBtn}) {
+           c.SimulateBtn}) {
     control->setEnabled(!running);
   }
   c.SessionStopBtn->setEnabled(running);
+  sessions_.EnableExport();
   // Typing in the editor during a run would make leaving the page rebuild
   // the setup under the run.
   c.Payoutfile->setReadOnly(running);

@@ -182,7 +182,7 @@ void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSetti
   QAbstractAxis* used = logarithmic ? static_cast<QAbstractAxis*>(logAxis_) : linearAxis_;
   QAbstractAxis* unused = logarithmic ? static_cast<QAbstractAxis*>(linearAxis_) : logAxis_;
   for (QXYSeries* series : std::initializer_list<QXYSeries*>{exact_, simulated_}) {
-    series->detachAxis(unused);
+    if (series->attachedAxes().contains(unused)) series->detachAxis(unused);
     if (!series->attachedAxes().contains(used)) series->attachAxis(used);
   }
   unused->hide();

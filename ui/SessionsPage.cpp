@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QThread>
 
 #include "Library/AtomicFile.h"
 #include "engine/Escape.h"
@@ -23,6 +25,7 @@ constexpr const char* kExportName = "quindo-sessions.csv";
 // The charts draw at most this many bars and points.
 constexpr std::size_t kChartBars = 60;
 constexpr std::size_t kChartPoints = 400;
+constexpr const char* kWorkingNote = "Working out the exact figures of this session\u2026";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -59,6 +62,14 @@ SessionsPage::SessionsPage(const Form1Controls& controls, KenoEngine& engine)
   QObject::connect(&refreshTimer_, &QTimer::timeout, [this] { CheckGame(); });
 }
 
+SessionsPage::~SessionsPage() {
+  if (worker_) worker_->wait();
+}
+
+bool SessionsPage::Subject::operator==(const Subject& other) const {
+  return Game == other.Game && SameSession(Setup, other.Setup);
+}
+
 SessionsPage::FieldsRead SessionsPage::ReadFields() const {
   const FormatSettings& format = engine_.Format();
   const std::optional<std::int64_t> bankroll = ParseMoneyCents(controls_.BankrollEdit->text(), format);
@@ -90,13 +101,17 @@ bool SessionsPage::TakeFields() {
 }
 
 void SessionsPage::Analyse() {
-  if (TakeFields()) AnalyseNow();
+  if (!TakeFields()) return;
+  WantExact();
+  ShowReport();
 }
 
 void SessionsPage::Simulate() {
   if (!TakeFields()) return;
   CheckGame();
-  if (stale_) AnalyseNow();
+  WantExact();
+  tally_.reset();
+  ShowReport();
   SessionPlayOptions options;
   options.Sessions = controls_.SessionCountEdit->value();
   options.NewSpotsPerSession = controls_.SessionRandomSpots->isChecked();
@@ -113,6 +128,7 @@ void SessionsPage::Simulate() {
 
 void SessionsPage::Export() {
   Shown();
+  Settle();
   const std::optional<std::string> path = engine_.View().ChooseFileToSave(
       {kExportFilter, kExportExtension, {}, exportFile_.empty() ? kExportName : exportFile_});
   if (!path) return;
@@ -129,9 +145,13 @@ void SessionsPage::RequestRefresh() {
   if (!refreshTimer_.isActive()) refreshTimer_.start();
 }
 
-void SessionsPage::Shown() {
-  CheckGame();
-  if (stale_) AnalyseNow();
+void SessionsPage::Shown() { CheckGame(); }
+
+void SessionsPage::Settle() {
+  while (worker_) {
+    worker_->wait();
+    WorkerDone();
+  }
 }
 
 bool SessionsPage::InView() const {
@@ -147,31 +167,68 @@ SessionsPage::GameKey SessionsPage::CurrentGame() const {
   return key;
 }
 
-// A setup step half-way or a run going on asks again once it ends.
+// A setup step half-way or a run of games going on asks again once it ends.
 void SessionsPage::CheckGame() {
   refreshTimer_.stop();
   if (engine_.SetupInProgress() || engine_.RunInProgress() || engine_.State().PoolSize == 0) return;
   GameKey now = CurrentGame();
   if (now != game_) {
     game_ = std::move(now);
-    stale_ = true;
     tally_.reset();
   }
-  if (stale_ && InView()) AnalyseNow();
+  if (InView() && !ExactCurrent()) {
+    WantExact();
+    ShowReport();
+  }
 }
 
-void SessionsPage::AnalyseNow() {
-  if (engine_.State().PoolSize == 0) return;
-  if (!analysed_) analysed_ = SessionSetup{};
-  game_ = CurrentGame();
-  exact_ = AnalyzeSession(engine_.State(), *analysed_);
-  stale_ = false;
+bool SessionsPage::ExactCurrent() const {
+  return analysed_ && exactOf_ && *exactOf_ == Subject{CurrentGame(), *analysed_};
+}
+
+// Before the first analysis the page takes the fields where they hold a
+// session.
+void SessionsPage::WantExact() {
+  if (!analysed_) analysed_ = ReadFields().Setup.value_or(SessionSetup{});
+  if (!ExactCurrent() && !worker_) StartWorker();
+}
+
+void SessionsPage::StartWorker() {
+  working_ = {CurrentGame(), *analysed_};
+  workerResult_ = std::make_shared<SessionAnalysis>();
+  worker_.reset(QThread::create(
+      [state = engine_.State(), setup = *analysed_, result = workerResult_] {
+        *result = AnalyzeSession(state, setup);
+      }));
+  QObject::connect(worker_.get(), &QThread::finished, &workerContext_, [this] {
+    if (worker_ && worker_->isFinished()) WorkerDone();
+  });
+  worker_->start();
+  EnableExport();
+}
+
+void SessionsPage::EnableExport() {
+  controls_.SessionExportBtn->setEnabled(!engine_.RunInProgress() && !Working());
+}
+
+// The figures wanted may have changed meanwhile: then they are worked out next.
+void SessionsPage::WorkerDone() {
+  worker_->wait();
+  worker_.reset();
+  exact_ = std::move(*workerResult_);
+  exactOf_ = working_;
+  workerResult_.reset();
+  if (!ExactCurrent() && !engine_.SetupInProgress()) StartWorker();
+  EnableExport();
   ShowReport();
 }
 
 void SessionsPage::ShowReport() {
-  report_ = BuildSessionReport(engine_.State(), *analysed_, exact_, tally_ ? &*tally_ : nullptr,
-                               engine_.Format());
+  if (!analysed_) return;
+  SessionAnalysis unknown;
+  unknown.Error = "they are being worked out";
+  report_ = BuildSessionReport(engine_.State(), *analysed_, ExactCurrent() ? exact_ : unknown,
+                               tally_ ? &*tally_ : nullptr, engine_.Format());
   ShowTable();
   ShowCharts();
 }
@@ -187,9 +244,12 @@ void SessionsPage::ShowTable() {
     SetCell(grid, row, 3, Text(IntervalText(figure)));
   }
   // A simulation's sentence says why the exact figures are missing, if they are.
-  const std::string note = report_.Verdict.empty() && !report_.ExactError.empty()
-                               ? "No exact figures: " + report_.ExactError + "."
-                               : report_.Verdict;
+  std::string note = report_.Verdict;
+  if (!ExactCurrent()) {
+    note = kWorkingNote;
+  } else if (note.empty() && !report_.ExactError.empty()) {
+    note = "No exact figures: " + report_.ExactError + ".";
+  }
   controls_.AgreementLbl->setText(Text(note));
 }
 

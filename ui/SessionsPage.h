@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "engine/SessionReport.h"
 #include "engine/SessionSimulation.h"
 #include "ui/Form1Layout.h"
+
+class QThread;
 
 namespace quindo {
 class KenoEngine;
@@ -27,6 +31,10 @@ namespace quindo::ui {
 class SessionsPage {
  public:
   SessionsPage(const Form1Controls& controls, KenoEngine& engine);
+  // Waits for exact figures being worked out.
+  ~SessionsPage();
+  SessionsPage(const SessionsPage&) = delete;
+  SessionsPage& operator=(const SessionsPage&) = delete;
 
   // The session the fields hold, or why they hold none (one line).
   struct FieldsRead {
@@ -44,13 +52,20 @@ class SessionsPage {
   // the sessions played beside them; bad fields give a message and change
   // nothing. A simulation that Stop ended shows the sessions it finished.
   void Simulate();
-  // "Export...": asks for a file and writes the report to it as CSV.
+  // "Export...": asks for a file and writes the report to it as CSV, once
+  // the exact figures are known.
   void Export();
   // The grid or the pay table may have changed: checked once the handler at
   // work has returned.
   void RequestRefresh();
   // The page came into view: the exact figures are brought up to date.
   void Shown();
+  // Waits until the exact figures wanted are worked out, and shows them.
+  void Settle();
+  // Exact figures are being worked out.
+  bool Working() const { return worker_ != nullptr; }
+  // "Export..." is on outside runs once the exact figures are known.
+  void EnableExport();
 
   // The session the page shows, none before the first analysis.
   const std::optional<SessionSetup>& Analysed() const { return analysed_; }
@@ -68,12 +83,23 @@ class SessionsPage {
     std::vector<extended> Payouts;
     friend bool operator==(const GameKey&, const GameKey&) = default;
   };
+  // A session on a game.
+  struct Subject {
+    GameKey Game;
+    SessionSetup Setup;
+    bool operator==(const Subject& other) const;
+  };
   GameKey CurrentGame() const;
   bool InView() const;
   void CheckGame();
   // Takes the fields as the session to show, or shows why not.
   bool TakeFields();
-  void AnalyseNow();
+  // The exact figures of the analysed session on the current game: at once
+  // where they are known, else once the thread has worked them out.
+  void WantExact();
+  void StartWorker();
+  void WorkerDone();
+  bool ExactCurrent() const;
   void ShowReport();
   void ShowTable();
   void ShowCharts();
@@ -81,12 +107,20 @@ class SessionsPage {
   const Form1Controls& controls_;
   KenoEngine& engine_;
   std::optional<SessionSetup> analysed_;
+  // The game last seen: a change drops the simulation.
+  GameKey game_;
+  // The exact figures and what they are of.
   SessionAnalysis exact_;
+  std::optional<Subject> exactOf_;
   std::optional<SessionTally> tally_;
   SessionReport report_;
-  GameKey game_;
-  // The game changed since the exact figures were worked out.
-  bool stale_ = true;
+  // The thread at work, what it works out and where it puts it.
+  std::unique_ptr<QThread> worker_;
+  Subject working_;
+  std::shared_ptr<SessionAnalysis> workerResult_;
+  // Where the thread's end is told: gone with the page, and with it any
+  // news of a thread that ended as the page went.
+  QObject workerContext_;
   // The file of the last export, proposed for the next one.
   std::string exportFile_;
   QTimer refreshTimer_;
