@@ -74,14 +74,7 @@ extended ValueOf(const SessionFigures& f, Figure figure) {
 }
 
 std::string Text(SessionFigureKind kind, const std::optional<extended>& value, const FormatSettings& format) {
-  if (!value) return "";
-  switch (kind) {
-    case SessionFigureKind::Probability: return FormatFixed(*value, 0, 8, format);
-    case SessionFigureKind::Games: return FormatNumber(*value, 2, format);
-    case SessionFigureKind::Money: return FormatMoney(*value, format);
-    case SessionFigureKind::Catch: return FormatInteger(static_cast<std::int64_t>(*value));
-  }
-  return "";
+  return value ? SessionFigureText(kind, *value, format) : "";
 }
 
 struct Bounds {
@@ -359,6 +352,16 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   return r;
 }
 
+std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format) {
+  switch (kind) {
+    case SessionFigureKind::Probability: return FormatFixed(value, 0, 8, format);
+    case SessionFigureKind::Games: return FormatNumber(value, 2, format);
+    case SessionFigureKind::Money: return FormatMoney(value, format);
+    case SessionFigureKind::Catch: return FormatInteger(static_cast<std::int64_t>(value));
+  }
+  return "";
+}
+
 const std::vector<std::string>& SessionTableHeader() {
   static const std::vector<std::string> header = {"Figure", "Exact", "Simulated", "95% interval"};
   return header;
@@ -389,7 +392,7 @@ void AddCsvSetup(std::string& csv, const SessionReport& r) {
 
 void AddCsvFigures(std::string& csv, const SessionReport& r) {
   AddCsvLine(csv, {"Figure", "Exact", "Simulated", "95% interval low", "95% interval high", "Tested",
-                   "Within its interval"});
+                   "Passes its test"});
   for (const SessionFigureRow& row : r.Rows) {
     AddCsvLine(csv, {row.Label, Plain(row.Exact), Plain(row.Observed), Plain(row.Low), Plain(row.High),
                      row.Tested ? "yes" : "no", row.Tested ? (row.Agrees ? "yes" : "no") : ""});

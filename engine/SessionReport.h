@@ -111,6 +111,9 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
                                  const SessionAnalysis& exact, const SessionTally* simulated,
                                  const FormatSettings& format);
 
+// A value of a figure of the kind as the page writes it.
+std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format);
+
 // "Figure", "Exact", "Simulated", "95% interval": the table's header.
 const std::vector<std::string>& SessionTableHeader();
 // The 95% interval as the table shows it: "0.45010000 – 0.46230000",
