@@ -105,6 +105,15 @@ std::optional<extended> SampleSd(std::int64_t count, extended sum, extended squa
   return std::sqrt(std::max<extended>(0, (squares - sum * sum / n) / (n - 1)));
 }
 
+// The standard deviation a mean's interval rests on: the larger of the
+// exact one and the sample's. A prize too rare to turn up in most samples
+// makes the sample's far too small when it does not, and the exact one too
+// small for the skew it gives the mean when it does.
+std::optional<extended> ScaleOfMean(std::optional<extended> exact, std::optional<extended> sample) {
+  if (exact && sample) return std::max(*exact, *sample);
+  return exact ? exact : sample;
+}
+
 Bounds QuantileBounds(const SessionTally& tally, extended level, extended confidence) {
   const OrderStatisticRanks ranks = QuantileRanks(tally.Sessions, level, confidence);
   Bounds bounds;
@@ -128,13 +137,12 @@ Bounds IntervalAt(Figure figure, const IntervalContext& c, extended confidence) 
     case Figure::ExpectedGames: {
       const auto games = static_cast<extended>(t.Games);
       const std::optional<extended> sd =
-          c.exactSdGames ? c.exactSdGames
-                         : SampleSd(t.Sessions, games, static_cast<extended>(t.GamesSquared));
+          ScaleOfMean(c.exactSdGames, SampleSd(t.Sessions, games, static_cast<extended>(t.GamesSquared)));
       return MeanBounds(games / n, sd, n, z);
     }
     case Figure::ExpectedFinal: {
       const std::optional<extended> sd =
-          c.exactSdFinal ? c.exactSdFinal : SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares);
+          ScaleOfMean(c.exactSdFinal, SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares));
       const Bounds cents =
           MeanBounds(static_cast<extended>(c.setup.BankrollCents) + t.ChangeSum / n, sd, n, z);
       if (!cents.Low) return {};
