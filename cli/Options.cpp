@@ -7,6 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Session.h"
+#include "engine/SessionSimulation.h"
+
 namespace quindo::cli {
 namespace {
 
@@ -32,6 +35,48 @@ std::int32_t ParseBoxValue(std::string_view option, std::string_view text, SpinB
   return ParseInteger(option, text, RangeOf(box).Min, RangeOf(box).Max);
 }
 
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "150.00": cents as an amount with two decimals.
+std::string AmountText(std::int64_t cents) {
+  const std::string hundredths = std::to_string(cents % 100);
+  return std::to_string(cents / 100) + (hundredths.size() < 2 ? ".0" : ".") + hundredths;
+}
+
+// An amount of money in cents: digits with at most two decimals after a
+// point ("100", "0.5", "12.25"), the same in every locale.
+std::int64_t ParseAmount(std::string_view option, std::string_view text) {
+  const auto bad = [&](const std::string& why) {
+    return BadArgument{std::string(option) + " " + why + ", not '" + std::string(text) + "'"};
+  };
+  std::string_view number = text;
+  const bool negative = number.starts_with('-');
+  if (negative) number.remove_prefix(1);
+  const std::size_t point = std::min(number.find('.'), number.size());
+  const std::string_view whole = number.substr(0, point);
+  const std::string_view decimals = number.substr(std::min(point + 1, number.size()));
+  const bool wellFormed = !whole.empty() && AllDigits(whole) &&
+                          (point == number.size() || (!decimals.empty() && decimals.size() <= 2 && AllDigits(decimals)));
+  if (!wellFormed) throw bad("expects an amount such as 100 or 0.50, with at most two decimals");
+  const std::string limit = "must be at most " + AmountText(kMaxSessionCents);
+  // More digits than the limit has: too large, and perhaps beyond 64 bits.
+  if (whole.find_first_not_of('0') != std::string_view::npos &&
+      whole.size() - whole.find_first_not_of('0') > 8) {
+    throw bad(limit);
+  }
+  std::int64_t units = 0;
+  std::from_chars(whole.data(), whole.data() + whole.size(), units);
+  std::int64_t cents = 0;
+  std::from_chars(decimals.data(), decimals.data() + decimals.size(), cents);
+  if (decimals.size() == 1) cents *= 10;
+  const std::int64_t amount = units * 100 + cents;
+  if (negative || amount == 0) throw bad("must be more than zero");
+  if (amount > kMaxSessionCents) throw bad(limit);
+  return amount;
+}
+
 std::vector<std::int32_t> ParsePickList(std::string_view text) {
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
@@ -45,49 +90,84 @@ std::vector<std::int32_t> ParsePickList(std::string_view text) {
 }
 
 OutputFormat ParseFormat(std::string_view text, Command command) {
+  const bool csv = command != Command::Play;
   if (text == "text") return OutputFormat::Text;
   if (text == "json") return OutputFormat::Json;
-  if (text == "csv" && command == Command::Odds) return OutputFormat::Csv;
-  throw BadArgument{"--format expects " +
-                    std::string(command == Command::Odds ? "text, csv or json" : "text or json") +
+  if (text == "csv" && csv) return OutputFormat::Csv;
+  throw BadArgument{"--format expects " + std::string(csv ? "text, csv or json" : "text or json") +
                     ", not '" + std::string(text) + "'"};
+}
+
+// The commands an option belongs to, one bit each.
+enum CommandBits : unsigned { kOdds = 1, kPlay = 2, kSession = 4, kAll = kOdds | kPlay | kSession };
+
+unsigned BitOf(Command command) {
+  switch (command) {
+    case Command::Odds: return kOdds;
+    case Command::Play: return kPlay;
+    case Command::Session: return kSession;
+    case Command::Help:
+    case Command::Version: break;
+  }
+  return 0;
+}
+
+// "play and session": the commands of bits.
+std::string CommandNames(unsigned bits) {
+  std::vector<std::string> names;
+  if (bits & kOdds) names.emplace_back("odds");
+  if (bits & kPlay) names.emplace_back("play");
+  if (bits & kSession) names.emplace_back("session");
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return text;
 }
 
 struct OptionRule {
   std::string_view name;
   bool takesValue;
-  bool playOnly;
+  unsigned commands;
   std::function<void(Options&, std::string_view)> apply;
 };
 
 const std::vector<OptionRule>& OptionTable() {
   static const std::vector<OptionRule> rules = {
-      {"--pool", true, false,
+      {"--pool", true, kAll,
        [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
-      {"--draw", true, false,
+      {"--draw", true, kAll,
        [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
-      {"--spots", true, false,
+      {"--spots", true, kAll,
        [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", true, false, [](Options& o, std::string_view v) { o.payTable = v; }},
-      {"--format", true, false,
+      {"--paytable", true, kAll, [](Options& o, std::string_view v) { o.payTable = v; }},
+      {"--format", true, kAll,
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
-      {"--games", true, true,
+      {"--games", true, kPlay | kSession,
        [](Options& o, std::string_view v) {
-         o.games = ParseInteger<std::int64_t>("--games", v, 1, kMaxGames);
+         o.games = ParseInteger<std::int64_t>(
+             "--games", v, 1, o.command == Command::Session ? kMaxSessionGames : kMaxGames);
        }},
-      {"--seed", true, true,
+      {"--seed", true, kPlay | kSession,
        [](Options& o, std::string_view v) {
          o.seed = ParseInteger<std::uint64_t>("--seed", v, 0, UINT64_MAX);
        }},
-      {"--games-per-set", true, true,
+      {"--games-per-set", true, kPlay,
        [](Options& o, std::string_view v) {
          o.gamesPerSet = ParseInteger<std::int32_t>("--games-per-set", v, INT32_MIN, INT32_MAX);
        }},
-      {"--no-fill", false, true, [](Options& o, std::string_view) { o.randomFill = false; }},
-      {"--pick", true, true, [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
-      {"--threads", true, true,
+      {"--no-fill", false, kPlay, [](Options& o, std::string_view) { o.randomFill = false; }},
+      {"--pick", true, kPlay | kSession, [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
+      {"--threads", true, kPlay | kSession,
        [](Options& o, std::string_view v) {
          o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
+       }},
+      {"--bankroll", true, kSession,
+       [](Options& o, std::string_view v) { o.bankrollCents = ParseAmount("--bankroll", v); }},
+      {"--bet", true, kSession, [](Options& o, std::string_view v) { o.betCents = ParseAmount("--bet", v); }},
+      {"--sessions", true, kSession,
+       [](Options& o, std::string_view v) {
+         o.sessions = ParseInteger<std::int64_t>("--sessions", v, 1, kMaxSessions);
        }},
   };
   return rules;
@@ -98,8 +178,9 @@ const OptionRule& FindOption(std::string_view name, Command command) {
   const auto it = std::find_if(rules.begin(), rules.end(),
                                [&](const OptionRule& s) { return s.name == name; });
   if (it == rules.end()) throw BadArgument{"unknown option '" + std::string(name) + "'"};
-  if (it->playOnly && command != Command::Play) {
-    throw BadArgument{std::string(name) + " is an option of play, not of odds"};
+  if ((it->commands & BitOf(command)) == 0) {
+    throw BadArgument{std::string(name) + " is an option of " + CommandNames(it->commands) + ", not of " +
+                      CommandNames(BitOf(command))};
   }
   return *it;
 }
@@ -121,19 +202,12 @@ void CheckSpotsLastTheRun(const Options& o) {
   }
 }
 
-// The setup rules that involve more than one option.
-void CheckCombination(const Options& o) {
-  if (o.draw > o.pool) {
-    throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
-                      std::to_string(o.pool)};
-  }
-  if (o.command != Command::Play) return;
-  if (o.games == 0) throw BadArgument{"play needs --games N"};
+// The picked spots: no more than the spots, each once and in the pool.
+void CheckPick(const Options& o) {
   if (std::cmp_greater(o.pick.size(), o.spots)) {
     throw BadArgument{"--pick names " + std::to_string(o.pick.size()) + " numbers, more than --spots " +
                       std::to_string(o.spots)};
   }
-  CheckSpotsLastTheRun(o);
   for (std::size_t i = 0; i < o.pick.size(); ++i) {
     if (o.pick[i] > o.pool) {
       throw BadArgument{"--pick number " + std::to_string(o.pick[i]) + " lies outside the pool 1.." +
@@ -146,16 +220,43 @@ void CheckCombination(const Options& o) {
   }
 }
 
+void CheckSession(const Options& o) {
+  if (o.bankrollCents == 0) throw BadArgument{"session needs --bankroll R"};
+  if (o.betCents == 0) throw BadArgument{"session needs --bet B"};
+  if (o.games == 0) throw BadArgument{"session needs --games N"};
+  if (o.betCents > o.bankrollCents) {
+    throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+}
+
+// The setup rules that involve more than one option.
+void CheckCombination(const Options& o) {
+  if (o.draw > o.pool) {
+    throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
+                      std::to_string(o.pool)};
+  }
+  if (o.command == Command::Session) {
+    CheckSession(o);
+    CheckPick(o);
+  }
+  if (o.command != Command::Play) return;
+  if (o.games == 0) throw BadArgument{"play needs --games N"};
+  CheckPick(o);
+  CheckSpotsLastTheRun(o);
+}
+
 Command ParseCommand(std::string_view word) {
   if (word == "odds") return Command::Odds;
   if (word == "play") return Command::Play;
+  if (word == "session") return Command::Session;
   if (word == "--help" || word == "-h" || word == "help") return Command::Help;
   if (word == "--version") return Command::Version;
-  throw BadArgument{"unknown command '" + std::string(word) + "' (use odds or play; see --help)"};
+  throw BadArgument{"unknown command '" + std::string(word) + "' (use odds, play or session; see --help)"};
 }
 
 Options Parse(const std::vector<std::string>& args) {
-  if (args.empty()) throw BadArgument{"missing command (use odds or play; see --help)"};
+  if (args.empty()) throw BadArgument{"missing command (use odds, play or session; see --help)"};
   Options options;
   options.command = ParseCommand(args[0]);
   if (options.command == Command::Help || options.command == Command::Version) return options;
@@ -199,22 +300,35 @@ std::string UsageText() {
   quindo-cli play --pool P --draw D --spots S [--paytable FILE] --games N [--seed X]
                   [--games-per-set G] [--no-fill] [--pick 3,17,42] [--threads T]
                   [--format text|json]
+  quindo-cli session --pool P --draw D --spots S [--paytable FILE] --bankroll R --bet B
+                     --games N [--sessions M] [--seed X] [--threads T] [--pick 3,17,42]
+                     [--format text|csv|json]
   quindo-cli --help | --version
 
-Both commands set up the game as the window does (pool 20..100, draw 1..50 and
+The commands set up the game as the window does (pool 20..100, draw 1..50 and
 at most the pool, spots 0..20; defaults 80, 20, 10) with its break-even default
 pay table, then load the pay table FILE if given.
 
-odds   the payout grid for the spot count (probability, odds, payout and
-       expected value of every catch, with the total row) and the pay table's
-       return, house edge, variance, standard deviation and hit frequency.
-play   plays N games (1..10^12) as "Play games" does: the spots of --pick, the
-       missing ones filled at random unless --no-fill, new spots every G games
-       (default 10; 0 keeps the first spots); prints the results log and the
-       observed odds. --no-fill needs every spot in --pick and one set of
-       spots for the run (G = 0, or G >= N). --seed makes a run repeatable:
-       the same games on any --threads (default: one per core). Ctrl-C stops
-       a run and prints the results so far.
+odds     the payout grid for the spot count (probability, odds, payout and
+         expected value of every catch, with the total row) and the pay table's
+         return, house edge, variance, standard deviation and hit frequency.
+play     plays N games (1..10^12) as "Play games" does: the spots of --pick, the
+         missing ones filled at random unless --no-fill, new spots every G games
+         (default 10; 0 keeps the first spots); prints the results log and the
+         observed odds. --no-fill needs every spot in --pick and one set of
+         spots for the run (G = 0, or G >= N). --seed makes a run repeatable:
+         the same games on any --threads (default: one per core). Ctrl-C stops
+         a run and prints the results so far.
+session  the exact figures of a session that starts with the bankroll R and
+         bets B a game (0 < B <= R <= 10000000.00, at most two decimals, a point
+         for decimals) for at most N games (1..100000), ruined once the bankroll
+         is below the bet: the chances of ruin, of ending ahead, even or behind
+         and of the top prize, the expected games and final bankroll, its
+         standard deviation and quantiles, and the survival by game. With
+         --sessions M (1..100000000) it also simulates M sessions and tests
+         them against the exact figures: the spots of --pick (the missing ones
+         filled at random once) in every session, or new random spots in each
+         session without --pick. --seed and --threads as for play.
 
 Exit status: 0 done, 1 a file that cannot be read or output that cannot be
 written, 2 a usage error, 3 a run that ended before all its games, 130 a run

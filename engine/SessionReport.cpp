@@ -74,14 +74,7 @@ extended ValueOf(const SessionFigures& f, Figure figure) {
 }
 
 std::string Text(SessionFigureKind kind, const std::optional<extended>& value, const FormatSettings& format) {
-  if (!value) return "";
-  switch (kind) {
-    case SessionFigureKind::Probability: return FormatFixed(*value, 0, 8, format);
-    case SessionFigureKind::Games: return FormatNumber(*value, 2, format);
-    case SessionFigureKind::Money: return FormatMoney(*value, format);
-    case SessionFigureKind::Catch: return FormatInteger(static_cast<std::int64_t>(*value));
-  }
-  return "";
+  return value ? SessionFigureText(kind, *value, format) : "";
 }
 
 struct Bounds {
@@ -112,6 +105,15 @@ std::optional<extended> SampleSd(std::int64_t count, extended sum, extended squa
   return std::sqrt(std::max<extended>(0, (squares - sum * sum / n) / (n - 1)));
 }
 
+// The standard deviation a mean's interval rests on: the larger of the
+// exact one and the sample's. A prize too rare to turn up in most samples
+// makes the sample's far too small when it does not, and the exact one too
+// small for the skew it gives the mean when it does.
+std::optional<extended> ScaleOfMean(std::optional<extended> exact, std::optional<extended> sample) {
+  if (exact && sample) return std::max(*exact, *sample);
+  return exact ? exact : sample;
+}
+
 Bounds QuantileBounds(const SessionTally& tally, extended level, extended confidence) {
   const OrderStatisticRanks ranks = QuantileRanks(tally.Sessions, level, confidence);
   Bounds bounds;
@@ -135,13 +137,12 @@ Bounds IntervalAt(Figure figure, const IntervalContext& c, extended confidence) 
     case Figure::ExpectedGames: {
       const auto games = static_cast<extended>(t.Games);
       const std::optional<extended> sd =
-          c.exactSdGames ? c.exactSdGames
-                         : SampleSd(t.Sessions, games, static_cast<extended>(t.GamesSquared));
+          ScaleOfMean(c.exactSdGames, SampleSd(t.Sessions, games, static_cast<extended>(t.GamesSquared)));
       return MeanBounds(games / n, sd, n, z);
     }
     case Figure::ExpectedFinal: {
       const std::optional<extended> sd =
-          c.exactSdFinal ? c.exactSdFinal : SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares);
+          ScaleOfMean(c.exactSdFinal, SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares));
       const Bounds cents =
           MeanBounds(static_cast<extended>(c.setup.BankrollCents) + t.ChangeSum / n, sd, n, z);
       if (!cents.Low) return {};
@@ -359,6 +360,16 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   return r;
 }
 
+std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format) {
+  switch (kind) {
+    case SessionFigureKind::Probability: return FormatFixed(value, 0, 8, format);
+    case SessionFigureKind::Games: return FormatNumber(value, 2, format);
+    case SessionFigureKind::Money: return FormatMoney(value, format);
+    case SessionFigureKind::Catch: return FormatInteger(static_cast<std::int64_t>(value));
+  }
+  return "";
+}
+
 const std::vector<std::string>& SessionTableHeader() {
   static const std::vector<std::string> header = {"Figure", "Exact", "Simulated", "95% interval"};
   return header;
@@ -389,7 +400,7 @@ void AddCsvSetup(std::string& csv, const SessionReport& r) {
 
 void AddCsvFigures(std::string& csv, const SessionReport& r) {
   AddCsvLine(csv, {"Figure", "Exact", "Simulated", "95% interval low", "95% interval high", "Tested",
-                   "Within its interval"});
+                   "Passes its test"});
   for (const SessionFigureRow& row : r.Rows) {
     AddCsvLine(csv, {row.Label, Plain(row.Exact), Plain(row.Observed), Plain(row.Low), Plain(row.High),
                      row.Tested ? "yes" : "no", row.Tested ? (row.Agrees ? "yes" : "no") : ""});

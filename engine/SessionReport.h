@@ -18,10 +18,11 @@
 // export all render this one record.
 //
 // The 95% intervals: Wilson's for the probabilities; for the two means the
-// observed mean plus and minus 1.96 standard errors, from the exact
-// standard deviation where it is known (a prize too rare for the sessions
-// to have caught would leave the sample's own far too small), else from the
-// sample's; for the quantiles the order statistics whose binomial ranks
+// observed mean plus and minus 1.96 standard errors, from the larger of the
+// exact standard deviation (where known) and the sample's (a prize too
+// rare to turn up in most samples leaves the sample's far too small when
+// it does not, and skews the mean beyond the exact one when it does); for
+// the quantiles the order statistics whose binomial ranks
 // hold the quantile (QuantileRanks), whatever the law. The standard
 // deviation has none: rare large prizes decide it far beyond what a sample
 // shows of them.
@@ -110,6 +111,9 @@ struct SessionReport {
 SessionReport BuildSessionReport(const GameState& state, const SessionSetup& setup,
                                  const SessionAnalysis& exact, const SessionTally* simulated,
                                  const FormatSettings& format);
+
+// A value of a figure of the kind as the page writes it.
+std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format);
 
 // "Figure", "Exact", "Simulated", "95% interval": the table's header.
 const std::vector<std::string>& SessionTableHeader();
