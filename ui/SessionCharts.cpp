@@ -19,11 +19,14 @@ namespace {
 // Bars spanning more decades than this are drawn on a logarithmic axis.
 constexpr double kLinearSpan = 100;
 constexpr int kTicks = 5;
+// A range's end this close to a tick, as a share of the range, moves to it.
+constexpr double kNearTick = 0.1;
 
 QChart* NewChart() {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
-  chart->setMargins(QMargins(4, 4, 4, 4));
+  // Room on the right for the label of the last tick.
+  chart->setMargins(QMargins(4, 4, 20, 4));
   chart->legend()->setAlignment(Qt::AlignTop);
   chart->legend()->setFont(UiFont(Face::MsSansSerif, 11, false));
   return chart;
@@ -62,9 +65,15 @@ QString WholeMoney(double units, const FormatSettings& format) {
   return QString::fromStdString(FormatMoney(static_cast<extended>(units), whole));
 }
 
+// The axis from low to high, stretched to a tick close by at either end.
 void LabelMoneyAxis(QCategoryAxis* axis, double low, double high, const FormatSettings& format) {
   for (const QString& label : axis->categoriesLabels()) axis->remove(label);
   const double step = std::max(1.0, NiceStep(high - low, kTicks));
+  const double near = kNearTick * (high - low);
+  const double lowTick = std::floor(low / step) * step;
+  const double highTick = std::ceil(high / step) * step;
+  if (low - lowTick <= near) low = lowTick;
+  if (highTick - high <= near) high = highTick;
   axis->setRange(low, high);
   for (double tick = std::ceil(low / step) * step; tick <= high; tick += step) {
     axis->append(WholeMoney(tick, format), tick);
