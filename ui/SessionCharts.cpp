@@ -16,7 +16,8 @@ namespace quindo::ui {
 
 namespace {
 
-// Bars spanning more decades than this are drawn on a logarithmic axis.
+// Probabilities whose largest is more than this many times the least above
+// 0 are drawn on a logarithmic axis.
 constexpr double kLinearSpan = 100;
 constexpr int kTicks = 5;
 // A range's end this close to a tick, as a share of the range, moves to it.

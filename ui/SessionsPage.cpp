@@ -193,7 +193,9 @@ void SessionsPage::WantExact() {
   if (!ExactCurrent() && !worker_) StartWorker();
 }
 
+// A setup step half-way asks again once it ends.
 void SessionsPage::StartWorker() {
+  if (engine_.SetupInProgress()) return;
   working_ = {CurrentGame(), *analysed_};
   workerResult_ = std::make_shared<SessionAnalysis>();
   worker_.reset(QThread::create(
@@ -218,7 +220,7 @@ void SessionsPage::WorkerDone() {
   exact_ = std::move(*workerResult_);
   exactOf_ = working_;
   workerResult_.reset();
-  if (!ExactCurrent() && !engine_.SetupInProgress()) StartWorker();
+  if (!ExactCurrent()) StartWorker();
   EnableExport();
   ShowReport();
 }

@@ -409,6 +409,46 @@ class SessionsPageTest : public QObject {
     QCOMPARE(desktop_->messages, QStringList());
   }
 
+  // The bars lie on the amounts' lattice and hold the whole law.
+  void chartBarsHoldTheLaw_data() {
+    QTest::addColumn<int>("amounts");
+    QTest::addColumn<int>("perBar");
+    QTest::addColumn<bool>("exactKnown");
+    QTest::newRow("an amount a bar") << 60 << 1 << true;
+    QTest::newRow("amounts grouped") << 201 << 4 << true;
+    QTest::newRow("simulated only") << 1000 << 17 << false;
+  }
+
+  void chartBarsHoldTheLaw() {
+    QFETCH(int, amounts);
+    QFETCH(int, perBar);
+    QFETCH(bool, exactKnown);
+    // Amounts of $0.37 + $1.50 i; the exact law skips every third amount.
+    FinalBankrollChart law;
+    double exactMass = 0;
+    double observedMass = 0;
+    for (int i = 0; i < amounts; ++i) {
+      FinalBankrollPoint point{37 + 150 * i, std::nullopt, 1.0L / (i + 2)};
+      if (exactKnown && i % 3 != 1) point.Exact = 1.0L / (i + 1);
+      exactMass += double(point.Exact.value_or(0));
+      observedMass += double(*point.Observed);
+      law.Points.push_back(point);
+    }
+    const std::vector<quindo::ui::BankrollBar> bars = quindo::ui::BankrollBars(law, 60);
+    QCOMPARE(int(bars.size()), (amounts + perBar - 1) / perBar);
+    double exact = 0;
+    double observed = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      QCOMPARE(bars[i].FromCents, 37 + 150 * perBar * std::int64_t(i));
+      QCOMPARE(bars[i].ToCents - bars[i].FromCents, 150 * perBar);
+      QCOMPARE(bars[i].Exact.has_value(), exactKnown);
+      exact += bars[i].Exact.value_or(0);
+      observed += *bars[i].Simulated;
+    }
+    QCOMPARE(exact, exactMass);
+    QCOMPARE(observed, observedMass);
+  }
+
   void exportWritesTheReportAsCsv() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
