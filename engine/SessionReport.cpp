@@ -105,6 +105,40 @@ std::optional<extended> SampleSd(std::int64_t count, extended sum, extended squa
   return std::sqrt(std::max<extended>(0, (squares - sum * sum / n) / (n - 1)));
 }
 
+// A figure's value in the sessions of the tally, which holds some, in the
+// report's units.
+extended ObservedValue(Figure figure, const SessionTally& t, const SessionSetup& setup) {
+  const auto n = static_cast<extended>(t.Sessions);
+  const auto share = [n](std::int64_t count) { return static_cast<extended>(count) / n; };
+  const auto quantile = [&t](double level) { return Units(static_cast<extended>(FinalQuantile(t, level))); };
+  switch (figure) {
+    case Figure::PRuin: return share(t.Ruined);
+    case Figure::ExpectedGames: return share(t.Games);
+    case Figure::PAhead: return share(t.Ahead);
+    case Figure::PEven: return share(t.Even);
+    case Figure::PBehind: return share(t.Behind);
+    case Figure::ExpectedFinal: return Units(static_cast<extended>(setup.BankrollCents) + t.ChangeSum / n);
+    case Figure::SdFinal: return Units(SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares).value_or(0));
+    case Figure::MedianFinal: return quantile(0.5);
+    case Figure::Q05Final: return quantile(0.05);
+    case Figure::Q95Final: return quantile(0.95);
+    case Figure::PTopPrize: return share(t.TopPrize);
+    case Figure::TopCatch: break;
+  }
+  return 0;
+}
+
+// [t - 1]: the share of the tally's sessions still playing after game t.
+std::vector<extended> ObservedSurvival(const SessionTally& t, const SessionSetup& setup) {
+  std::vector<extended> survival;
+  std::int64_t still = t.Sessions;
+  for (std::size_t game = 0; game < static_cast<std::size_t>(setup.Games); ++game) {
+    if (game < t.RuinedAfter.size()) still -= t.RuinedAfter[game];
+    survival.push_back(static_cast<extended>(still) / static_cast<extended>(t.Sessions));
+  }
+  return survival;
+}
+
 // The standard deviation a mean's interval rests on: the larger of the
 // exact one and the sample's. A prize too rare to turn up in most samples
 // makes the sample's far too small when it does not, and the exact one too
@@ -315,7 +349,6 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   const bool exactKnown = exact.Error.empty();
   const bool played = simulated != nullptr && simulated->Sessions > 0;
   if (played) r.Sessions = simulated->Sessions;
-  const SessionFigures observed = played ? ObservedFigures(*simulated, setup) : SessionFigures{};
   std::optional<IntervalContext> context;
   if (played) {
     context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt});
@@ -331,7 +364,8 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     row.Kind = spec.kind;
     if (exactKnown) row.Exact = ValueOf(exact.Figures, spec.figure);
     if (played) {
-      row.Observed = spec.figure == Figure::TopCatch ? r.TopCatch : ValueOf(observed, spec.figure);
+      row.Observed =
+          spec.figure == Figure::TopCatch ? r.TopCatch : ObservedValue(spec.figure, *simulated, setup);
       const Bounds shown = ShownInterval(spec.figure, *context);
       row.Low = shown.Low;
       row.High = shown.High;
@@ -354,7 +388,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     }
   }
   if (exactKnown) r.ExactSurvival.assign(exact.Figures.Survival.begin(), exact.Figures.Survival.end());
-  if (played) r.ObservedSurvival.assign(observed.Survival.begin(), observed.Survival.end());
+  if (played) r.ObservedSurvival = ObservedSurvival(*simulated, setup);
   r.Final = ChartOf(exact, simulated);
   r.Verdict = VerdictOf(r);
   return r;
