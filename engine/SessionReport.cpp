@@ -54,8 +54,8 @@ constexpr std::array<FigureSpec, 12> kFigures = {{
 // Money of the figures is in cents; the report's in currency units.
 extended Units(extended cents) { return cents / 100; }
 
-// A figure's value in the report's units.
-extended ValueOf(const SessionFigures& f, Figure figure) {
+// An exact figure in the report's units.
+extended ExactValue(const SessionFigures& f, Figure figure) {
   switch (figure) {
     case Figure::PRuin: return f.PRuin;
     case Figure::ExpectedGames: return f.ExpectedGames;
@@ -169,18 +169,15 @@ Bounds IntervalAt(Figure figure, const IntervalContext& c, extended confidence) 
   const auto n = static_cast<extended>(t.Sessions);
   switch (figure) {
     case Figure::ExpectedGames: {
-      const auto games = static_cast<extended>(t.Games);
-      const std::optional<extended> sd =
-          ScaleOfMean(c.exactSdGames, SampleSd(t.Sessions, games, static_cast<extended>(t.GamesSquared)));
-      return MeanBounds(games / n, sd, n, z);
+      const std::optional<extended> sd = ScaleOfMean(
+          c.exactSdGames, SampleSd(t.Sessions, static_cast<extended>(t.Games), static_cast<extended>(t.GamesSquared)));
+      return MeanBounds(ObservedValue(figure, t, c.setup), sd, n, z);
     }
     case Figure::ExpectedFinal: {
-      const std::optional<extended> sd =
+      const std::optional<extended> cents =
           ScaleOfMean(c.exactSdFinal, SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares));
-      const Bounds cents =
-          MeanBounds(static_cast<extended>(c.setup.BankrollCents) + t.ChangeSum / n, sd, n, z);
-      if (!cents.Low) return {};
-      return {Units(*cents.Low), Units(*cents.High)};
+      if (!cents) return {};
+      return MeanBounds(ObservedValue(figure, t, c.setup), Units(*cents), n, z);
     }
     case Figure::MedianFinal: return QuantileBounds(t, 0.5L, confidence);
     case Figure::Q05Final: return QuantileBounds(t, 0.05L, confidence);
@@ -362,7 +359,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     row.Key = spec.key;
     row.Label = spec.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : spec.label;
     row.Kind = spec.kind;
-    if (exactKnown) row.Exact = ValueOf(exact.Figures, spec.figure);
+    if (exactKnown) row.Exact = ExactValue(exact.Figures, spec.figure);
     if (played) {
       row.Observed =
           spec.figure == Figure::TopCatch ? r.TopCatch : ObservedValue(spec.figure, *simulated, setup);
