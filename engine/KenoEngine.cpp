@@ -720,7 +720,9 @@ SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlay
 }
 
 void KenoEngine::FillMissingSpots() {
-  if (state_.SelectedCount < state_.SpotCount) FillSpotsRandomly();
+  if (state_.SelectedCount >= state_.SpotCount) return;
+  FillSpotsRandomly();
+  view_.RedrawSpotGrid();
 }
 
 void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {

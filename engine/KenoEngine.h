@@ -146,7 +146,7 @@ class KenoEngine {
   // and says why in Error.
   SessionRun PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options);
   // Fills the missing spots at random, as a block of a run does with
-  // RandomFill.
+  // RandomFill, and has the spot board redrawn.
   void FillMissingSpots();
   // Takes payouts over as the pay table (probabilities stay) and shows
   // editorText, lines each ended by "\n", in the pay table editor; the pay

@@ -54,8 +54,8 @@ constexpr std::array<FigureSpec, 12> kFigures = {{
 // Money of the figures is in cents; the report's in currency units.
 extended Units(extended cents) { return cents / 100; }
 
-// A figure's value in the report's units.
-extended ValueOf(const SessionFigures& f, Figure figure) {
+// An exact figure in the report's units.
+extended ExactValue(const SessionFigures& f, Figure figure) {
   switch (figure) {
     case Figure::PRuin: return f.PRuin;
     case Figure::ExpectedGames: return f.ExpectedGames;
@@ -105,6 +105,40 @@ std::optional<extended> SampleSd(std::int64_t count, extended sum, extended squa
   return std::sqrt(std::max<extended>(0, (squares - sum * sum / n) / (n - 1)));
 }
 
+// A figure's value in the sessions of the tally, which holds some, in the
+// report's units.
+extended ObservedValue(Figure figure, const SessionTally& t, const SessionSetup& setup) {
+  const auto n = static_cast<extended>(t.Sessions);
+  const auto share = [n](std::int64_t count) { return static_cast<extended>(count) / n; };
+  const auto quantile = [&t](double level) { return Units(static_cast<extended>(FinalQuantile(t, level))); };
+  switch (figure) {
+    case Figure::PRuin: return share(t.Ruined);
+    case Figure::ExpectedGames: return share(t.Games);
+    case Figure::PAhead: return share(t.Ahead);
+    case Figure::PEven: return share(t.Even);
+    case Figure::PBehind: return share(t.Behind);
+    case Figure::ExpectedFinal: return Units(static_cast<extended>(setup.BankrollCents) + t.ChangeSum / n);
+    case Figure::SdFinal: return Units(SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares).value_or(0));
+    case Figure::MedianFinal: return quantile(0.5);
+    case Figure::Q05Final: return quantile(0.05);
+    case Figure::Q95Final: return quantile(0.95);
+    case Figure::PTopPrize: return share(t.TopPrize);
+    case Figure::TopCatch: break;
+  }
+  return 0;
+}
+
+// [t - 1]: the share of the tally's sessions still playing after game t.
+std::vector<extended> ObservedSurvival(const SessionTally& t, const SessionSetup& setup) {
+  std::vector<extended> survival;
+  std::int64_t still = t.Sessions;
+  for (std::size_t game = 0; game < static_cast<std::size_t>(setup.Games); ++game) {
+    if (game < t.RuinedAfter.size()) still -= t.RuinedAfter[game];
+    survival.push_back(static_cast<extended>(still) / static_cast<extended>(t.Sessions));
+  }
+  return survival;
+}
+
 // The standard deviation a mean's interval rests on: the larger of the
 // exact one and the sample's. A prize too rare to turn up in most samples
 // makes the sample's far too small when it does not, and the exact one too
@@ -135,18 +169,15 @@ Bounds IntervalAt(Figure figure, const IntervalContext& c, extended confidence) 
   const auto n = static_cast<extended>(t.Sessions);
   switch (figure) {
     case Figure::ExpectedGames: {
-      const auto games = static_cast<extended>(t.Games);
-      const std::optional<extended> sd =
-          ScaleOfMean(c.exactSdGames, SampleSd(t.Sessions, games, static_cast<extended>(t.GamesSquared)));
-      return MeanBounds(games / n, sd, n, z);
+      const std::optional<extended> sd = ScaleOfMean(
+          c.exactSdGames, SampleSd(t.Sessions, static_cast<extended>(t.Games), static_cast<extended>(t.GamesSquared)));
+      return MeanBounds(ObservedValue(figure, t, c.setup), sd, n, z);
     }
     case Figure::ExpectedFinal: {
-      const std::optional<extended> sd =
+      const std::optional<extended> cents =
           ScaleOfMean(c.exactSdFinal, SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares));
-      const Bounds cents =
-          MeanBounds(static_cast<extended>(c.setup.BankrollCents) + t.ChangeSum / n, sd, n, z);
-      if (!cents.Low) return {};
-      return {Units(*cents.Low), Units(*cents.High)};
+      if (!cents) return {};
+      return MeanBounds(ObservedValue(figure, t, c.setup), Units(*cents), n, z);
     }
     case Figure::MedianFinal: return QuantileBounds(t, 0.5L, confidence);
     case Figure::Q05Final: return QuantileBounds(t, 0.05L, confidence);
@@ -315,7 +346,6 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   const bool exactKnown = exact.Error.empty();
   const bool played = simulated != nullptr && simulated->Sessions > 0;
   if (played) r.Sessions = simulated->Sessions;
-  const SessionFigures observed = played ? ObservedFigures(*simulated, setup) : SessionFigures{};
   std::optional<IntervalContext> context;
   if (played) {
     context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt});
@@ -329,9 +359,10 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     row.Key = spec.key;
     row.Label = spec.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : spec.label;
     row.Kind = spec.kind;
-    if (exactKnown) row.Exact = ValueOf(exact.Figures, spec.figure);
+    if (exactKnown) row.Exact = ExactValue(exact.Figures, spec.figure);
     if (played) {
-      row.Observed = spec.figure == Figure::TopCatch ? r.TopCatch : ValueOf(observed, spec.figure);
+      row.Observed =
+          spec.figure == Figure::TopCatch ? r.TopCatch : ObservedValue(spec.figure, *simulated, setup);
       const Bounds shown = ShownInterval(spec.figure, *context);
       row.Low = shown.Low;
       row.High = shown.High;
@@ -354,7 +385,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     }
   }
   if (exactKnown) r.ExactSurvival.assign(exact.Figures.Survival.begin(), exact.Figures.Survival.end());
-  if (played) r.ObservedSurvival.assign(observed.Survival.begin(), observed.Survival.end());
+  if (played) r.ObservedSurvival = ObservedSurvival(*simulated, setup);
   r.Final = ChartOf(exact, simulated);
   r.Verdict = VerdictOf(r);
   return r;

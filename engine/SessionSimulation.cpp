@@ -17,10 +17,6 @@ std::uint8_t Catches(const NumberMask& drawn, const NumberMask& spots) {
                                    std::popcount(drawn.High & spots.High));
 }
 
-double Share(std::int64_t count, std::int64_t of) {
-  return static_cast<double>(count) / static_cast<double>(of);
-}
-
 }  // namespace
 
 void SessionTally::Add(const SessionTally& other) {
@@ -60,35 +56,6 @@ std::int64_t FinalQuantile(const SessionTally& tally, double level) {
   // level n, as the exact quantiles count a cumulative probability.
   const double rank = std::ceil(level * static_cast<double>(tally.Sessions) - 1e-9);
   return FinalOfRank(tally, std::max<std::int64_t>(1, static_cast<std::int64_t>(rank)));
-}
-
-SessionFigures ObservedFigures(const SessionTally& tally, const SessionSetup& setup) {
-  SessionFigures f;
-  f.Survival.assign(static_cast<std::size_t>(std::max<std::int64_t>(setup.Games, 0)), 0.0);
-  const std::int64_t n = tally.Sessions;
-  if (n == 0) return f;
-  f.PRuin = Share(tally.Ruined, n);
-  f.ExpectedGames = Share(tally.Games, n);
-  f.PAhead = Share(tally.Ahead, n);
-  f.PEven = Share(tally.Even, n);
-  f.PBehind = Share(tally.Behind, n);
-  f.PTopPrize = Share(tally.TopPrize, n);
-  const auto sessions = static_cast<long double>(n);
-  const long double mean = tally.ChangeSum / sessions;
-  f.ExpectedFinal = static_cast<double>(static_cast<long double>(setup.BankrollCents) + mean);
-  if (n > 1) {
-    const long double squares = tally.ChangeSquares - sessions * mean * mean;
-    f.SdFinal = static_cast<double>(std::sqrt(std::max<long double>(0, squares / (sessions - 1))));
-  }
-  f.Q05Final = FinalQuantile(tally, 0.05);
-  f.MedianFinal = FinalQuantile(tally, 0.5);
-  f.Q95Final = FinalQuantile(tally, 0.95);
-  std::int64_t still = n;
-  for (std::size_t t = 0; t < f.Survival.size(); ++t) {
-    if (t < tally.RuinedAfter.size()) still -= tally.RuinedAfter[t];
-    f.Survival[t] = Share(still, n);
-  }
-  return f;
 }
 
 SessionPlayer::SessionPlayer(const GameState& state, const SessionSetup& setup,

@@ -65,12 +65,6 @@ struct SessionTally {
   friend bool operator==(const SessionTally&, const SessionTally&) = default;
 };
 
-// The figures the sessions showed, as SessionFigures holds the exact ones
-// (TopCatch left 0, Survival by game of the setup). The quantiles are the
-// least final bankroll reached by at least that share of the sessions.
-// Without sessions every figure is 0.
-SessionFigures ObservedFigures(const SessionTally& tally, const SessionSetup& setup);
-
 // The final bankroll that at least the share level (0 < level <= 1) of the
 // tally's sessions reach or fall below: the least such amount. The tally
 // holds sessions.

@@ -161,7 +161,9 @@ TEST(PlaySessions, PlaysThePlayersSpotsOrNewOnes) {
   {
     SessionEngine h(80, 20, 10, kKeno10Payouts);
     h.Select({7, 8, 9});
+    const std::int32_t redraws = h.view.BoardRedraws;
     EXPECT_EQ(h.Simulate(setup, 10, false).Sessions, 10);
+    EXPECT_GT(h.view.BoardRedraws, redraws);
     const std::vector<std::int32_t> spots = h.Spots();
     ASSERT_EQ(spots.size(), 10u);
     EXPECT_EQ(std::vector<std::int32_t>(spots.begin(), spots.begin() + 3), (std::vector<std::int32_t>{7, 8, 9}));
