@@ -1,6 +1,7 @@
 // The engine's hot paths beside literal references: batch play of
 // 10,000,000 games against a loop that shuffles the whole pool with the
-// classic 32-bit generator, and the odds of a LotoMania rebuild against GMP.
+// classic 32-bit generator, the odds of a LotoMania rebuild against GMP, and
+// the exact figures of a session against simulating its sessions.
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -12,6 +13,8 @@
 #include "Library/BigIntegers.h"
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
+#include "engine/Session.h"
+#include "paytable/PayTableFiles.h"
 
 using namespace quindo;
 
@@ -210,6 +213,38 @@ void BM_SetupStepCold(benchmark::State& b) { SetupStep(b, true); }
 void BM_SetupStepWarm(benchmark::State& b) { SetupStep(b, false); }
 BENCHMARK(BM_SetupStepCold)->Name("setup-step-100-50-20/cold")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetupStepWarm)->Name("setup-step-100-50-20/warm")->Unit(benchmark::kMicrosecond);
+
+// --- The exact figures of a session against simulating them ---
+// R = $100, b = $1, N = 1,000 on 80/20/10 with examples/keno-10-spot.pay:
+// the exact computation against 100,000 sessions played by the engine on
+// one thread.
+
+constexpr SessionSetup kSession{10'000, 100, 1'000};
+constexpr std::int64_t kSimulatedSessions = 100'000;
+
+struct KenoSessionEngine : HeadlessEngine {
+  KenoSessionEngine() : HeadlessEngine(80, 20, 10) {
+    LoadPayTable(engine, QUINDO_SOURCE_DIR "/examples/keno-10-spot.pay");
+    engine.SetUpGame(80, 20, 10);
+  }
+};
+
+void BM_SessionExactQuindo(benchmark::State& bench) {
+  KenoSessionEngine h;
+  for (auto _ : bench) benchmark::DoNotOptimize(AnalyzeSession(h.engine.State(), kSession).Figures.PRuin);
+}
+
+void BM_SessionSimulationReference(benchmark::State& bench) {
+  KenoSessionEngine h;
+  SessionPlayOptions options;
+  options.Sessions = kSimulatedSessions;
+  for (auto _ : bench) benchmark::DoNotOptimize(h.engine.PlaySessions(kSession, options).Tally.Ruined);
+}
+
+BENCHMARK(BM_SessionExactQuindo)->Name("session-exact-vs-simulation/quindo")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SessionSimulationReference)
+    ->Name("session-exact-vs-simulation/reference")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "cli/Cli.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <variant>
 
 #include "Library/BigFloats.h"
@@ -11,10 +13,13 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
+#include "cli/SessionRuns.h"
 #include "engine/Escape.h"
 #include "engine/KenoEngine.h"
 #include "engine/Locale.h"
 #include "engine/Report.h"
+#include "engine/Session.h"
+#include "engine/SessionReport.h"
 #include "paytable/PayTableFiles.h"
 
 namespace quindo::cli {
@@ -120,19 +125,23 @@ int ReportRunEnd(KenoEngine::RunEnd end, std::int64_t played, std::int64_t games
   return kExitRunEndedEarly;
 }
 
+// The progress of a long run on the error stream when it is a terminal.
+std::function<void(std::int64_t)> ProgressLine(std::ostream& err, const CliEnvironment& environment,
+                                               std::int64_t total, const char* what) {
+  if (!environment.showProgress) return {};
+  return [&err, &environment, total, what](std::int64_t done) {
+    err << '\r' << FormatNumber(static_cast<extended>(done), 0, environment.format) << " of "
+        << FormatNumber(static_cast<extended>(total), 0, environment.format) << ' ' << what << std::flush;
+  };
+}
+
 int RunPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
             const CliEnvironment& environment) {
   session.Pick(options.pick);
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
-  if (environment.showProgress) {
-    control.progress = [&err, &options, &environment](std::int64_t played) {
-      err << '\r' << FormatNumber(static_cast<extended>(played), 0, environment.format) << " of "
-          << FormatNumber(static_cast<extended>(options.games), 0, environment.format)
-          << " games played" << std::flush;
-    };
-  }
+  control.progress = ProgressLine(err, environment, options.games, "games played");
   const PlayOptions play{options.games, options.gamesPerSet, options.randomFill};
   const RunOutcome outcome =
       PlayRun(session.Engine(), session.View(), session.Messages(),
@@ -148,17 +157,67 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
                       environment.format);
 }
 
+// Simulates the sessions: the picked spots, the missing ones filled at
+// random once, in every session; without --pick new spots in each.
+SessionOutcome SimulateOptionSessions(const Options& options, Session& session, const SessionSetup& setup,
+                                      std::ostream& err, const CliEnvironment& environment) {
+  session.Pick(options.pick);
+  const bool pickedSpots = !options.pick.empty();
+  if (pickedSpots) session.Engine().FillMissingSpots();
+  const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
+  RunControl control;
+  control.interrupt = environment.interrupt;
+  control.progress = ProgressLine(err, environment, *options.sessions, "sessions simulated");
+  SessionPlayOptions play;
+  play.NewSpotsPerSession = !pickedSpots;
+  const SessionOutcome outcome =
+      SimulateSessions(session.Engine(), session.Messages(), PlanSessions(*options.sessions, setup.Games, threads),
+                       setup, play, control);
+  if (environment.showProgress) err << "\r\x1b[K" << std::flush;
+  return outcome;
+}
+
+// A usage error: its line (which may quote arguments with control
+// characters) and the pointer to the help.
+int UsageFailure(std::ostream& err, const std::string& message) {
+  err << "quindo-cli: " << EscapeControls(message) << '\n'
+      << "Try 'quindo-cli --help' for more information.\n";
+  return kExitUsage;
+}
+
+int RunSession(const Options& options, Session& session, std::ostream& out, std::ostream& err,
+               const CliEnvironment& environment) {
+  const SessionSetup setup{options.bankrollCents, options.betCents, options.games};
+  const SessionAnalysis exact = AnalyzeSession(session.Engine().State(), setup);
+  if (!exact.Error.empty()) return UsageFailure(err, exact.Error);
+  std::optional<SessionOutcome> simulated;
+  if (options.sessions) simulated = SimulateOptionSessions(options, session, setup, err, environment);
+  // csv and json are the same in every locale.
+  const FormatSettings format =
+      options.format == OutputFormat::Text ? environment.format : FormatSettings::UsEnglish();
+  const SessionReport report = BuildSessionReport(session.Engine().State(), setup, exact,
+                                                  simulated ? &simulated->tally : nullptr, format);
+  switch (options.format) {
+    case OutputFormat::Text:
+      WriteSessionText(out, report);
+      break;
+    case OutputFormat::Csv:
+      out << SessionCsv(report);
+      break;
+    case OutputFormat::Json:
+      WriteSessionJson(out, report);
+      break;
+  }
+  if (!simulated) return kExitOk;
+  return ReportRunEnd(simulated->end, simulated->tally.Sessions, *options.sessions, err, environment.format);
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliEnvironment& environment) {
   const auto parsed = ParseCommandLine(args);
-  if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    // The message quotes the arguments, which may hold control characters.
-    err << "quindo-cli: " << EscapeControls(error->message) << '\n'
-        << "Try 'quindo-cli --help' for more information.\n";
-    return kExitUsage;
-  }
+  if (const auto* error = std::get_if<UsageError>(&parsed)) return UsageFailure(err, error->message);
   const Options& options = std::get<Options>(parsed);
   switch (options.command) {
     case Command::Help:
@@ -169,14 +228,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       return kExitOk;
     case Command::Odds:
     case Command::Play:
+    case Command::Session:
       break;
   }
   BigIntegersStartup();
   BigFloatsStartup();
   Session session(options, environment, err);
   if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
-  return options.command == Command::Odds ? RunOdds(options, session, out)
-                                          : RunPlay(options, session, out, err, environment);
+  switch (options.command) {
+    case Command::Odds:
+      return RunOdds(options, session, out);
+    case Command::Session:
+      return RunSession(options, session, out, err, environment);
+    default:
+      return RunPlay(options, session, out, err, environment);
+  }
 }
 
 }  // namespace quindo::cli

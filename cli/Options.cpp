@@ -7,6 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Session.h"
+#include "engine/SessionSimulation.h"
+
 namespace quindo::cli {
 namespace {
 
@@ -32,6 +35,48 @@ std::int32_t ParseBoxValue(std::string_view option, std::string_view text, SpinB
   return ParseInteger(option, text, RangeOf(box).Min, RangeOf(box).Max);
 }
 
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "150.00": cents as an amount with two decimals.
+std::string AmountText(std::int64_t cents) {
+  const std::string hundredths = std::to_string(cents % 100);
+  return std::to_string(cents / 100) + (hundredths.size() < 2 ? ".0" : ".") + hundredths;
+}
+
+// An amount of money in cents: digits with at most two decimals after a
+// point ("100", "0.5", "12.25"), the same in every locale.
+std::int64_t ParseAmount(std::string_view option, std::string_view text) {
+  const auto bad = [&](const std::string& why) {
+    return BadArgument{std::string(option) + " " + why + ", not '" + std::string(text) + "'"};
+  };
+  std::string_view number = text;
+  const bool negative = number.starts_with('-');
+  if (negative) number.remove_prefix(1);
+  const std::size_t point = std::min(number.find('.'), number.size());
+  const std::string_view whole = number.substr(0, point);
+  const std::string_view decimals = number.substr(std::min(point + 1, number.size()));
+  const bool wellFormed = !whole.empty() && AllDigits(whole) &&
+                          (point == number.size() || (!decimals.empty() && decimals.size() <= 2 && AllDigits(decimals)));
+  if (!wellFormed) throw bad("expects an amount such as 100 or 0.50, with at most two decimals");
+  const std::string limit = "must be at most " + AmountText(kMaxSessionCents);
+  // More digits than the limit has: too large, and perhaps beyond 64 bits.
+  if (whole.find_first_not_of('0') != std::string_view::npos &&
+      whole.size() - whole.find_first_not_of('0') > 8) {
+    throw bad(limit);
+  }
+  std::int64_t units = 0;
+  std::from_chars(whole.data(), whole.data() + whole.size(), units);
+  std::int64_t cents = 0;
+  std::from_chars(decimals.data(), decimals.data() + decimals.size(), cents);
+  if (decimals.size() == 1) cents *= 10;
+  const std::int64_t amount = units * 100 + cents;
+  if (negative || amount == 0) throw bad("must be more than zero");
+  if (amount > kMaxSessionCents) throw bad(limit);
+  return amount;
+}
+
 std::vector<std::int32_t> ParsePickList(std::string_view text) {
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
@@ -44,8 +89,8 @@ std::vector<std::int32_t> ParsePickList(std::string_view text) {
   }
 }
 
-// Only the payout grid has a csv form.
-bool WritesCsv(Command command) { return command == Command::Odds; }
+// The payout grid and the session report have a csv form; a run of games has not.
+bool WritesCsv(Command command) { return command == Command::Odds || command == Command::Session; }
 
 std::string FormatChoices(Command command) {
   return WritesCsv(command) ? "text, csv or json" : "text or json";
@@ -75,7 +120,7 @@ constexpr std::string_view kSetUpParagraph =
     R"(The game is set up as the window sets it up, with its break-even default pay
 table; --paytable then loads a pay table file as "Load..." does. Its variant
 records (a multiplier, a ball bonus, eggs, a jackpot, combination bets) count
-in odds and in play.
+in odds and in play; session takes only plain pay tables.
 )";
 
 constexpr CommandRule kCommands[] = {
@@ -93,6 +138,20 @@ results log (with the first 20 games) and the payout grid with the observed
 odds. --no-fill needs every spot in --pick and one set of spots for the whole
 run (G = 0, or G >= N). A --seed gives the same games on any number of
 --threads. Ctrl-C stops a run and prints the results so far.
+)"},
+    {Command::Session, "session", "session --bankroll=R --bet=B --games=N [OPTION]...",
+     "work out and simulate sessions from a bankroll and a bet",
+     R"(Print the exact figures of a session that starts with the bankroll R and bets
+B a game for at most N games, ruined once the bankroll is below the bet: the
+chances of ruin, of ending ahead, even or behind and of the top prize, the
+expected games and final bankroll, its standard deviation and quantiles, and
+the survival by game. Amounts are in currency units with at most two decimals
+after a point, in every locale (100, 0.50). With --sessions M it also
+simulates M sessions and tests them against the exact figures: the spots of
+--pick (the missing ones filled at random once) in every session, or new
+random spots in each session without --pick. A --seed gives the same
+sessions on any number of --threads. Ctrl-C stops the simulation and prints
+the figures of the sessions so far.
 )"},
 };
 
@@ -114,7 +173,7 @@ using CommandSet = unsigned;
 constexpr CommandSet Only(Command command) { return 1u << static_cast<unsigned>(command); }
 constexpr CommandSet kEveryCommand = ~CommandSet{0};
 // The commands that set up a game from --pool, --draw, --spots and --paytable.
-constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play);
+constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play) | Only(Command::Session);
 
 // The names of the commands in the set: "odds", "odds or play", "odds, play
 // or ...", with "and" in place of "or" where asked.
@@ -160,6 +219,7 @@ std::function<std::string(Command)> BoxHelp(std::string_view what, SpinBox box,
 
 const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
+  constexpr CommandSet kSession = Only(Command::Session);
   static const std::vector<OptionRule> rules = {
       {"--pool", "P", kSetUpCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
        [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
@@ -173,11 +233,17 @@ const std::vector<OptionRule>& OptionTable() {
       {"--format", "FORMAT", kSetUpCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
-      {"--games", "N", kPlay, Fixed("games to play, 1.." + std::to_string(kMaxGames)),
+      {"--games", "N", kPlay | kSession,
+       [](Command c) {
+         return c == Command::Session
+                    ? "games of a session at most, 1.." + std::to_string(kMaxSessionGames)
+                    : "games to play, 1.." + std::to_string(kMaxGames);
+       },
        [](Options& o, std::string_view v) {
-         o.games = ParseInteger<std::int64_t>("--games", v, 1, kMaxGames);
+         o.games = ParseInteger<std::int64_t>(
+             "--games", v, 1, o.command == Command::Session ? kMaxSessionGames : kMaxGames);
        }},
-      {"--seed", "X", kPlay,
+      {"--seed", "X", kPlay | kSession,
        Fixed("seed of the games, 0..2^64-1, for a repeatable run\n(default: from the clock)"),
        [](Options& o, std::string_view v) {
          o.seed = ParseInteger<std::uint64_t>("--seed", v, 0, UINT64_MAX);
@@ -191,12 +257,29 @@ const std::vector<OptionRule>& OptionTable() {
        }},
       {"--no-fill", "", kPlay, Fixed("do not fill missing spots at random"),
        [](Options& o, std::string_view) { o.randomFill = false; }},
-      {"--pick", "LIST", kPlay, Fixed("the first spots, in their order, as 3,17,42"),
+      {"--pick", "LIST", kPlay | kSession,
+       [](Command c) {
+         return c == Command::Session
+                    ? std::string("the spots of every session, as 3,17,42 (without it each\nsession draws new spots)")
+                    : std::string("the first spots, in their order, as 3,17,42");
+       },
        [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
-      {"--threads", "T", kPlay,
+      {"--threads", "T", kPlay | kSession,
        Fixed("threads to play on, 1.." + std::to_string(kMaxThreads) + " (default: one per core)"),
        [](Options& o, std::string_view v) {
          o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
+       }},
+      {"--bankroll", "R", kSession,
+       Fixed("the bankroll a session starts with, an amount such as\n100 or 0.50, at most " +
+             AmountText(kMaxSessionCents)),
+       [](Options& o, std::string_view v) { o.bankrollCents = ParseAmount("--bankroll", v); }},
+      {"--bet", "B", kSession, Fixed("the bet on each game, an amount of at most the bankroll"),
+       [](Options& o, std::string_view v) { o.betCents = ParseAmount("--bet", v); }},
+      {"--sessions", "M", kSession,
+       Fixed("sessions to simulate, 1.." + std::to_string(kMaxSessions) +
+             "\n(default: none, the exact figures only)"),
+       [](Options& o, std::string_view v) {
+         o.sessions = ParseInteger<std::int64_t>("--sessions", v, 1, kMaxSessions);
        }},
   };
   return rules;
@@ -231,19 +314,12 @@ void CheckSpotsLastTheRun(const Options& o) {
   }
 }
 
-// The setup rules that involve more than one option.
-void CheckCombination(const Options& o) {
-  if (o.draw > o.pool) {
-    throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
-                      std::to_string(o.pool)};
-  }
-  if (o.command != Command::Play) return;
-  if (o.games == 0) throw BadArgument{"play needs --games N"};
+// The picked spots: no more than the spots, each once and in the pool.
+void CheckPick(const Options& o) {
   if (std::cmp_greater(o.pick.size(), o.spots)) {
     throw BadArgument{"--pick names " + std::to_string(o.pick.size()) + " numbers, more than --spots " +
                       std::to_string(o.spots)};
   }
-  CheckSpotsLastTheRun(o);
   for (std::size_t i = 0; i < o.pick.size(); ++i) {
     if (o.pick[i] > o.pool) {
       throw BadArgument{"--pick number " + std::to_string(o.pick[i]) + " lies outside the pool 1.." +
@@ -254,6 +330,32 @@ void CheckCombination(const Options& o) {
       throw BadArgument{"--pick names " + std::to_string(o.pick[i]) + " twice"};
     }
   }
+}
+
+void CheckSession(const Options& o) {
+  if (o.bankrollCents == 0) throw BadArgument{"session needs --bankroll R"};
+  if (o.betCents == 0) throw BadArgument{"session needs --bet B"};
+  if (o.games == 0) throw BadArgument{"session needs --games N"};
+  if (o.betCents > o.bankrollCents) {
+    throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+}
+
+// The setup rules that involve more than one option.
+void CheckCombination(const Options& o) {
+  if (o.draw > o.pool) {
+    throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
+                      std::to_string(o.pool)};
+  }
+  if (o.command == Command::Session) {
+    CheckSession(o);
+    CheckPick(o);
+  }
+  if (o.command != Command::Play) return;
+  if (o.games == 0) throw BadArgument{"play needs --games N"};
+  CheckPick(o);
+  CheckSpotsLastTheRun(o);
 }
 
 Command ParseCommand(std::string_view word) {

@@ -12,7 +12,7 @@
 // the window's controls before anything is computed.
 namespace quindo::cli {
 
-enum class Command { Odds, Play, Help, Version };
+enum class Command { Odds, Play, Session, Help, Version };
 enum class OutputFormat { Text, Csv, Json };
 
 inline constexpr std::int64_t kMaxGames = 1'000'000'000'000;
@@ -28,14 +28,20 @@ struct Options {
   std::int32_t spots = InitialValueOf(SpinBox::SpotEdit);
   std::optional<std::string> payTable;
   OutputFormat format = OutputFormat::Text;
-  // play only.
+  // play and session: the games of the run, or of each session.
   std::int64_t games = 0;
   std::optional<std::uint64_t> seed;
-  std::int32_t gamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
-  bool randomFill = kRandomFillInitially;
   std::vector<std::int32_t> pick;
   // 0: one per core of the machine.
   std::int32_t threads = 0;
+  // play only.
+  std::int32_t gamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
+  bool randomFill = kRandomFillInitially;
+  // session only: money in cents; sessions to simulate, none for the exact
+  // figures alone.
+  std::int64_t bankrollCents = 0;
+  std::int64_t betCents = 0;
+  std::optional<std::int64_t> sessions;
 };
 
 struct UsageError {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "engine/ObservedReturn.h"
@@ -128,6 +129,63 @@ std::size_t DisplayWidth(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+std::string Padding(const std::string& text, std::size_t width) {
+  return std::string(width - std::min(width, DisplayWidth(text)), ' ');
+}
+
+// Rows of cells in columns, the first one aligned left and the others right,
+// two blanks apart; trailing blanks dropped.
+void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      line += c == 0 ? row[c] + Padding(row[c], widths[c]) : "  " + Padding(row[c], widths[c]) + row[c];
+    }
+    out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+  }
+}
+
+// A json string: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += kHex[(c >> 4) & 0xF];
+      json += kHex[c & 0xF];
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string JsonCurve(const std::vector<extended>& curve) {
+  std::vector<std::string> values;
+  for (const extended p : curve) values.push_back(JsonNumber(p));
+  return JsonArray(values);
+}
+
+// The games of the session at which the text shows the survival: a tenth
+// of the games apart, up to the last.
+std::vector<std::size_t> SurvivalGames(std::size_t games) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 1; i <= 10; ++i) {
+    const std::size_t t = (i * games + 9) / 10;
+    if (t >= 1 && (shown.empty() || t > shown.back())) shown.push_back(t);
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::string JsonNumber(extended value) {
@@ -251,6 +309,80 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
                seconds > 0 ? JsonNumber(games / static_cast<extended>(seconds)) : "null")
         .Field("observed_odds", JsonArray(observedOdds));
     WriteVariantCountsJson(json, report);
+  }
+  out << '\n';
+}
+
+void WriteSessionText(std::ostream& out, const SessionReport& report) {
+  const FormatSettings& format = report.Format;
+  const bool simulated = report.Sessions > 0;
+  out << "Sessions of " << FormatInteger(report.Pool) << '/' << FormatInteger(report.Draw) << '/'
+      << FormatInteger(report.Spots) << ": bankroll "
+      << FormatMoney(static_cast<extended>(report.Setup.BankrollCents) / 100, format) << ", bet "
+      << FormatMoney(static_cast<extended>(report.Setup.BetCents) / 100, format) << ", at most "
+      << FormatNumber(static_cast<extended>(report.Setup.Games), 0, format) << " games\n\n";
+  const std::vector<std::string>& header = SessionTableHeader();
+  std::vector<std::vector<std::string>> table;
+  table.push_back(simulated ? header : std::vector<std::string>(header.begin(), header.begin() + 2));
+  for (const SessionFigureRow& row : report.Rows) {
+    if (simulated) {
+      table.push_back({row.Label, row.ExactText, row.ObservedText, IntervalText(row)});
+    } else {
+      table.push_back({row.Label, row.ExactText});
+    }
+  }
+  WriteColumns(out, table);
+  out << '\n';
+  std::vector<std::vector<std::string>> survival{{"Still playing after game", "Exact"}};
+  if (simulated) survival.front().emplace_back("Simulated");
+  for (const std::size_t t : SurvivalGames(static_cast<std::size_t>(report.Setup.Games))) {
+    std::vector<std::string> line{FormatNumber(static_cast<extended>(t), 0, format)};
+    for (const auto* curve : {&report.ExactSurvival, &report.ObservedSurvival}) {
+      if (t <= curve->size()) line.push_back(SessionFigureText(SessionFigureKind::Probability, (*curve)[t - 1], format));
+    }
+    survival.push_back(line);
+  }
+  WriteColumns(out, survival);
+  if (!simulated) return;
+  out << '\n'
+      << FormatNumber(static_cast<extended>(report.Sessions), 0, format) << " sessions simulated. "
+      << report.Verdict << '\n';
+}
+
+void WriteSessionJson(std::ostream& out, const SessionReport& report) {
+  const auto cents = [](std::int64_t value) { return JsonNumber(static_cast<extended>(value) / 100); };
+  const auto value = [](const std::optional<extended>& v) { return v ? JsonNumber(*v) : "null"; };
+  {
+    JsonObject json(out);
+    json.Field("pool", std::to_string(report.Pool))
+        .Field("draw", std::to_string(report.Draw))
+        .Field("spots", std::to_string(report.Spots))
+        .Field("bankroll", cents(report.Setup.BankrollCents))
+        .Field("bet", cents(report.Setup.BetCents))
+        .Field("games", std::to_string(report.Setup.Games));
+    for (const SessionFigureRow& row : report.Rows) json.Field(row.Key.c_str(), value(row.Exact));
+    json.Field("survival", JsonCurve(report.ExactSurvival));
+    if (report.Sessions > 0) {
+      std::ostringstream observed;
+      {
+        JsonObject figures(observed);
+        for (const SessionFigureRow& row : report.Rows) figures.Field(row.Key.c_str(), value(row.Observed));
+        figures.Field("survival", JsonCurve(report.ObservedSurvival));
+      }
+      std::ostringstream intervals;
+      {
+        JsonObject bounds(intervals);
+        for (const SessionFigureRow& row : report.Rows) {
+          if (row.Kind == SessionFigureKind::Catch) continue;
+          bounds.Field(row.Key.c_str(), JsonArray({value(row.Low), value(row.High)}));
+        }
+      }
+      json.Field("sessions", std::to_string(report.Sessions))
+          .Field("observed", observed.str())
+          .Field("intervals", intervals.str())
+          .Field("agrees", report.Agrees ? "true" : "false")
+          .Field("verdict", JsonString(report.Verdict));
+    }
   }
   out << '\n';
 }

@@ -6,8 +6,9 @@
 
 #include "Library/Extended.h"
 #include "engine/Report.h"
+#include "engine/SessionReport.h"
 
-// What the two commands print, each a rendering of the report model: text
+// What the commands print, each a rendering of the report model: text
 // as the window shows it, csv and json with plain numbers for other programs.
 namespace quindo::cli {
 
@@ -29,5 +30,15 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report);
 void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog,
                    const ResultsReport& report);
 void WritePlayJson(std::ostream& out, const ResultsReport& report, double seconds);
+
+// The setup line, the table of figures (with the simulated ones and their
+// intervals after a simulation), the survival at ten games of the session
+// and the sentence on the test.
+void WriteSessionText(std::ostream& out, const SessionReport& report);
+// The setup and the exact figures by key with the survival by game; after
+// a simulation also the sessions, the observed figures and survival, the
+// intervals ([low, high], null where a bound is missing), whether the
+// figures agree and the sentence.
+void WriteSessionJson(std::ostream& out, const SessionReport& report);
 
 }  // namespace quindo::cli

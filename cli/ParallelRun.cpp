@@ -2,21 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <map>
-#include <mutex>
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace quindo::cli {
 namespace {
-
-constexpr auto kProgressInterval = std::chrono::milliseconds(200);
-
-bool Interrupted(const RunControl& control) {
-  return control.interrupt != nullptr && control.interrupt->load(std::memory_order_relaxed);
-}
 
 // What a chunk adds to the run's statistics, and how it ended.
 struct ChunkStatistics {
@@ -40,58 +29,14 @@ ChunkStatistics StatisticsOf(const GameState& state, KenoEngine::RunEnd end) {
   return statistics;
 }
 
-struct Chunk {
-  std::int64_t index;
-  quindo::RandomSource stream;
-};
-
-// Hands the chunks out in order, each with its stream, and adds their
-// statistics into the shown engine in chunk order, up to the first chunk
-// that ended early. Chunk 0 plays on the shown engine itself.
-class ChunkQueue {
+// Adds the chunks after the first into the shown engine's statistics;
+// chunk 0's are the shown engine's own.
+class StatisticsAdder {
  public:
-  ChunkQueue(KenoEngine& shown, const RunPlan& plan, const RunControl& control)
-      : shown_(shown), plan_(plan), control_(control), stream_(shown.Random()) {}
+  explicit StatisticsAdder(KenoEngine& shown) : shown_(shown) {}
 
-  // The next chunk to play; none once all are out, a chunk has ended early
-  // or the interrupt came (the first chunk is always played, so that a run
-  // stopped at once stops as it does on one thread).
-  std::optional<Chunk> Take() {
-    const std::lock_guard lock(mutex_);
-    if (next_ >= plan_.chunks || endedEarly_ || (next_ > 0 && Interrupted(control_))) {
-      return std::nullopt;
-    }
-    Chunk chunk{next_++, stream_};
-    stream_.Jump();
-    return chunk;
-  }
-
-  void Finish(std::int64_t index, const ChunkStatistics& statistics) {
-    const std::lock_guard lock(mutex_);
-    if (endedEarly_) return;
-    pending_.emplace(index, statistics);
-    while (!endedEarly_ && !pending_.empty() && pending_.begin()->first == added_) {
-      const ChunkStatistics& next = pending_.begin()->second;
-      // Chunk 0's statistics are the shown engine's own.
-      if (added_ > 0) Add(next);
-      if (next.end != KenoEngine::RunEnd::Completed) {
-        endedEarly_ = true;
-        end_ = next.end;
-      }
-      ++added_;
-      pending_.erase(pending_.begin());
-    }
-    if (endedEarly_) pending_.clear();
-  }
-
-  // After every thread has finished.
-  KenoEngine::RunEnd End() const {
-    if (endedEarly_) return end_;
-    return added_ < plan_.chunks ? KenoEngine::RunEnd::Stopped : KenoEngine::RunEnd::Completed;
-  }
-
- private:
-  void Add(const ChunkStatistics& statistics) {
+  void operator()(std::int64_t index, const ChunkStatistics& statistics) {
+    if (index == 0) return;
     scratch_.GamesPlayed = statistics.games;
     std::copy(std::begin(statistics.catchCounts), std::end(statistics.catchCounts),
               std::begin(scratch_.CatchCounts));
@@ -101,37 +46,23 @@ class ChunkQueue {
     shown_.AddStatistics(scratch_);
   }
 
+ private:
   KenoEngine& shown_;
-  const RunPlan& plan_;
-  const RunControl& control_;
-  std::mutex mutex_;
-  std::int64_t next_ = 0;
-  // The stream of chunk next_.
-  quindo::RandomSource stream_;
-  std::int64_t added_ = 0;
-  bool endedEarly_ = false;
-  KenoEngine::RunEnd end_ = KenoEngine::RunEnd::Completed;
-  // Finished chunks waiting for an earlier one.
-  std::map<std::int64_t, ChunkStatistics> pending_;
   GameState scratch_;
 };
 
-// Games a thread has played, read by the progress display; a cache line of
-// its own, so that the threads' stores do not slow each other down.
-struct alignas(128) PlayedCounter {
-  std::atomic<std::int64_t> games{0};
-};
+using StatisticsQueue = ChunkQueue<ChunkStatistics>;
 
 // A thread's engine for the chunks after the first: each starts from the
 // run's start state without spots, statistics cleared, on its own stream.
 class Worker {
  public:
   Worker(const KenoEngine& shown, MessageSink& messages, const GameState& start,
-         const PlayOptions& play, const RunControl& control, PlayedCounter& played)
+         const PlayOptions& play, const RunControl& control, ProgressCounter& played)
       : view_(messages), engine_(view_, shown.Format(), random_), start_(start), play_(play),
         played_(played) {
     view_.SetProgressHook([this, &control] {
-      played_.games.store(done_ + engine_.State().GamesPlayed, std::memory_order_relaxed);
+      played_.done.store(done_ + engine_.State().GamesPlayed, std::memory_order_relaxed);
       if (Interrupted(control)) engine_.RequestStop();
     });
   }
@@ -144,7 +75,7 @@ class Worker {
     options.Games = games;
     const KenoEngine::RunEnd end = engine_.Play(options);
     done_ += engine_.State().GamesPlayed;
-    played_.games.store(done_, std::memory_order_relaxed);
+    played_.done.store(done_, std::memory_order_relaxed);
     return StatisticsOf(engine_.State(), end);
   }
 
@@ -154,7 +85,7 @@ class Worker {
   KenoEngine engine_;
   const GameState& start_;
   const PlayOptions& play_;
-  PlayedCounter& played_;
+  ProgressCounter& played_;
   // Games of this thread's finished chunks.
   std::int64_t done_ = 0;
 };
@@ -168,25 +99,25 @@ struct RunShared {
   const RunPlan& plan;
   const PlayOptions& play;
   const RunControl& control;
-  ChunkQueue& queue;
+  StatisticsQueue& queue;
 };
 
-ChunkStatistics PlayFirstChunk(const RunShared& run, PlayedCounter& played) {
+ChunkStatistics PlayFirstChunk(const RunShared& run, ProgressCounter& played) {
   run.shownView.SetProgressHook([&run, &played] {
-    played.games.store(run.shown.State().GamesPlayed, std::memory_order_relaxed);
+    played.done.store(run.shown.State().GamesPlayed, std::memory_order_relaxed);
     if (Interrupted(run.control)) run.shown.RequestStop();
   });
   PlayOptions options = run.play;
   options.Games = run.plan.GamesOfChunk(0);
   const KenoEngine::RunEnd end = run.shown.Play(options);
   run.shownView.SetProgressHook({});
-  played.games.store(run.shown.State().GamesPlayed, std::memory_order_relaxed);
+  played.done.store(run.shown.State().GamesPlayed, std::memory_order_relaxed);
   return StatisticsOf(run.shown.State(), end);
 }
 
 // One thread's loop: chunks in the queue's order until none is left. Its
 // engine is made on the thread, so that its memory is the thread's own.
-void PlayChunks(const RunShared& run, PlayedCounter& played) {
+void PlayChunks(const RunShared& run, ProgressCounter& played) {
   std::optional<Worker> worker;
   while (const std::optional<Chunk> chunk = run.queue.Take()) {
     if (chunk->index == 0) {
@@ -195,31 +126,6 @@ void PlayChunks(const RunShared& run, PlayedCounter& played) {
     }
     if (!worker) worker.emplace(run.shown, run.messages, run.start, run.play, run.control, played);
     run.queue.Finish(chunk->index, worker->Play(*chunk, run.plan.GamesOfChunk(chunk->index)));
-  }
-}
-
-// Runs the threads and reports progress from this one until all have
-// finished.
-void PlayOnThreads(const RunShared& run) {
-  std::vector<PlayedCounter> played(static_cast<std::size_t>(run.plan.threads));
-  std::mutex mutex;
-  std::condition_variable finished;
-  std::size_t running = played.size();
-  std::vector<std::jthread> threads;
-  for (PlayedCounter& counter : played) {
-    threads.emplace_back([&] {
-      PlayChunks(run, counter);
-      const std::lock_guard lock(mutex);
-      --running;
-      finished.notify_one();
-    });
-  }
-  std::unique_lock lock(mutex);
-  while (!finished.wait_for(lock, kProgressInterval, [&] { return running == 0; })) {
-    if (!run.control.progress) continue;
-    std::int64_t games = 0;
-    for (const PlayedCounter& counter : played) games += counter.games.load(std::memory_order_relaxed);
-    run.control.progress(games);
   }
 }
 
@@ -243,8 +149,9 @@ RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,
   const std::int64_t frequency = view.PerformanceFrequency();
   const std::int64_t counterStart = view.PerformanceCounter();
   const GameState startState = engine.State();
-  ChunkQueue queue(engine, plan, control);
-  PlayOnThreads({engine, view, messages, startState, plan, play, control, queue});
+  StatisticsQueue queue(plan.chunks, engine.Random(), control, StatisticsAdder(engine));
+  const RunShared run{engine, view, messages, startState, plan, play, control, queue};
+  RunOnThreads(plan.threads, control, [&run](ProgressCounter& played) { PlayChunks(run, played); });
   if (plan.chunks > 1) {
     engine.WriteRunResults(engine.State().GamesPlayed, frequency, counterStart);
   }

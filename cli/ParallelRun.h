@@ -1,9 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
 
+#include "cli/ChunkedRun.h"
 #include "cli/ConsoleView.h"
 #include "engine/KenoEngine.h"
 
@@ -42,14 +41,6 @@ struct RunPlan {
 // The chunks depend on games and gamesPerSet only; threads only on how many
 // may play at once.
 RunPlan PlanRun(std::int64_t games, std::int64_t gamesPerSet, std::int32_t threads);
-
-struct RunControl {
-  // Set by Ctrl-C: every engine stops at its next progress point and no
-  // further chunk starts.
-  const std::atomic<bool>* interrupt = nullptr;
-  // Called now and then with the games played so far; may be empty.
-  std::function<void(std::int64_t played)> progress;
-};
 
 struct RunOutcome {
   double seconds = 0;

@@ -643,24 +643,32 @@ void KenoEngine::ReportGame(extended payout, const std::vector<std::string>& var
 
 void KenoEngine::PlayBtnClick() { PlayGames(GamesForItem(view_.GamesToPlayIndex())); }
 
-KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
-  // Undone also when a handler run at a progress point throws.
-  struct RunScope {
-    KenoEngine& engine;
-    RunScope(KenoEngine& e, std::int64_t games) : engine(e) {
-      if (++e.runDepth_ > 1) return;
-      e.runLength_ = games;
-      e.view_.RunStateChanged(true);
-    }
-    ~RunScope() {
-      engine.view_.SetBusyCursor(false);
-      engine.view_.SetStopButtonVisible(false);
-      if (--engine.runDepth_ > 0) return;
-      engine.runLength_ = 0;
-      engine.view_.RunStateChanged(false);
-    }
-  } scope(*this, n);
+KenoEngine::RunScope::RunScope(KenoEngine& engine, std::int64_t length, bool sessions)
+    : engine_(engine) {
+  if (++engine.runDepth_ > 1) return;
+  engine.runLength_ = length;
+  engine.sessionRun_ = sessions;
+  engine.sessionsFinished_ = 0;
+  engine.runStartGames_ = engine.state_.GamesPlayed;
+  engine.view_.RunStateChanged(true);
+}
 
+KenoEngine::RunScope::~RunScope() {
+  engine_.view_.SetBusyCursor(false);
+  engine_.view_.SetStopButtonVisible(false);
+  if (--engine_.runDepth_ > 0) return;
+  engine_.runLength_ = 0;
+  engine_.sessionRun_ = false;
+  engine_.view_.RunStateChanged(false);
+}
+
+std::int64_t KenoEngine::RunProgress() const {
+  if (!RunInProgress()) return 0;
+  return sessionRun_ ? sessionsFinished_ : state_.GamesPlayed - runStartGames_;
+}
+
+KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
+  const RunScope scope(*this, n, false);
   view_.SetBusyCursor(true);
   view_.SetStopButtonVisible(true);
   view_.ShowPage(Page::Results);
@@ -731,6 +739,57 @@ KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
   ClearSelection();
   lastRunEnd_ = end;
   return end;
+}
+
+SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options) {
+  SessionRun run;
+  run.Error = SessionSetupError(setup);
+  if (run.Error.empty()) run.Error = SessionGameError(state_);
+  if (run.Error.empty() && (options.Sessions < 1 || options.Sessions > kMaxSessions)) {
+    run.Error = "The sessions to simulate must be 1 to " +
+                FormatNumber(static_cast<extended>(kMaxSessions), 0, FormatSettings::UsEnglish());
+  }
+  if (run.Error.empty() && RunInProgress()) run.Error = "Another run is in progress";
+  if (!run.Error.empty()) return run;
+  const RunScope scope(*this, options.Sessions, true);
+  view_.SetBusyCursor(true);
+  view_.SetStopButtonVisible(true);
+  state_.StopRequested = 0;
+  std::optional<NumberMask> spots;
+  if (!options.NewSpotsPerSession) {
+    if (options.RandomFill) FillMissingSpots();
+    if (!SpotsReady()) {
+      run.End = RunEnd::MissingSpots;
+      return run;
+    }
+    spots = MaskOfSpots(state_);
+  }
+  SessionPlayer player(state_, setup, spots, *random_);
+  const std::int64_t frequency = view_.PerformanceFrequency();
+  const std::int64_t pointTicks = std::max<std::int64_t>(frequency / kPointsPerSecond, 1);
+  std::int64_t lastPoint = view_.PerformanceCounter();
+  // Stretches of whole clock checks: a progress point falls at the end of one.
+  std::int64_t games = 0;
+  while (player.Sessions() < options.Sessions) {
+    games += player.Play(kStretchGames, options.Sessions);
+    sessionsFinished_ = player.Sessions();
+    const bool point = (games & kProgressMask) == 0 || player.Sessions() == options.Sessions ||
+                       view_.PerformanceCounter() - lastPoint >= pointTicks;
+    if (point) {
+      view_.ProcessPendingEvents();
+      lastPoint = view_.PerformanceCounter();
+    }
+    if (state_.StopRequested > 0) break;
+  }
+  run.Tally = player.Tally();
+  if (run.Tally.Sessions < options.Sessions) run.End = RunEnd::Stopped;
+  return run;
+}
+
+void KenoEngine::FillMissingSpots() {
+  if (state_.SelectedCount >= state_.SpotCount) return;
+  FillSpotsRandomly();
+  view_.RedrawSpotGrid();
 }
 
 void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {

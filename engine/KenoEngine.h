@@ -12,6 +12,7 @@
 #include "engine/BatchKernel.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/SessionSimulation.h"
 #include "engine/VariantGames.h"
 #include "engine/View.h"
 
@@ -58,6 +59,8 @@ struct PlayOptions {
 
 // Payouts for a bet of 1, indexed [spots][catches] as GameState::PayTable.
 using PayoutTable = extended[kMaxSpotCount + 1][kMaxSpotCount + 1];
+
+struct SessionRun;
 
 class KenoEngine {
  public:
@@ -123,8 +126,30 @@ class KenoEngine {
   // Plays a run of options.Games games as PlayGames does, with the block
   // size and random fill of options instead of the view's.
   RunEnd Play(const PlayOptions& options);
-  // Games of the run in progress (0 outside a run), for a progress display.
+  // Games of the run in progress, or sessions of a session simulation (0
+  // outside a run), for a progress display.
   std::int64_t RunLength() const { return runLength_; }
+  // Games played, or sessions finished, so far in the run in progress (0
+  // outside a run); up to RunLength.
+  std::int64_t RunProgress() const;
+  // True while PlaySessions runs.
+  bool SessionRunInProgress() const { return RunInProgress() && sessionRun_; }
+  // Simulates options.Sessions sessions of setup (SessionSimulation.h) on
+  // the current setup and pay table, with the engine's random source, as
+  // PlayGames plays games: the controls disabled meanwhile (RunStateChanged),
+  // progress points where events run every 4096 games of the sessions, after
+  // the last session and about every 50 ms, and Stop ending the run at its
+  // next progress point (the session it cut short is not counted). The
+  // statistics, the results log and the latest game stay as they were; with
+  // the player's spots and RandomFill, missing spots are filled and stay
+  // chosen. A run whose spots are missing shows "Select N numbers first"
+  // and plays nothing. A setup that is not a session, a count of sessions
+  // outside 1 .. kMaxSessions, or a call during another run plays nothing
+  // and says why in Error.
+  SessionRun PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options);
+  // Fills the missing spots at random, as a block of a run does with
+  // RandomFill, and has the spot board redrawn.
+  void FillMissingSpots();
   // Takes payouts over as the pay table (probabilities stay) and shows
   // editorText, lines each ended by "\n", in the pay table editor; the pay
   // table text is then changed, as typing in the editor changes it. The
@@ -271,6 +296,20 @@ class KenoEngine {
   void AddSpot(std::int32_t number);
   void RemoveSpot(std::int32_t number);
 
+  // From the start of a run to its end, also when a handler run at a
+  // progress point throws: runDepth_, the run length, the run state and
+  // the Stop button.
+  class RunScope {
+   public:
+    RunScope(KenoEngine& engine, std::int64_t length, bool sessions);
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+   private:
+    KenoEngine& engine_;
+  };
+
   // Batch play.
   void WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start);
   void WriteObservedOdds();
@@ -292,12 +331,26 @@ class KenoEngine {
   // Set while Play runs: the settings of its games.
   std::optional<GameSettings> runSettings_;
   std::int64_t runLength_ = 0;
+  // The outermost run is a session simulation; its sessions finished.
+  bool sessionRun_ = false;
+  std::int64_t sessionsFinished_ = 0;
+  // GamesPlayed as the outermost run of games started.
+  std::int64_t runStartGames_ = 0;
   bool setupPending_ = false;
   // Rows of the payout grid as last set by the engine.
   std::int32_t gridRowCount_ = 0;
   // Binomial coefficients C(n, k) for k = 0 .. 20, n = 0 .. 100, once computed.
   extended coefficient_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
   bool coefficientKnown_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
+};
+
+// What PlaySessions did.
+struct SessionRun {
+  // Empty when the run took place; else why not, in one line.
+  std::string Error;
+  KenoEngine::RunEnd End = KenoEngine::RunEnd::Completed;
+  // The whole sessions played.
+  SessionTally Tally;
 };
 
 }  // namespace quindo

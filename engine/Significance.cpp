@@ -5,6 +5,7 @@
 #include <math.h>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "engine/Binomial.h"
 
@@ -197,6 +198,91 @@ ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials) {
   interval.Low = successes == 0 ? 0 : std::max(extended{0}, centre - half);
   interval.High = successes == trials ? 1 : std::min(extended{1}, centre + half);
   return interval;
+}
+
+extended NormalQuantile(extended p) {
+  // P(Z <= x) = erfc(-x / sqrt 2) / 2 rises with x; [-40, 40] is halved
+  // until its middle is one of its ends.
+  extended low = -40;
+  extended high = 40;
+  for (int step = 0; step < 128 && low < high; ++step) {
+    const extended middle = (low + high) / 2;
+    if (middle == low || middle == high) break;
+    (std::erfc(-middle / std::sqrt(extended{2})) / 2 < p ? low : high) = middle;
+  }
+  return (low + high) / 2;
+}
+
+namespace {
+
+// The binomial (n, q) law over the ranks where it is not negligible: its
+// probabilities from First on, each relative to the mode's and summed to 1
+// (the tails beyond fall below 1e-30 of the mode and are left out).
+struct BinomialLaw {
+  std::int64_t First = 0;
+  std::vector<extended> Probability;
+};
+
+BinomialLaw BinomialAroundTheMode(std::int64_t n, extended q) {
+  constexpr extended kNegligible = 1e-30L;
+  const auto mode = std::clamp<std::int64_t>(
+      static_cast<std::int64_t>(std::floor(static_cast<extended>(n + 1) * q)), 0, n);
+  const extended odds = q / (1 - q);
+  std::vector<extended> below;  // mode - 1, mode - 2, ...
+  extended term = 1;
+  for (std::int64_t k = mode; k > 0 && term > kNegligible; --k) {
+    term *= static_cast<extended>(k) / (static_cast<extended>(n - k + 1) * odds);
+    below.push_back(term);
+  }
+  std::vector<extended> above;  // mode + 1, mode + 2, ...
+  term = 1;
+  for (std::int64_t k = mode; k < n && term > kNegligible; ++k) {
+    term *= static_cast<extended>(n - k) * odds / static_cast<extended>(k + 1);
+    above.push_back(term);
+  }
+  BinomialLaw law;
+  law.First = mode - static_cast<std::int64_t>(below.size());
+  law.Probability.assign(below.rbegin(), below.rend());
+  law.Probability.push_back(1);
+  law.Probability.insert(law.Probability.end(), above.begin(), above.end());
+  extended total = 0;
+  for (const extended p : law.Probability) total += p;
+  for (extended& p : law.Probability) p /= total;
+  return law;
+}
+
+}  // namespace
+
+OrderStatisticRanks QuantileRanks(std::int64_t n, extended level, extended confidence) {
+  OrderStatisticRanks ranks;
+  if (n <= 0) return ranks;
+  const extended tail = (1 - confidence) / 2;
+  const BinomialLaw law = BinomialAroundTheMode(n, level);
+  // below: P(B <= k - 1), for k from First on.
+  extended below = 0;
+  for (std::size_t i = 0; i < law.Probability.size(); ++i) {
+    const std::int64_t k = law.First + static_cast<std::int64_t>(i);
+    if (below <= tail && k >= 1) ranks.Low = k;
+    if (!ranks.High && below >= 1 - tail && k >= 1) ranks.High = k;
+    below += law.Probability[i];
+  }
+  // Ranks past the last one kept: P(B <= k - 1) is 1 there.
+  const std::int64_t past = law.First + static_cast<std::int64_t>(law.Probability.size());
+  if (!ranks.High && past <= n) ranks.High = past;
+  return ranks;
+}
+
+BinomialTails BinomialTailsAt(std::int64_t n, extended p, std::int64_t x) {
+  if (p <= 0) return {1, x <= 0 ? extended{1} : 0};
+  if (p >= 1) return {x >= n ? extended{1} : 0, 1};
+  const BinomialLaw law = BinomialAroundTheMode(n, p);
+  BinomialTails tails{0, 0};
+  for (std::size_t i = 0; i < law.Probability.size(); ++i) {
+    const std::int64_t k = law.First + static_cast<std::int64_t>(i);
+    if (k <= x) tails.AtMost += law.Probability[i];
+    if (k >= x) tails.AtLeast += law.Probability[i];
+  }
+  return tails;
 }
 
 extended ChiSquareUpperTail(extended x, std::int32_t df) {

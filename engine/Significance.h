@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,6 +50,31 @@ struct ProportionInterval {
 // trials nothing is known and the interval is 0 .. 1; successes outside
 // 0 .. trials are taken as the nearer bound.
 ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials);
+
+// The x with P(Z <= x) = p for a standard normal Z, 0 < p < 1, to a few
+// units in the last place (by bisection on erfc).
+extended NormalQuantile(extended p);
+
+// Ranks (1 .. n) of the order statistics of n independent draws that hold
+// the level-quantile (the least x with P(X <= x) >= level, 0 < level < 1)
+// between them with at least the given confidence, whatever the law of X,
+// discrete ones included: Low is the largest rank with P(B < Low) <= a/2
+// and High the least with P(B >= High) <= a/2, for B binomial (n, level)
+// and a = 1 - confidence. A bound that no rank meets is missing (few draws).
+struct OrderStatisticRanks {
+  std::optional<std::int64_t> Low;
+  std::optional<std::int64_t> High;
+};
+OrderStatisticRanks QuantileRanks(std::int64_t n, extended level, extended confidence);
+
+// P(B <= x) and P(B >= x) for B binomial (n, p), 0 <= x <= n, 0 <= p <= 1:
+// the exact binomial test of x successes in n trials against p. Each is
+// exact but for terms below 1e-30 of the most likely one.
+struct BinomialTails {
+  extended AtMost = 1;
+  extended AtLeast = 1;
+};
+BinomialTails BinomialTailsAt(std::int64_t n, extended p, std::int64_t x);
 
 // The interval of each catch count 0 .. SpotCount's share of GamesPlayed.
 std::vector<ProportionInterval> CatchCountIntervals(const GameState& state);

@@ -6,10 +6,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
@@ -43,8 +46,10 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
       controls_(BuildForm1(*this)),
       view_(controls_, *this, desktop, *this),
       engine_(view_),
-      analysis_(controls_, engine_) {
+      analysis_(controls_, engine_),
+      sessions_(controls_, engine_) {
   ApplyFormatSettings(engine_, format);
+  sessions_.ShowSetup(SessionSetup{});
   move(kLeft, kTop);
   resize(kWidth, kHeight);
   ConnectHandlers();
@@ -81,6 +86,7 @@ void TForm1::ConnectHandlers() {
   connect(c.ClearBtn, &QPushButton::clicked, &handlers_, [this] { engine_.ClearBtnClick(); });
   connect(c.StopBtn, &QPushButton::clicked, &handlers_, [this] { engine_.StopBtnClick(); });
   ConnectPayTablePage();
+  ConnectSessionsPage();
   c.StaticText1->SetClickHandler([this] { StaticText1Click(); });
   connect(c.ExportBtn, &QPushButton::clicked, &handlers_, [this] { ExportBtnClick(); });
 
@@ -105,6 +111,17 @@ void TForm1::ConnectPayTablePage() {
   connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] { SaveAsBtnClick(engine_); });
   connect(qApp, &QApplication::focusChanged, &handlers_,
           [this](QWidget*, QWidget* now) { TrackPageFocus(now); });
+}
+
+void TForm1::ConnectSessionsPage() {
+  const Form1Controls& c = controls_;
+  connect(c.AnalyseBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Analyse(); });
+  connect(c.SimulateBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Simulate(); });
+  connect(c.SessionStopBtn, &QPushButton::clicked, &handlers_, [this] { StopRun(); });
+  connect(c.SessionExportBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Export(); });
+  connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
+    if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
+  });
 }
 
 void TForm1::TrackPageFocus(QWidget* now) {
@@ -187,31 +204,37 @@ void TForm1::RunStateChanged(bool running) {
   const Form1Controls& c = controls_;
   for (QWidget* control : std::initializer_list<QWidget*>{
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
-           c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn}) {
+           c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn, c.BankrollEdit,
+           c.BetEdit, c.SessionGamesEdit, c.SessionCountEdit, c.SessionRandomSpots, c.AnalyseBtn,
+           c.SimulateBtn}) {
     control->setEnabled(!running);
   }
+  c.SessionStopBtn->setEnabled(running);
+  sessions_.EnableExport();
   // Typing in the editor during a run would make leaving the page rebuild
   // the setup under the run.
   c.Payoutfile->setReadOnly(running);
   if (running) {
-    runStartPlayed_ = engine_.State().GamesPlayed;
     c.RunProgress->setValue(0);
     return;
   }
   // Outside a run the bar is empty.
   c.RunProgress->reset();
   analysis_.Refresh();
+  sessions_.RequestRefresh();
   if (closeAfterRun_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
-void TForm1::ResultsChanged() { analysis_.RequestRefresh(); }
+void TForm1::ResultsChanged() {
+  analysis_.RequestRefresh();
+  sessions_.RequestRefresh();
+}
 
 void TForm1::ProgressPoint() {
-  const std::int64_t games = engine_.RunLength();
-  if (games <= 0) return;
-  const std::int64_t done =
-      std::clamp<std::int64_t>(engine_.State().GamesPlayed - runStartPlayed_, 0, games);
-  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / games));
+  const std::int64_t length = engine_.RunLength();
+  if (length <= 0) return;
+  const std::int64_t done = std::clamp<std::int64_t>(engine_.RunProgress(), 0, length);
+  controls_.RunProgress->setValue(static_cast<int>(done * controls_.RunProgress->maximum() / length));
 }
 
 }  // namespace quindo::ui

@@ -8,14 +8,15 @@
 #include "ui/Form1Layout.h"
 #include "ui/QtView.h"
 #include "ui/ResultsAnalysis.h"
+#include "ui/SessionsPage.h"
 
-// The main window: the four pages above the footer, every control's event
+// The main window: the five pages above the footer, every control's event
 // bound to the engine's handler of the same name, the arithmetic units'
 // message and event hooks pointed at the window, and the window's own
 // behaviour around runs of games (the controls that would disturb a run are
 // disabled, Escape stops it, closing the window stops it first, a progress
-// bar shows how far it got), and the analysis on the "Results" page with its
-// export.
+// bar shows how far it got), the analysis on the "Results" page with its
+// export, and the "Sessions" page.
 namespace quindo::ui {
 
 class Desktop;
@@ -36,6 +37,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   KenoEngine& Engine() { return engine_; }
   const Form1Controls& Controls() const { return controls_; }
   ResultsAnalysis& Analysis() { return analysis_; }
+  SessionsPage& Sessions() { return sessions_; }
   // The address the footer opens: the installed user guide.
   static QUrl ManualAddress();
   // Where "Load..." first opens: the examples folder beside the program (as
@@ -52,6 +54,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   void ConnectHandlers();
   void ConnectSetupBoxes();
   void ConnectPayTablePage();
+  void ConnectSessionsPage();
   void FirstActivation();
   void StaticText1Click();
   // "Export...": asks for a file and writes the Results page to it as CSV.
@@ -69,6 +72,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   QtView view_;
   KenoEngine engine_;
   ResultsAnalysis analysis_;
+  SessionsPage sessions_;
   // The file of the last export, proposed for the next one.
   std::string exportFile_;
   bool activated_ = false;
@@ -77,8 +81,6 @@ class TForm1 : public QMainWindow, private RunObserver {
   // The last widget of this window that had the focus, as the window sees
   // it: focus moving to a message box and back does not leave a page.
   QPointer<QWidget> lastFocus_;
-  // GamesPlayed when the run began.
-  std::int64_t runStartPlayed_ = 0;
   // Context of every connection to the engine's handlers. Declared last, it
   // goes first: no signal of a control being destroyed reaches the engine.
   QObject handlers_;

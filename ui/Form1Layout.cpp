@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,12 +26,15 @@
 #include <cmath>
 
 #include "engine/PlayPage.h"
+#include "engine/Session.h"
+#include "engine/SessionSimulation.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
 #include "ui/MeterChart.h"
+#include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
 #include "ui/Texts.h"
 
@@ -56,6 +61,13 @@ constexpr int kNoteHeight = 28;
 // chart shown.
 constexpr int kResultsContentWidth = 820;
 constexpr int kResultsBottomMargin = 16;
+// The Sessions page: the session's fields and the buttons in three rows, the
+// grid of figures under them with a row per figure, the charts below.
+constexpr int kSessionFieldWidth = 104;
+constexpr int kSessionFigureRows = 12;
+constexpr std::array<int, 4> kSessionGridColumns = {290, 120, 120, 230};
+constexpr int kSessionChartWidth = 380;
+constexpr int kSessionChartHeight = 300;
 // The Play page's content: its controls end at 737, 521 (the Stop button).
 constexpr QSize kPlayContentSize(753, 529);
 // Room around the introduction's text box on its panel.
@@ -364,6 +376,94 @@ void BuildResultsPage(Form1Controls& c) {
   SetScrolledContent(c.ResultsScroll, c.ResultsContent);
 }
 
+QSpinBox* AddCountBox(QWidget* parent, const char* name, int most, int value, QPoint at) {
+  auto* box = Named(new QSpinBox(parent), name);
+  box->setRange(1, most);
+  box->setValue(value);
+  box->setGeometry(at.x(), at.y(), kSessionFieldWidth, 26);
+  return box;
+}
+
+QLineEdit* AddMoneyEdit(QWidget* parent, const char* name, QPoint at) {
+  auto* edit = Named(new QLineEdit(parent), name);
+  edit->setGeometry(at.x(), at.y(), kSessionFieldWidth, 26);
+  return edit;
+}
+
+// The session's fields, the option of the simulation and the buttons;
+// returns their bottom.
+int BuildSessionSetup(Form1Controls& c) {
+  QWidget* content = c.SessionsContent;
+  AddLabel(content, "BankrollLbl", QStringLiteral("Bankroll"), 16, 21);
+  c.BankrollEdit = AddMoneyEdit(content, "BankrollEdit", {120, 16});
+  AddLabel(content, "BetLbl", QStringLiteral("Bet per game"), 16, 53);
+  c.BetEdit = AddMoneyEdit(content, "BetEdit", {120, 48});
+  AddLabel(content, "SessionGamesLbl", QStringLiteral("Games per session"), 248, 21);
+  c.SessionGamesEdit = AddCountBox(content, "SessionGamesEdit", static_cast<int>(kMaxSessionGames),
+                                   static_cast<int>(SessionSetup{}.Games), {412, 16});
+  AddLabel(content, "SessionCountLbl", QStringLiteral("Sessions to simulate"), 248, 53);
+  c.SessionCountEdit = AddCountBox(content, "SessionCountEdit", static_cast<int>(kMaxSessions),
+                                   static_cast<int>(kDefaultSessions), {412, 48});
+  c.AnalyseBtn = AddButton(content, "AnalyseBtn", QStringLiteral("Analyse"), {532, 16, 128, 25});
+  c.SessionStopBtn = AddButton(content, "SessionStopBtn", QStringLiteral("Stop"), {668, 16, 110, 25});
+  c.SessionStopBtn->setEnabled(false);
+  c.SimulateBtn =
+      AddButton(content, "SimulateBtn", QStringLiteral("Simulate sessions"), {532, 48, 128, 25});
+  c.SessionExportBtn =
+      AddButton(content, "SessionExportBtn", QStringLiteral("Export..."), {668, 48, 110, 25});
+  c.SessionRandomSpots = Named(
+      new QCheckBox(QStringLiteral("New random spots for each simulated session (else the spots of Play)"),
+                    content),
+      "SessionRandomSpots");
+  c.SessionRandomSpots->setGeometry(16, 82, 520, 20);
+  c.SessionRandomSpots->setFont(UiFont(Face::MsSansSerif, 11, true));
+  return c.SessionRandomSpots->geometry().bottom() + 1;
+}
+
+void BuildSessionGrid(Form1Controls& c, int top) {
+  const QStringList header = {QStringLiteral("Figure"), QStringLiteral("Exact"),
+                              QStringLiteral("Simulated"), QStringLiteral("95% interval")};
+  c.SessionGrid = AddFixedGrid(c.SessionsContent, "SessionGrid", header, kSessionGridColumns[1], {});
+  int width = 2 * c.SessionGrid->frameWidth();
+  for (int col = 0; col < static_cast<int>(kSessionGridColumns.size()); ++col) {
+    c.SessionGrid->setColumnWidth(col, kSessionGridColumns[static_cast<std::size_t>(col)]);
+    width += kSessionGridColumns[static_cast<std::size_t>(col)];
+  }
+  const int height = kRowHeight * (1 + kSessionFigureRows) + 2 * c.SessionGrid->frameWidth();
+  c.SessionGrid->setGeometry(16, top, width, height);
+  c.SessionGrid->setFont(UiFont(Face::MsSansSerif, 11, false));
+  c.SessionGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  c.SessionGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The charts side by side, the law's mass beyond its chart under it;
+// returns their bottom.
+int BuildSessionCharts(Form1Controls& c, int top) {
+  QWidget* content = c.SessionsContent;
+  const int right = 16 + kSessionChartWidth + 16;
+  AddLabel(content, "FinalChartLbl", QStringLiteral("Final bankroll"), 16, top);
+  c.FinalChart = Named(new BankrollChart(content), "FinalChart");
+  c.FinalChart->setGeometry(16, top + 16, kSessionChartWidth, kSessionChartHeight);
+  c.FinalAboveLbl = AddTextLabel(content, "FinalAboveLbl",
+                                 {16, c.FinalChart->geometry().bottom() + 4, kSessionChartWidth, 28}, false);
+  AddLabel(content, "SurvivalLbl", QStringLiteral("Still playing after each game"), right, top);
+  c.SurvivalCurve = Named(new SurvivalChart(content), "SurvivalCurve");
+  c.SurvivalCurve->setGeometry(right, top + 16, kSessionChartWidth, kSessionChartHeight);
+  return c.FinalAboveLbl->geometry().bottom() + 1;
+}
+
+void BuildSessionsPage(Form1Controls& c) {
+  c.SessionsContent = Named(AddScrolledContent(c.SessionsSheet, "SessionsScroll", c.SessionsScroll),
+                            "SessionsContent");
+  BuildSessionGrid(c, BuildSessionSetup(c) + 6);
+  const QRect grid = c.SessionGrid->geometry();
+  c.AgreementLbl = AddTextLabel(c.SessionsContent, "AgreementLbl",
+                                {16, grid.bottom() + 6, grid.width(), 44}, true);
+  const int bottom = BuildSessionCharts(c, c.AgreementLbl->geometry().bottom() + 8);
+  c.SessionsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
+  SetScrolledContent(c.SessionsScroll, c.SessionsContent);
+}
+
 void BuildPayTablePage(Form1Controls& c) {
   QScrollArea* scroll = nullptr;
   QWidget* content =
@@ -438,6 +538,7 @@ Form1Controls BuildForm1(QMainWindow& form) {
   c.TabSheet1 = AddPage(c.PageControl1, "TabSheet1", QStringLiteral("Introduction"));
   c.TabSheet2 = AddPage(c.PageControl1, "TabSheet2", QStringLiteral("Play"));
   c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QStringLiteral("Results"));
+  c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QStringLiteral("Sessions"));
   c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QStringLiteral("Payout table maintenance"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);
@@ -447,6 +548,7 @@ Form1Controls BuildForm1(QMainWindow& form) {
   BuildIntroductionPage(c);
   BuildPlayPage(c);
   BuildResultsPage(c);
+  BuildSessionsPage(c);
   BuildPayTablePage(c);
   BuildStatusBar(c, form);
   return c;

@@ -4,11 +4,13 @@ class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
@@ -18,17 +20,20 @@ class QWidget;
 namespace quindo::ui {
 
 class CatchChart;
+class BankrollChart;
 class IntSpinBox;
 class LinesEdit;
 class LinkLabel;
 class MeterChart;
 class SpotBoard;
+class SurvivalChart;
 
 struct Form1Controls {
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
   QWidget* TabSheet2 = nullptr;
   QWidget* ResultsSheet = nullptr;
+  QWidget* SessionsSheet = nullptr;
   QWidget* PayTableSheet = nullptr;
 
   // "Introduction"
@@ -78,6 +83,31 @@ struct Form1Controls {
   // return against the meter.
   QLabel* JackpotChartLbl = nullptr;
   MeterChart* JackpotChart = nullptr;
+
+  // "Sessions": the session's fields and the buttons at the top, the grid
+  // of figures under them, the sentence on the simulation under the grid,
+  // and below those the two charts side by side; the page scrolls.
+  QScrollArea* SessionsScroll = nullptr;
+  QWidget* SessionsContent = nullptr;
+  QLineEdit* BankrollEdit = nullptr;
+  QLineEdit* BetEdit = nullptr;
+  QSpinBox* SessionGamesEdit = nullptr;
+  QSpinBox* SessionCountEdit = nullptr;
+  // New random spots for each simulated session, else the spots of "Play".
+  QCheckBox* SessionRandomSpots = nullptr;
+  QPushButton* AnalyseBtn = nullptr;
+  QPushButton* SimulateBtn = nullptr;
+  QPushButton* SessionStopBtn = nullptr;
+  QPushButton* SessionExportBtn = nullptr;
+  // Figure | Exact | Simulated | 95% interval.
+  QTableWidget* SessionGrid = nullptr;
+  // Whether the simulation agrees with the exact figures, or why there are
+  // no exact figures.
+  QLabel* AgreementLbl = nullptr;
+  BankrollChart* FinalChart = nullptr;
+  // The final bankroll's mass beyond the chart.
+  QLabel* FinalAboveLbl = nullptr;
+  SurvivalChart* SurvivalCurve = nullptr;
 
   // "Payout table maintenance"
   QPlainTextEdit* Memo2 = nullptr;

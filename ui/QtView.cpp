@@ -162,7 +162,21 @@ std::vector<std::string> QtView::PayTableLines() const {
 }
 
 void QtView::ShowPage(Page page) {
-  controls_.PageControl1->setCurrentIndex(static_cast<int>(page));
+  QWidget* sheet = controls_.PayTableSheet;
+  switch (page) {
+    case Page::Introduction:
+      sheet = controls_.TabSheet1;
+      break;
+    case Page::Play:
+      sheet = controls_.TabSheet2;
+      break;
+    case Page::Results:
+      sheet = controls_.ResultsSheet;
+      break;
+    case Page::PayTable:
+      break;
+  }
+  controls_.PageControl1->setCurrentWidget(sheet);
 }
 
 void QtView::SetStopButtonVisible(bool visible) { controls_.StopBtn->setVisible(visible); }

@@ -34,6 +34,9 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
                                           "--format=FORMAT"};
   const std::vector<std::string> play = {"--games=N",     "--seed=X",    "--games-per-set=G",
                                          "--no-fill",     "--pick=LIST", "--threads=T"};
+  const std::vector<std::string> session = {"--games=N",   "--seed=X",       "--pick=LIST",
+                                            "--threads=T", "--bankroll=R",   "--bet=B",
+                                            "--sessions=M"};
   const struct {
     std::vector<std::string> args;
     const char* usage;
@@ -46,6 +49,8 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
       {{"odds", "--pool", "30", "-h"}, "Usage: quindo-cli odds [OPTION]...", Joined(setUp, standard)},
       {{"play", "--help"}, "Usage: quindo-cli play --games=N [OPTION]...",
        Joined(Joined(setUp, play), standard)},
+      {{"session", "--help"}, "Usage: quindo-cli session --bankroll=R --bet=B --games=N [OPTION]...",
+       Joined(Joined(setUp, session), standard)},
   };
   for (const auto& c : cases) {
     const CliRun run = RunInProcess(c.args);
@@ -59,7 +64,7 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
     for (const std::string& line : lines) EXPECT_LT(line.size(), 80u) << what << ": " << line;
   }
   const std::vector<std::string> program = Lines(RunInProcess({"--help"}).out);
-  for (const char* command : {"  odds  ", "  play  "}) {
+  for (const char* command : {"  odds  ", "  play  ", "  session  "}) {
     EXPECT_EQ(std::count_if(program.begin(), program.end(),
                             [&](const std::string& line) { return line.starts_with(command); }),
               1)

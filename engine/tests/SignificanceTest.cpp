@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "Library/Random.h"
@@ -85,6 +86,46 @@ long double GmpCatchProbability(unsigned p, unsigned d, unsigned s, unsigned k) 
   mpfr_clear(f);
   mpq_clear(q);
   mpz_clears(caught, missed, static_cast<mpz_ptr>(nullptr));
+  return result;
+}
+
+// P(B <= k) for B binomial (n, p), summed by MPFR at 256 bits; 0 below 0.
+long double MpfrBinomialAtMost(std::int64_t n, long double p, std::int64_t k) {
+  mpfr_t sum, term, q, c;
+  mpfr_inits2(256, sum, term, q, c, static_cast<mpfr_ptr>(nullptr));
+  mpz_t binomial;
+  mpz_init(binomial);
+  mpfr_set_zero(sum, 1);
+  for (std::int64_t j = 0; j <= std::min(k, n); ++j) {
+    mpz_bin_uiui(binomial, static_cast<unsigned long>(n), static_cast<unsigned long>(j));
+    mpfr_set_z(c, binomial, MPFR_RNDN);
+    mpfr_set_ld(term, p, MPFR_RNDN);
+    mpfr_pow_ui(term, term, static_cast<unsigned long>(j), MPFR_RNDN);
+    mpfr_set_ld(q, p, MPFR_RNDN);
+    mpfr_ui_sub(q, 1, q, MPFR_RNDN);
+    mpfr_pow_ui(q, q, static_cast<unsigned long>(n - j), MPFR_RNDN);
+    mpfr_mul(term, term, q, MPFR_RNDN);
+    mpfr_mul(term, term, c, MPFR_RNDN);
+    mpfr_add(sum, sum, term, MPFR_RNDN);
+  }
+  const long double result = mpfr_get_ld(sum, MPFR_RNDN);
+  mpz_clear(binomial);
+  mpfr_clears(sum, term, q, c, static_cast<mpfr_ptr>(nullptr));
+  return result;
+}
+
+// P(Z <= x) by MPFR's erfc at 256 bits.
+long double MpfrNormalCdf(long double x) {
+  mpfr_t v, root;
+  mpfr_inits2(256, v, root, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_ld(v, x, MPFR_RNDN);
+  mpfr_neg(v, v, MPFR_RNDN);
+  mpfr_sqrt_ui(root, 2, MPFR_RNDN);
+  mpfr_div(v, v, root, MPFR_RNDN);
+  mpfr_erfc(v, v, MPFR_RNDN);
+  mpfr_div_ui(v, v, 2, MPFR_RNDN);
+  const long double result = mpfr_get_ld(v, MPFR_RNDN);
+  mpfr_clears(v, root, static_cast<mpfr_ptr>(nullptr));
   return result;
 }
 
@@ -356,6 +397,74 @@ TEST(TestGoodnessOfFit, VerdictShowsTwoSignificantDigitsOfP) {
             "The run is not consistent with the odds (p = 0.046)");
   EXPECT_EQ(verdictFor(65, 35, FormatSettings::UsEnglish()).substr(0, 52),
             "The run is not consistent with the odds (p = 0.0027)");
+}
+
+TEST(NormalQuantile, InvertsMpfrsNormalLaw) {
+  EXPECT_NEAR(NormalQuantile(0.975L), 1.959963984540054L, 1e-15L);
+  EXPECT_NEAR(NormalQuantile(0.5L), 0, 1e-18L);
+  for (const long double p : {1e-12L, 0.0025L, 0.025L, 0.3L, 0.975L, 0.9975L, 1 - 1e-9L}) {
+    EXPECT_NEAR(MpfrNormalCdf(NormalQuantile(p)), p, 1e-17L + 1e-15L * p) << static_cast<double>(p);
+  }
+}
+
+// Each rank meets its definition against the binomial law summed by MPFR,
+// and the rank next to it does not; with n = 100 the median's ranks are the
+// published 40 and 61.
+TEST(QuantileRanks, AreTheBinomialRanksOfTheirDefinition) {
+  const OrderStatisticRanks median = QuantileRanks(100, 0.5L, 0.95L);
+  EXPECT_EQ(median.Low, 40);
+  EXPECT_EQ(median.High, 61);
+  for (const std::int64_t n : {1, 5, 20, 59, 100, 1000}) {
+    for (const long double level : {0.05L, 0.5L, 0.95L}) {
+      for (const long double confidence : {0.95L, 0.995L}) {
+        const long double tail = (1 - confidence) / 2;
+        const auto cdf = [&](std::int64_t k) { return k < 0 ? 0.0L : MpfrBinomialAtMost(n, level, k); };
+        const OrderStatisticRanks ranks = QuantileRanks(n, level, confidence);
+        const std::string where = "n " + std::to_string(n) + " level " + std::to_string(static_cast<double>(level)) +
+                                  " confidence " + std::to_string(static_cast<double>(confidence));
+        if (ranks.Low) {
+          EXPECT_LE(cdf(*ranks.Low - 1), tail) << where;
+          EXPECT_TRUE(*ranks.Low == n || cdf(*ranks.Low) > tail) << where;
+        } else {
+          EXPECT_GT(cdf(0), tail) << where;
+        }
+        if (ranks.High) {
+          EXPECT_GE(cdf(*ranks.High - 1), 1 - tail) << where;
+          EXPECT_TRUE(*ranks.High == 1 || cdf(*ranks.High - 2) < 1 - tail) << where;
+        } else {
+          EXPECT_LT(cdf(n - 1), 1 - tail) << where;
+        }
+      }
+    }
+  }
+  // Many draws: about n q -/+ 1.96 sqrt(n q (1 - q)).
+  const OrderStatisticRanks many = QuantileRanks(100'000'000, 0.05L, 0.95L);
+  ASSERT_TRUE(many.Low && many.High);
+  EXPECT_NEAR(static_cast<double>(*many.Low), 5e6 - 1.959964 * std::sqrt(4.75e6), 2);
+  EXPECT_NEAR(static_cast<double>(*many.High), 5e6 + 1.959964 * std::sqrt(4.75e6), 2);
+}
+
+TEST(BinomialTailsAt, MatchMpfrsSumsFromTinyToCertainProbabilities) {
+  const struct {
+    std::int64_t n;
+    long double p;
+    std::int64_t first, last;
+  } cases[] = {{20, 0.3L, 0, 20}, {10'000, 1e-4L, 0, 6}, {1'000, 0.999L, 993, 1'000}, {300, 0.5L, 120, 180}};
+  for (const auto& c : cases) {
+    for (std::int64_t x = c.first; x <= c.last; ++x) {
+      const BinomialTails tails = BinomialTailsAt(c.n, c.p, x);
+      const long double atMost = MpfrBinomialAtMost(c.n, c.p, x);
+      const long double atLeast = 1 - MpfrBinomialAtMost(c.n, c.p, x - 1);
+      EXPECT_NEAR(tails.AtMost, atMost, 1e-15L * std::max(atMost, 1e-3L)) << c.n << " " << x;
+      EXPECT_NEAR(tails.AtLeast, atLeast, 1e-15L * std::max(atLeast, 1e-3L)) << c.n << " " << x;
+    }
+  }
+  const BinomialTails never = BinomialTailsAt(50, 0, 1);
+  EXPECT_EQ(never.AtMost, 1);
+  EXPECT_EQ(never.AtLeast, 0);
+  const BinomialTails always = BinomialTailsAt(50, 1, 50);
+  EXPECT_EQ(always.AtMost, 1);
+  EXPECT_EQ(always.AtLeast, 1);
 }
 
 int main(int argc, char** argv) {

@@ -48,7 +48,7 @@ using quindo::ui::TForm1;
 
 namespace {
 
-enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
+enum PageIndex { kIntroduction, kPlay, kResults, kSessions, kPayTable };
 
 QString GridText(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include <memory>
 
 #include "Library/Random.h"
+#include "engine/SessionReport.h"
 #include "ui/Form1.h"
 #include "ui/LinesEdit.h"
 #include "ui/LocaleFormat.h"
@@ -31,7 +34,7 @@ using quindo::ui::TForm1;
 
 namespace {
 
-enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
+enum PageIndex { kIntroduction, kPlay, kResults, kSessions, kPayTable };
 
 // fr_FR groups digits with a narrow no-break space.
 #define NNBSP "\u202F"
@@ -50,6 +53,13 @@ struct LocaleTexts {
   const char* SpeedPattern;
   // The summary of the casino-style example table, which states its figures.
   const char* ExampleSummary[5];
+  // The Sessions page: the first bankroll, a bankroll typed as the locale
+  // writes it and as the field then shows it, one typed otherwise, and the
+  // example of the message that refuses it.
+  const char* FirstBankroll;
+  const char* TypedBankroll[2];
+  const char* WrongBankroll;
+  const char* MoneyExample;
 };
 
 const LocaleTexts kTexts[] = {
@@ -57,23 +67,27 @@ const LocaleTexts kTexts[] = {
      {"Return to player: 100.00%", "House edge: 0.00%"},
      {"$1.77", "$14,852.85"}, "1,000 Games played", R"(^\d{1,3}(,\d{3})*\.\d games/second$)",
      {"Return to player: 75.14%", "House edge: 24.86%", "Variance: 1,451.0382",
-      "Standard deviation: $38.09", "Hit frequency: 6.47%"}},
+      "Standard deviation: $38.09", "Hit frequency: 6.47%"},
+     "$100.00", {"1,234.5", "$1,234.50"}, "1.234,50", "$1,234.50"},
     {"de_DE", "810.155,56 €", "541.554,09 €", " 1,000",
      {"Return to player: 100,00%", "House edge: 0,00%"},
      {"1,77 €", "14.852,85 €"}, "1.000 Games played", R"(^\d{1,3}(\.\d{3})*,\d games/second$)",
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1.451,0382",
-      "Standard deviation: 38,09 €", "Hit frequency: 6,47%"}},
+      "Standard deviation: 38,09 €", "Hit frequency: 6,47%"},
+     "100,00 €", {"1.234,5 €", "1.234,50 €"}, "1,234.50", "1.234,50 €"},
     {"pt_BR", "R$ 810.155,56", "R$ 541.554,09", " 1,000",
      {"Return to player: 100,00%", "House edge: 0,00%"},
      {"R$ 1,77", "R$ 14.852,85"}, "1.000 Games played", R"(^\d{1,3}(\.\d{3})*,\d games/second$)",
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1.451,0382",
-      "Standard deviation: R$ 38,09", "Hit frequency: 6,47%"}},
+      "Standard deviation: R$ 38,09", "Hit frequency: 6,47%"},
+     "R$ 100,00", {"R$1.234,5", "R$ 1.234,50"}, "$1,234.50", "R$ 1.234,50"},
     {"fr_FR", "810" NNBSP "155,56 €", "541" NNBSP "554,09 €", " 1,000",
      {"Return to player: 100,00%", "House edge: 0,00%"},
      {"1,77 €", "14" NNBSP "852,85 €"}, "1" NNBSP "000 Games played",
      R"(^\d{1,3}()" NNBSP R"(\d{3})*,\d games/second$)",
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1" NNBSP "451,0382",
-      "Standard deviation: 38,09 €", "Hit frequency: 6,47%"}},
+      "Standard deviation: 38,09 €", "Hit frequency: 6,47%"},
+     "100,00 €", {"1 234,5", "1" NNBSP "234,50 €"}, "1.234,50", "1" NNBSP "234,50 €"},
 };
 
 const LocaleTexts* TextsFor(const QString& locale) {
@@ -198,6 +212,34 @@ class LocaleWindowTest : public QObject {
     ClickTab(kPayTable);
     QTest::mouseClick(C().SaveAsBtn, Qt::LeftButton);
     QCOMPARE(FileBytes(saved), QByteArray("10 5 $1.77\r\n10 10 $14,852.85\r\n"));
+  }
+
+  // Money on the Sessions page is typed and shown as the locale writes it;
+  // the figures are the report's in the locale's format.
+  void sessionsPageReadsTheLocalesMoney() {
+    Load(QDir(QString::fromStdString(form_->Engine().OpenDialogFolder()))
+             .filePath(QStringLiteral("keno-10-spot.pay")));
+    QCOMPARE(C().BankrollEdit->text(), QString::fromUtf8(expected_->FirstBankroll));
+    C().SessionGamesEdit->setValue(100);
+    ClickTab(kSessions);
+    C().BankrollEdit->setText(QString::fromUtf8(expected_->TypedBankroll[0]));
+    QTest::mouseClick(C().AnalyseBtn, Qt::LeftButton);
+    form_->Sessions().Settle();
+    QCOMPARE(desktop_->messages, QStringList());
+    QCOMPARE(C().BankrollEdit->text(), QString::fromUtf8(expected_->TypedBankroll[1]));
+    const SessionSetup setup{123450, 100, 100};
+    const SessionReport report = BuildSessionReport(State(), setup, AnalyzeSession(State(), setup),
+                                                    nullptr, form_->Engine().Format());
+    for (int row = 0; row < C().SessionGrid->rowCount(); ++row) {
+      QCOMPARE(GridText(C().SessionGrid, row, 1),
+               QString::fromStdString(report.Rows[static_cast<std::size_t>(row)].ExactText));
+    }
+    const QString wrong = QString::fromUtf8(expected_->WrongBankroll);
+    C().BankrollEdit->setText(wrong);
+    QTest::mouseClick(C().AnalyseBtn, Qt::LeftButton);
+    QCOMPARE(desktop_->messages,
+             QStringList({"The bankroll \"" + wrong + "\" is not an amount of money such as " +
+                          QString::fromUtf8(expected_->MoneyExample) + " (at most two decimals)"}));
   }
 
   void exampleTableSummaryFollowsTheLocale() {

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -123,10 +124,15 @@ class Monkey : public QObject {
     if (roll < 65) return ClickCell();
     if (roll < 73) return ClickButton();
     if (roll < 80) return TypeIntoBox();
-    if (roll < 88) return C().PageControl1->setCurrentIndex(static_cast<int>(Below(4)));
+    if (roll < 88) return ChoosePage();
     if (roll < 94) return ChooseGames();
     if (roll < 98) return Stop();
     form_.close();
+  }
+
+  void ChoosePage() {
+    const auto pages = static_cast<std::uint32_t>(C().PageControl1->count());
+    C().PageControl1->setCurrentIndex(static_cast<int>(Below(pages)));
   }
 
   void ClickAnywhere() {
@@ -160,16 +166,19 @@ class Monkey : public QObject {
   }
 
   void ClickButton() {
-    const std::array<QWidget*, 12> buttons = {
-        C().Play1Btn,  C().Play1Btn, C().ClearBtn,  C().KenoSetupBtn, C().LotomaniaSetupBtn,
-        C().LoadBtn,   C().SaveBtn,  C().SaveAsBtn, C().StopBtn,      C().StaticText1,
-        C().RandomFill, C().ExportBtn};
+    const std::array<QWidget*, 17> buttons = {
+        C().Play1Btn,   C().Play1Btn,   C().ClearBtn,       C().KenoSetupBtn, C().LotomaniaSetupBtn,
+        C().LoadBtn,    C().SaveBtn,    C().SaveAsBtn,      C().StopBtn,      C().StaticText1,
+        C().RandomFill, C().ExportBtn,  C().AnalyseBtn,     C().SimulateBtn,  C().SessionStopBtn,
+        C().SessionExportBtn, C().SessionRandomSpots};
     QWidget* button = buttons[Below(buttons.size())];
     if (button->isVisible()) Click(button, button->rect().center());
   }
 
   void TypeIntoBox() {
-    const std::array<QSpinBox*, 4> boxes = {C().PoolEdit, C().DrawEdit, C().SpotEdit, C().GamesPerSpots};
+    if (Below(4) == 0) return TypeMoney();
+    const std::array<QSpinBox*, 6> boxes = {C().PoolEdit,      C().DrawEdit,        C().SpotEdit,
+                                            C().GamesPerSpots, C().SessionGamesEdit, C().SessionCountEdit};
     QSpinBox* box = boxes[Below(boxes.size())];
     if (!box->isVisible() || !box->isEnabled()) return;
     box->setFocus();
@@ -177,6 +186,16 @@ class Monkey : public QObject {
     QTest::keyClicks(box, QString::number(static_cast<int>(Below(120)) - 10));
     // The setup boxes take a typed value over when typing is done.
     if (Below(2) == 0) QTest::keyClick(box, Below(2) == 0 ? Qt::Key_Return : Qt::Key_Tab);
+  }
+
+  void TypeMoney() {
+    const std::array<QString, 8> amounts = {"100",  "$1.00", "0.5", "$5",
+                                            "abc",  "0.005", "-5",  "250,000"};
+    QLineEdit* edit = Below(2) == 0 ? C().BankrollEdit : C().BetEdit;
+    if (!edit->isVisible() || !edit->isEnabled()) return;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, amounts[Below(amounts.size())]);
   }
 
   void ChooseGames() {

@@ -109,7 +109,17 @@ int main(int argc, char* argv[]) {
     scroll->setValue(scroll->maximum());
     ok = SavePage(form, 2, folder, "analysis.png") && ok;
     scroll->setValue(0);
-    ok = SavePage(form, 3, folder, "paytable.png") && ok;
+    // The user guide's worked example: $100, $1 a game, 1,000 games, and
+    // 10,000 sessions played.
+    c.PageControl1->setCurrentWidget(c.SessionsSheet);
+    c.AnalyseBtn->click();
+    c.SimulateBtn->click();
+    ok = SavePage(form, 3, folder, "sessions.png") && ok;
+    QScrollBar* sessions = c.SessionsScroll->verticalScrollBar();
+    sessions->setValue(sessions->maximum());
+    ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
+    sessions->setValue(0);
+    ok = SavePage(form, 4, folder, "paytable.png") && ok;
     result = ok ? 0 : 1;
   }
   BigFloatsShutdown();

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "Library/Random.h"
+#include "engine/KenoEngine.h"
+
+// A run cut into chunks of a fixed size whatever the thread count, as the
+// play and session commands run theirs: chunk i plays on stream i of the
+// generator (the run's stream jumped i times), threads take the chunks in
+// order, and the chunks' results are taken into the run in chunk order up
+// to the first that ended early. So a seed gives the same run on any number
+// of threads.
+namespace quindo::cli {
+
+struct RunControl {
+  // Set by Ctrl-C: every engine stops at its next progress point and no
+  // further chunk starts.
+  const std::atomic<bool>* interrupt = nullptr;
+  // Called now and then with the games (or sessions) finished so far; may
+  // be empty.
+  std::function<void(std::int64_t done)> progress;
+};
+
+inline bool Interrupted(const RunControl& control) {
+  return control.interrupt != nullptr && control.interrupt->load(std::memory_order_relaxed);
+}
+
+// What a thread has finished, read by the progress display; a cache line of
+// its own, so that the threads' stores do not slow each other down.
+struct alignas(128) ProgressCounter {
+  std::atomic<std::int64_t> done{0};
+};
+
+struct Chunk {
+  std::int64_t index;
+  quindo::RandomSource stream;
+};
+
+// Hands the chunks out in order, each with its stream, and passes their
+// results to add in chunk order, up to the first chunk that ended early
+// (Result::end other than Completed), which is the last one added.
+template <typename Result>
+class ChunkQueue {
+ public:
+  using Add = std::function<void(std::int64_t index, const Result& result)>;
+
+  ChunkQueue(std::int64_t chunks, const quindo::RandomSource& stream, const RunControl& control, Add add)
+      : chunks_(chunks), control_(control), add_(std::move(add)), stream_(stream) {}
+
+  // The next chunk to play; none once all are out, a chunk has ended early
+  // or the interrupt came (the first chunk is always played, so that a run
+  // stopped at once stops as it does on one thread).
+  std::optional<Chunk> Take() {
+    const std::lock_guard lock(mutex_);
+    if (next_ >= chunks_ || endedEarly_ || (next_ > 0 && Interrupted(control_))) return std::nullopt;
+    Chunk chunk{next_++, stream_};
+    stream_.Jump();
+    return chunk;
+  }
+
+  void Finish(std::int64_t index, Result result) {
+    const std::lock_guard lock(mutex_);
+    if (endedEarly_) return;
+    pending_.emplace(index, std::move(result));
+    while (!endedEarly_ && !pending_.empty() && pending_.begin()->first == added_) {
+      const Result& next = pending_.begin()->second;
+      add_(added_, next);
+      if (next.end != KenoEngine::RunEnd::Completed) {
+        endedEarly_ = true;
+        end_ = next.end;
+      }
+      ++added_;
+      pending_.erase(pending_.begin());
+    }
+    if (endedEarly_) pending_.clear();
+  }
+
+  // After every thread has finished.
+  KenoEngine::RunEnd End() const {
+    if (endedEarly_) return end_;
+    return added_ < chunks_ ? KenoEngine::RunEnd::Stopped : KenoEngine::RunEnd::Completed;
+  }
+
+ private:
+  const std::int64_t chunks_;
+  const RunControl& control_;
+  const Add add_;
+  std::mutex mutex_;
+  std::int64_t next_ = 0;
+  // The stream of chunk next_.
+  quindo::RandomSource stream_;
+  std::int64_t added_ = 0;
+  bool endedEarly_ = false;
+  KenoEngine::RunEnd end_ = KenoEngine::RunEnd::Completed;
+  // Finished chunks waiting for an earlier one.
+  std::map<std::int64_t, Result> pending_;
+};
+
+// Runs body on threads threads, each with a counter of its own, and calls
+// control.progress with their sum now and then from this thread until all
+// have finished.
+void RunOnThreads(std::int32_t threads, const RunControl& control,
+                  const std::function<void(ProgressCounter&)>& body);
+
+}  // namespace quindo::cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cli/ChunkedRun.h"
+#include "cli/ConsoleView.h"
+#include "engine/KenoEngine.h"
+#include "engine/SessionSimulation.h"
+
+// Simulated sessions on several threads: the sessions are cut into chunks
+// of a fixed number of sessions, which depends on the games per session
+// only; each chunk plays its sessions with PlaySessions on an engine of its
+// thread's own, started from the shown engine's state, on its own stream
+// (ChunkedRun.h), and the chunks' tallies are added in chunk order. So a
+// seed gives the same sessions on any number of threads.
+namespace quindo::cli {
+
+// Games a chunk plays at most: its sessions times the games per session.
+inline constexpr std::int64_t kChunkSessionGames = 1 << 18;
+
+struct SessionPlan {
+  std::int64_t sessions = 0;
+  // Sessions of every chunk but the last, which takes what is left.
+  std::int64_t chunkSessions = 0;
+  std::int64_t chunks = 1;
+  // Threads that play: no more than there are chunks.
+  std::int32_t threads = 1;
+
+  std::int64_t SessionsOfChunk(std::int64_t chunk) const {
+    return chunk + 1 < chunks ? chunkSessions : sessions - chunk * chunkSessions;
+  }
+};
+
+// The chunks depend on sessions and gamesPerSession only; threads only on
+// how many may play at once.
+SessionPlan PlanSessions(std::int64_t sessions, std::int64_t gamesPerSession, std::int32_t threads);
+
+struct SessionOutcome {
+  double seconds = 0;
+  // Stopped when the interrupt ended the run before its last session.
+  KenoEngine::RunEnd end = KenoEngine::RunEnd::Completed;
+  // The sessions of every chunk up to the first that ended early.
+  SessionTally tally;
+};
+
+// Simulates the plan's sessions of setup on engine's setup, pay table and
+// spots (all of them chosen unless options.NewSpotsPerSession); the
+// engine's random source is stream 0 and its state stays as it was.
+SessionOutcome SimulateSessions(KenoEngine& engine, MessageSink& messages, const SessionPlan& plan,
+                                const SessionSetup& setup, const SessionPlayOptions& options,
+                                const RunControl& control);
+
+}  // namespace quindo::cli

@@ -1,0 +1,179 @@
+// The session command: its json keys, the exact figures of the engine, the
+// same simulated sessions on any thread count, the simulation agreeing with
+// the exact figures, and a stop request.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cli/SessionRuns.h"
+#include "cli/tests/CliTestSupport.h"
+#include "engine/HeadlessView.h"
+#include "engine/KenoEngine.h"
+#include "engine/Session.h"
+
+using namespace quindo;
+
+namespace {
+
+// The casino-style 10-spot table as a file of the test's own.
+class KenoTableFile {
+ public:
+  KenoTableFile()
+      : path_(std::filesystem::temp_directory_path() /
+              ("quindo-cli-session-" + std::to_string(getpid()) + ".pay")) {
+    std::ofstream file(path_);
+    file << "10 5 2\n10 6 20\n10 7 150\n10 8 1000\n10 9 5000\n10 10 100000\n";
+  }
+  ~KenoTableFile() { std::filesystem::remove(path_); }
+  KenoTableFile(const KenoTableFile&) = delete;
+  KenoTableFile& operator=(const KenoTableFile&) = delete;
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The text of the json value of key: a number, an object or an array.
+std::string JsonField(const std::string& json, const std::string& key) {
+  const std::string tag = "\"" + key + "\":";
+  const std::size_t at = json.find(tag);
+  if (at == std::string::npos) return "";
+  std::size_t end = at + tag.size();
+  int depth = 0;
+  for (; end < json.size(); ++end) {
+    const char c = json[end];
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') {
+      if (depth == 0) break;
+      --depth;
+    }
+    if (c == ',' && depth == 0) break;
+  }
+  return json.substr(at + tag.size(), end - at - tag.size());
+}
+
+// The keys of a json object's text, in order, at its top level.
+std::vector<std::string> JsonKeys(const std::string& object) {
+  std::vector<std::string> keys;
+  int depth = 0;
+  for (std::size_t i = 0; i < object.size(); ++i) {
+    const char c = object[i];
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') --depth;
+    if (c == '"' && depth == 1) {
+      const std::size_t end = object.find('"', i + 1);
+      if (object[end + 1] == ':') keys.push_back(object.substr(i + 1, end - i - 1));
+      i = object[end + 1] == ':' ? end + 1 : object.find('"', i + 1);
+    }
+  }
+  return keys;
+}
+
+const std::vector<std::string> kFigureKeys = {
+    "p_ruin",     "expected_games", "p_ahead",     "p_even",   "p_behind",    "expected_final",
+    "sd_final",   "median_final",   "q05_final",   "q95_final", "p_top_prize", "top_catch"};
+
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
+  const KenoTableFile table;
+  const std::vector<std::string> exactOnly = {"session", "--paytable", table.Path(), "--bankroll", "20",
+                                              "--bet",   "0.5",        "--games",    "40",         "--format",
+                                              "json"};
+  const CliRun exact = RunInProcess(exactOnly);
+  ASSERT_EQ(exact.status, 0) << exact.err;
+  EXPECT_EQ(JsonKeys(exact.out),
+            Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys), {"survival"}));
+  EXPECT_EQ(JsonValue(exact.out, "bankroll"), 20);
+  EXPECT_EQ(JsonValue(exact.out, "bet"), 0.5L);
+  EXPECT_EQ(JsonValue(exact.out, "games"), 40);
+  EXPECT_EQ(JsonValue(exact.out, "top_catch"), 10);
+  // The engine's exact figures of the same setup.
+  HeadlessView view;
+  KenoEngine engine(view);
+  engine.SetClockSeeding(false);
+  engine.StartUp();
+  PayoutTable payouts{};
+  const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
+  std::copy(std::begin(pays), std::end(pays), payouts[10]);
+  engine.TakeOverPayTable(payouts, "");
+  const SessionAnalysis analysis = AnalyzeSession(engine.State(), {2'000, 50, 40});
+  ASSERT_EQ(analysis.Error, "");
+  EXPECT_NEAR(JsonValue(exact.out, "p_ruin"), analysis.Figures.PRuin, 1e-15);
+  EXPECT_NEAR(JsonValue(exact.out, "expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);
+  EXPECT_NEAR(JsonValue(exact.out, "q95_final"), static_cast<double>(analysis.Figures.Q95Final) / 100, 1e-15);
+  const std::string survival = JsonField(exact.out, "survival");
+  EXPECT_EQ(std::count(survival.begin(), survival.end(), ','), 39);
+
+  std::vector<std::string> simulated = exactOnly;
+  for (const char* arg : {"--sessions", "3000", "--seed", "5", "--threads", "2"}) simulated.emplace_back(arg);
+  const CliRun run = RunInProcess(simulated);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(JsonKeys(run.out),
+            Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys),
+                   {"survival", "sessions", "observed", "intervals", "agrees", "verdict"}));
+  EXPECT_EQ(JsonValue(run.out, "sessions"), 3000);
+  EXPECT_EQ(JsonKeys(JsonField(run.out, "observed")), Joined(kFigureKeys, {"survival"}));
+  const std::vector<std::string> bounded(kFigureKeys.begin(), kFigureKeys.end() - 1);
+  EXPECT_EQ(JsonKeys(JsonField(run.out, "intervals")), bounded);
+  EXPECT_EQ(JsonField(JsonField(run.out, "intervals"), "sd_final"), "[null,null]");
+  EXPECT_EQ(JsonField(run.out, "agrees"), "true") << run.out;
+}
+
+// Chunks of 262 sessions of 1,000 games: twenty chunks on one, three and
+// eight threads give the same output; another seed other sessions.
+TEST(SessionTest, ASeedGivesTheSameSessionsOnAnyThreadCount) {
+  const auto run = [](const char* threads, const char* seed) {
+    return RunInProcess({"session", "--spots", "4", "--bankroll", "5", "--bet", "1", "--games", "1000",
+                         "--sessions", "5000", "--seed", seed, "--threads", threads});
+  };
+  const CliRun one = run("1", "11");
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(quindo::cli::PlanSessions(5000, 1000, 8).chunks, 20);
+  for (const char* threads : {"3", "8"}) EXPECT_EQ(run(threads, "11").out, one.out) << threads;
+  EXPECT_NE(run("3", "12").out, one.out);
+}
+
+// Text: the table of figures with the simulated ones and their intervals,
+// the survival at ten games and the verdict; the sessions pass their test.
+TEST(SessionTest, TextShowsTheFiguresAndTheVerdict) {
+  const KenoTableFile table;
+  const CliRun run = RunInProcess({"session", "--paytable", table.Path(), "--bankroll", "20", "--bet", "1",
+                                   "--games", "300", "--sessions", "20000", "--seed", "7"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 29u);
+  EXPECT_EQ(lines[0], "Sessions of 80/20/10: bankroll $20.00, bet $1.00, at most 300 games");
+  EXPECT_EQ(Words(lines[2]), (std::vector<std::string>{"Figure", "Exact", "Simulated", "95%", "interval"}));
+  EXPECT_EQ(lines[3].rfind("Probability of ruin ", 0), 0u);
+  EXPECT_NE(lines[3].find(" \u2013 "), std::string::npos);
+  EXPECT_EQ(lines[16].rfind("Still playing after game", 0), 0u);
+  EXPECT_EQ(Words(lines[17])[0], "30");
+  EXPECT_EQ(Words(lines[26])[0], "300");
+  EXPECT_EQ(lines.back().rfind("20,000 sessions simulated. The simulation agrees with the exact figures", 0), 0u)
+      << lines.back();
+}
+
+TEST(SessionTest, StopRequestEndsTheRunWithTheSessionsSoFar) {
+  const KenoTableFile table;
+  const std::atomic<bool> interrupt{true};
+  for (const char* threads : {"1", "4"}) {
+    const CliRun run = RunInProcess({"session", "--paytable", table.Path(), "--bankroll", "100", "--bet", "1", "--games", "1000",
+                                     "--sessions", "10000000", "--threads", threads, "--format", "json"},
+                                    FormatSettings::UsEnglish(), &interrupt);
+    EXPECT_EQ(run.status, quindo::cli::kExitInterrupted) << threads;
+    EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
+    // The first chunk's sessions up to its first progress point, at 4096 games.
+    const long double sessions = JsonValue(run.out, "sessions");
+    EXPECT_GT(sessions, 0) << threads << run.out.substr(0, 200);
+    EXPECT_LE(sessions, 4096) << threads;
+  }
+}
+
+}  // namespace

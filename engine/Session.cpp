@@ -1,0 +1,375 @@
+#include "engine/Session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/Significance.h"
+
+namespace quindo {
+
+namespace {
+
+// Prizes beyond this many cents ($10^11) are refused: sums of them stay far
+// inside 64 bits.
+constexpr std::int64_t kMaxPayCents = 10'000'000'000'000;
+// The exact figures keep at most this many bankroll amounts at once, and do
+// at most this much work (amounts times outcomes, summed over the games).
+constexpr std::int64_t kMaxAmounts = 8'000'000;
+constexpr double kMaxWork = 4e9;
+// A cumulative probability this close below a quantile's level reaches it:
+// the sums carry rounding errors far smaller than this.
+constexpr double kQuantileSlack = 1e-12;
+
+std::int64_t RoundedPay(std::int64_t betCents, extended payout) {
+  const extended cents = static_cast<extended>(betCents) * payout;
+  if (!(std::fabs(cents) <= static_cast<extended>(kMaxPayCents))) {
+    return cents > 0 ? kMaxPayCents : -kMaxPayCents;
+  }
+  // A payout read from decimal text may fall a hair below a half cent.
+  const extended slack = 1e-12L * std::max<extended>(1, std::fabs(cents));
+  return static_cast<std::int64_t>(std::floor(cents + 0.5L + slack));
+}
+
+// One outcome of a game: the change of the bankroll, in steps of the
+// session's step, and its probability. The top prize's catch count is an
+// outcome of its own.
+struct Outcome {
+  std::int64_t Change = 0;
+  double Probability = 0;
+  bool Top = false;
+};
+
+struct GameLaw {
+  std::vector<Outcome> Outcomes;
+  std::int64_t Step = 1;        // cents: every bankroll is the start plus a multiple
+  std::int64_t MostLoss = 0;    // in steps, at least 0
+  double Mean = 0;              // of the change, in cents
+  double Variance = 0;          // in cents squared
+  double PTop = 0;
+  bool PrizeTooLarge = false;
+};
+
+GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
+  const CatchDistribution p = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
+  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
+  const std::vector<std::int64_t> pays = SessionPays(state, betCents);
+  const std::int32_t top = TopPrizeCatch(state);
+  GameLaw law;
+  std::int64_t step = betCents;
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    const std::int64_t pay = pays[static_cast<std::size_t>(k)];
+    if (std::llabs(pay) >= kMaxPayCents) law.PrizeTooLarge = true;
+    step = std::gcd(step, std::llabs(pay));
+  }
+  law.Step = step;
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)]);
+    const std::int64_t change = (pays[static_cast<std::size_t>(k)] - betCents) / step;
+    const bool isTop = k == top;
+    auto same = std::find_if(law.Outcomes.begin(), law.Outcomes.end(), [&](const Outcome& o) {
+      return o.Change == change && !o.Top && !isTop;
+    });
+    if (same == law.Outcomes.end()) {
+      law.Outcomes.push_back({change, probability, isTop});
+    } else {
+      same->Probability += probability;
+    }
+    if (isTop) law.PTop = probability;
+    const double cents = static_cast<double>(change * step);
+    law.Mean += probability * cents;
+    law.MostLoss = std::max(law.MostLoss, -change);
+  }
+  for (const Outcome& o : law.Outcomes) {
+    const double d = static_cast<double>(o.Change * step) - law.Mean;
+    law.Variance += o.Probability * d * d;
+  }
+  return law;
+}
+
+// The bankroll amounts of a session in steps n from the start (bankroll =
+// start + n Step). The band of amounts still in play after game t is
+// Ruin <= n < Decided(t): below Ruin the session ends; from Decided(t) on
+// it can neither be ruined nor end at or below start + Margin, so that only
+// its moments matter.
+struct Amounts {
+  std::int64_t Ruin = 0;
+  std::int64_t MarginSteps = 0;  // the last amount the final law tells apart
+  std::int64_t MostLoss = 0;
+  std::int64_t Games = 0;
+  std::int64_t Decided(std::int64_t t) const {
+    return MarginSteps + 1 + (Games - t) * MostLoss;
+  }
+};
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The session's dynamic program over bankroll amounts, for one margin.
+class SessionProgram {
+ public:
+  SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents)
+      : law_(law), setup_(setup) {
+    amounts_.Ruin = CeilDiv(setup.BetCents - setup.BankrollCents, law.Step);
+    amounts_.MarginSteps = FloorDiv(marginCents, law.Step);
+    amounts_.MostLoss = law.MostLoss;
+    amounts_.Games = setup.Games;
+    std::int64_t most = 0;
+    std::int64_t least = 0;
+    for (const Outcome& o : law.Outcomes) {
+      most = std::max(most, o.Change);
+      least = std::min(least, o.Change);
+    }
+    mostGain_ = most;
+    finalFirst_ = amounts_.Ruin + least;
+  }
+
+  // The amounts the program keeps at once, and an estimate of its work.
+  std::int64_t Width() const { return amounts_.Decided(0) - finalFirst_; }
+  double Work() const {
+    double work = 0;
+    const double spread = static_cast<double>(mostGain_ + amounts_.MostLoss);
+    for (std::int64_t t = 0; t < setup_.Games; ++t) {
+      const double band = static_cast<double>(amounts_.Decided(t) - amounts_.Ruin);
+      work += std::min(band, 1 + static_cast<double>(t) * spread);
+    }
+    return 2 * work * static_cast<double>(law_.Outcomes.size());
+  }
+
+  SessionAnalysis Run();
+
+ private:
+  // The mass that leaves the band upwards in one game: sums over its
+  // amounts, folded into the figures once the game is played.
+  struct Escaped {
+    double Mass = 0, Cents = 0, Squares = 0, NotHit = 0;
+    void Add(double cents, double all, double notHit) {
+      Mass += all;
+      Cents += all * cents;
+      Squares += all * cents * cents;
+      NotHit += notHit;
+    }
+  };
+  void Fold(std::int64_t t, const Escaped& escaped);
+  void Step(std::int64_t t);
+  SessionAnalysis Figures() const;
+  double Cents(std::int64_t n) const {
+    return static_cast<double>(setup_.BankrollCents) + static_cast<double>(n * law_.Step);
+  }
+
+  const GameLaw& law_;
+  const SessionSetup& setup_;
+  Amounts amounts_;
+  std::int64_t mostGain_ = 0;
+  std::int64_t finalFirst_ = 0;
+  // The band after game t: index i is amount Ruin + i. The not-hit layer
+  // holds the sessions that have not caught the top prize yet.
+  std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
+  std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
+  // Final law: index i is amount finalFirst_ + i, up to the margin.
+  std::vector<double> final_;
+  std::vector<double> ruinedAfter_;  // [t - 1]: ruined after game t
+  long double escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
+  long double topPrize_ = 0;
+};
+
+// The sessions escaped after game t play the other games without a
+// chance of ruin: their finals add those games' mean and variance.
+void SessionProgram::Fold(std::int64_t t, const Escaped& e) {
+  const auto left = static_cast<long double>(setup_.Games - t);
+  const long double drift = left * law_.Mean;
+  escaped_ += e.Mass;
+  escapedSum_ += e.Cents + drift * e.Mass;
+  escapedSquares_ += e.Squares + 2 * drift * e.Cents + (drift * drift + left * law_.Variance) * e.Mass;
+  topPrize_ += e.NotHit * (1 - std::pow(1 - static_cast<long double>(law_.PTop), left));
+}
+
+// Game t + 1 played from the band after game t.
+void SessionProgram::Step(std::int64_t t) {
+  const std::int64_t ruin = amounts_.Ruin;
+  const std::int64_t decided = amounts_.Decided(t + 1);
+  const bool last = t + 1 == setup_.Games;
+  long double notHitMass = 0;
+  for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
+  topPrize_ += notHitMass * law_.PTop;
+  const auto width = static_cast<std::size_t>(decided - ruin);
+  nextAll_.assign(width, 0.0);
+  nextNotHit_.assign(width, 0.0);
+  std::int64_t newLow = static_cast<std::int64_t>(width);
+  std::int64_t newHigh = -1;
+  Escaped escaped;
+  // Each outcome moves the band by its change: the amounts that land below
+  // the ruin line (or end the session), in the band, and above it are three
+  // runs of indexes, the middle one a plain vector loop.
+  for (const Outcome& o : law_.Outcomes) {
+    const double p = o.Probability;
+    const double pNotHit = o.Top ? 0.0 : p;
+    const std::int64_t shift = ruin + o.Change;  // amount of index i is i + shift
+    const std::int64_t bandEnd = std::clamp(decided - shift, low_, high_ + 1);
+    const std::int64_t bandBegin = last ? bandEnd : std::clamp(ruin - shift, low_, bandEnd);
+    for (std::int64_t i = low_; i < bandBegin; ++i) {
+      const double all = all_[static_cast<std::size_t>(i)] * p;
+      final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
+      if (!last) ruinedAfter_[static_cast<std::size_t>(t)] += all;
+    }
+    if (bandBegin < bandEnd) {
+      double* const toAll = nextAll_.data() + o.Change;
+      double* const toNotHit = nextNotHit_.data() + o.Change;
+      for (std::int64_t i = bandBegin; i < bandEnd; ++i) {
+        toAll[i] += all_[static_cast<std::size_t>(i)] * p;
+        toNotHit[i] += notHit_[static_cast<std::size_t>(i)] * pNotHit;
+      }
+      newLow = std::min(newLow, bandBegin + o.Change);
+      newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
+    }
+    for (std::int64_t i = bandEnd; i <= high_; ++i) {
+      escaped.Add(Cents(i + shift), all_[static_cast<std::size_t>(i)] * p,
+                  notHit_[static_cast<std::size_t>(i)] * pNotHit);
+    }
+  }
+  Fold(t + 1, escaped);
+  std::swap(all_, nextAll_);
+  std::swap(notHit_, nextNotHit_);
+  low_ = newLow;
+  high_ = newHigh;
+}
+
+SessionAnalysis SessionProgram::Run() {
+  const auto width = static_cast<std::size_t>(amounts_.Decided(0) - amounts_.Ruin);
+  all_.assign(width, 0.0);
+  notHit_.assign(width, 0.0);
+  final_.assign(static_cast<std::size_t>(amounts_.MarginSteps - finalFirst_ + 1), 0.0);
+  ruinedAfter_.assign(static_cast<std::size_t>(setup_.Games), 0.0);
+  low_ = high_ = -amounts_.Ruin;
+  all_[static_cast<std::size_t>(low_)] = 1;
+  notHit_[static_cast<std::size_t>(low_)] = 1;
+  for (std::int64_t t = 0; t < setup_.Games && low_ <= high_; ++t) Step(t);
+  return Figures();
+}
+
+// The least amount whose cumulative probability reaches level, or the end.
+std::size_t QuantileIndex(const std::vector<double>& law, double level) {
+  long double cumulative = 0;
+  for (std::size_t i = 0; i < law.size(); ++i) {
+    cumulative += law[i];
+    if (cumulative >= level - kQuantileSlack) return i;
+  }
+  return law.size();
+}
+
+SessionAnalysis SessionProgram::Figures() const {
+  SessionAnalysis analysis;
+  SessionFigures& f = analysis.Figures;
+  long double ruined = 0;
+  long double games = 0;
+  f.Survival.resize(static_cast<std::size_t>(setup_.Games));
+  for (std::size_t t = 0; t < f.Survival.size(); ++t) {
+    games += 1 - ruined;  // still playing before game t + 1
+    ruined += ruinedAfter_[t];
+    f.Survival[t] = static_cast<double>(1 - ruined);
+  }
+  f.PRuin = static_cast<double>(ruined);
+  f.ExpectedGames = static_cast<double>(games);
+  long double sum = escapedSum_;
+  long double squares = escapedSquares_;
+  long double ahead = escaped_;
+  long double even = 0;
+  for (std::size_t i = 0; i < final_.size(); ++i) {
+    const std::int64_t n = finalFirst_ + static_cast<std::int64_t>(i);
+    const long double cents = Cents(n);
+    sum += final_[i] * cents;
+    squares += final_[i] * cents * cents;
+    if (n > 0) ahead += final_[i];
+    if (n == 0) even += final_[i];
+  }
+  f.PAhead = static_cast<double>(ahead);
+  f.PEven = static_cast<double>(even);
+  f.PBehind = static_cast<double>(std::max<long double>(0, 1 - ahead - even));
+  f.ExpectedFinal = static_cast<double>(sum);
+  f.SdFinal = static_cast<double>(std::sqrt(std::max<long double>(0, squares - sum * sum)));
+  f.PTopPrize = static_cast<double>(topPrize_);
+  f.TopCatch = 0;
+  const auto amount = [&](std::size_t i) {
+    return setup_.BankrollCents + (finalFirst_ + static_cast<std::int64_t>(i)) * law_.Step;
+  };
+  f.Q05Final = amount(QuantileIndex(final_, 0.05));
+  f.MedianFinal = amount(QuantileIndex(final_, 0.5));
+  f.Q95Final = amount(QuantileIndex(final_, 0.95));
+  analysis.Final = {amount(0), law_.Step, final_, static_cast<double>(escaped_)};
+  return analysis;
+}
+
+// Whether the final law up to the margin holds the 95% quantile.
+bool QuantilesKnown(const SessionAnalysis& analysis) {
+  return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
+}
+
+}  // namespace
+
+std::string SessionSetupError(const SessionSetup& s) {
+  if (s.BankrollCents <= 0) return "The bankroll must be more than zero";
+  if (s.BetCents <= 0) return "The bet must be more than zero";
+  if (s.BankrollCents > kMaxSessionCents) return "The bankroll must be at most 10,000,000.00";
+  if (s.BetCents > s.BankrollCents) return "The bet must not be more than the bankroll";
+  if (s.Games < 1 || s.Games > kMaxSessionGames) {
+    return "The games per session must be 1 to " + std::to_string(kMaxSessionGames);
+  }
+  return {};
+}
+
+std::string SessionGameError(const GameState& state) {
+  if (!state.Variants.Plain()) {
+    return "Sessions are worked out on plain pay tables: this one has variants";
+  }
+  return {};
+}
+
+std::vector<std::int64_t> SessionPays(const GameState& state, std::int64_t betCents) {
+  std::vector<std::int64_t> pays;
+  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
+    pays.push_back(RoundedPay(betCents, state.PayTable[state.SpotCount][k].Payout));
+  }
+  return pays;
+}
+
+std::int32_t TopPrizeCatch(const GameState& state) {
+  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
+  std::int32_t top = possible.Most;
+  for (std::int32_t k = possible.Most; k >= possible.Fewest; --k) {
+    if (state.PayTable[state.SpotCount][k].Payout > state.PayTable[state.SpotCount][top].Payout) top = k;
+  }
+  return top;
+}
+
+SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup) {
+  SessionAnalysis refused;
+  refused.Error = SessionSetupError(setup);
+  if (refused.Error.empty()) refused.Error = SessionGameError(state);
+  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
+  if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = "This setup cannot be played";
+  if (!refused.Error.empty()) return refused;
+  const GameLaw law = LawOfAGame(state, setup.BetCents);
+  if (law.PrizeTooLarge) {
+    refused.Error = "A prize of this pay table is too large for the exact figures";
+    return refused;
+  }
+  // The final law tells amounts apart up to start + margin; the margin
+  // doubles until it holds the 95% quantile.
+  for (std::int64_t margin = std::max(setup.BankrollCents, 100 * setup.BetCents);;
+       margin = 2 * margin + law.Step) {
+    SessionProgram program(law, setup, margin);
+    if (program.Width() > kMaxAmounts || program.Work() > kMaxWork) {
+      refused.Error =
+          "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
+          "prizes in whole dollars";
+      return refused;
+    }
+    SessionAnalysis analysis = program.Run();
+    if (QuantilesKnown(analysis)) {
+      analysis.Figures.TopCatch = TopPrizeCatch(state);
+      return analysis;
+    }
+  }
+}
+
+}  // namespace quindo

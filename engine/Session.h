@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/GameState.h"
+
+// Sessions: an evening of games on the current setup and pay table. A
+// session starts with a bankroll and bets the same amount on each game, for
+// at most a given number of games. Money is in whole cents: each game costs
+// the bet and pays the bet times the payout (per 1 bet) rounded to the
+// nearest cent, halves up. Before each game, a bankroll below the bet ends
+// the session: ruin. A session that plays all its games is not ruined,
+// whatever it ends with.
+namespace quindo {
+
+inline constexpr std::int64_t kMaxSessionGames = 100'000;
+// $10,000,000.00.
+inline constexpr std::int64_t kMaxSessionCents = 1'000'000'000;
+
+struct SessionSetup {
+  std::int64_t BankrollCents = 10'000;
+  std::int64_t BetCents = 100;
+  std::int64_t Games = 1'000;
+};
+
+// Why the setup is not a session (a bet above the bankroll, amounts out of
+// range, too many games), or empty.
+std::string SessionSetupError(const SessionSetup& setup);
+
+// Why sessions cannot be worked out on the game's pay table, or empty:
+// sessions take plain payouts, without the pay table's variants.
+std::string SessionGameError(const GameState& state);
+
+// What a game pays in cents for the bet, by catch count 0 .. SpotCount.
+std::vector<std::int64_t> SessionPays(const GameState& state, std::int64_t betCents);
+
+// The catch count whose prize is the highest, the highest such count where
+// several pay the same; only counts that can occur take part.
+std::int32_t TopPrizeCatch(const GameState& state);
+
+// The figures of a session, exact or observed. Money in cents.
+struct SessionFigures {
+  double PRuin = 0;
+  double ExpectedGames = 0;
+  double PAhead = 0;   // final bankroll above the starting one
+  double PEven = 0;    // equal to it
+  double PBehind = 0;  // below it
+  double ExpectedFinal = 0;
+  double SdFinal = 0;
+  std::int64_t MedianFinal = 0;
+  std::int64_t Q05Final = 0;
+  std::int64_t Q95Final = 0;
+  // At least one catch of TopCatch during the session.
+  double PTopPrize = 0;
+  std::int32_t TopCatch = 0;
+  // Survival[t - 1]: the session is still playing after game t (t = 1 ..
+  // Games); after the last game, that it was not ruined.
+  std::vector<double> Survival;
+};
+
+// The exact law of the final bankroll: the probability of each amount of
+// cents from First on in steps of Step, and the mass above the last amount,
+// whose outcomes are not told apart (every one of them ends ahead).
+struct FinalBankrollLaw {
+  std::int64_t First = 0;
+  std::int64_t Step = 1;
+  std::vector<double> Probability;
+  double Above = 0;
+};
+
+struct SessionAnalysis {
+  // Empty when the figures were computed; else why not, in one line.
+  std::string Error;
+  SessionFigures Figures;
+  FinalBankrollLaw Final;
+};
+
+// The exact figures, from the exact catch probabilities of the setup
+// without sampling.
+SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup);
+
+}  // namespace quindo

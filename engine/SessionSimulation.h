@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Library/Random.h"
+#include "engine/BatchKernel.h"
+#include "engine/GameState.h"
+#include "engine/PlayPage.h"
+#include "engine/Session.h"
+
+// Simulated sessions: sessions of Session.h played one after another on
+// the games of one stream of the batch kernel. A session takes the next
+// games of the stream until it is ruined or has played all its games; the
+// next session goes on with the games after them.
+namespace quindo {
+
+inline constexpr std::int64_t kDefaultSessions = 10'000;
+inline constexpr std::int64_t kMaxSessions = 100'000'000;
+
+struct SessionPlayOptions {
+  std::int64_t Sessions = kDefaultSessions;
+  // Every session plays new spots, all of them drawn at random as it
+  // starts; otherwise every session plays the player's spots.
+  bool NewSpotsPerSession = false;
+  // With the player's spots: missing ones are filled at random once, before
+  // the first session, and stay chosen afterwards; without this a run that
+  // lacks spots plays nothing.
+  bool RandomFill = kRandomFillInitially;
+};
+
+// What simulated sessions showed. Money in cents. Only whole sessions are
+// counted: one that a Stop cut short is left out.
+struct SessionTally {
+  std::int64_t Sessions = 0;
+  std::int64_t Ruined = 0;
+  // Final bankroll above, equal to or below the starting one.
+  std::int64_t Ahead = 0;
+  std::int64_t Even = 0;
+  std::int64_t Behind = 0;
+  // Sessions with at least one catch of the top prize (TopPrizeCatch).
+  std::int64_t TopPrize = 0;
+  // The games of all sessions, and the sum of each session's games squared.
+  std::int64_t Games = 0;
+  std::int64_t GamesSquared = 0;
+  // The sum of each session's final bankroll less the starting one, and
+  // of its square.
+  long double ChangeSum = 0;
+  long double ChangeSquares = 0;
+  // RuinedAfter[t - 1]: sessions ruined after game t (t = 1 .. Games - 1 of
+  // the setup; the last entry stays 0, as a session that played all its
+  // games is not ruined).
+  std::vector<std::int64_t> RuinedAfter;
+  // Sessions by final bankroll.
+  std::map<std::int64_t, std::int64_t> Finals;
+
+  // Counts other's sessions in, as played after these: tallies of chunks
+  // added in chunk order give the same sums on any thread count.
+  void Add(const SessionTally& other);
+  // Sessions still playing after game t (t >= 1).
+  std::int64_t StillPlaying(std::int64_t t) const;
+  friend bool operator==(const SessionTally&, const SessionTally&) = default;
+};
+
+// The final bankroll that at least the share level (0 < level <= 1) of the
+// tally's sessions reach or fall below: the least such amount. The tally
+// holds sessions.
+std::int64_t FinalQuantile(const SessionTally& tally, double level);
+// The final bankroll of the given rank (1 .. Sessions) in ascending order.
+std::int64_t FinalOfRank(const SessionTally& tally, std::int64_t rank);
+
+// Plays sessions of the setup and pay table of state on games of the batch
+// kernel. The games come from a BatchRandom taken from random as the
+// player is made; new spots come from random itself.
+class SessionPlayer {
+ public:
+  // spots: the spots of every session, all of state's SpotCount; none for
+  // new random spots per session. setup is a session (SessionSetupError
+  // empty).
+  SessionPlayer(const GameState& state, const SessionSetup& setup,
+                std::optional<NumberMask> spots, RandomSource& random);
+  SessionPlayer(const SessionPlayer&) = delete;
+  SessionPlayer& operator=(const SessionPlayer&) = delete;
+
+  // Plays at most games games, fewer when the tally reaches sessions
+  // sessions; returns the games played. A session may go on in the next
+  // call.
+  std::int64_t Play(std::int64_t games, std::int64_t sessions);
+  std::int64_t Sessions() const { return tally_.Sessions; }
+  // The tally of the whole sessions played so far.
+  SessionTally Tally();
+
+ private:
+  // Games drawn at once: whole groups of the kernel.
+  static constexpr std::size_t kBufferGames = 16 * kBatchGroup;
+
+  void Refill();
+  void StartSession();
+  void EndSession();
+  void FlushFinals();
+  NumberMask RandomSpots();
+
+  std::int32_t pool_;
+  std::int32_t draw_;
+  std::int32_t spotCount_;
+  SessionSetup setup_;
+  std::int32_t topCatch_;
+  // The change of the bankroll by catch count, in cents.
+  std::int64_t change_[kMaxSpotCount + 1] = {};
+  bool newSpots_;
+  BatchRandom batch_;
+  RandomSource& random_;
+  // A permutation of the pool, shuffled in part for each session's new spots.
+  std::int32_t numbers_[kMaxPoolSize];
+  NumberMask spots_{};
+  // The spots the kernel plays, game by game: spots_ once refreshed.
+  NumberMask kernelSpots_[kBufferGames];
+  bool kernelSpotsCurrent_ = false;
+  NumberMask drawn_[kBufferGames];
+  std::uint8_t catches_[kBufferGames] = {};
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  // The session in progress.
+  std::int64_t bankroll_ = 0;
+  std::int64_t played_ = 0;
+  bool hitTop_ = false;
+  SessionTally tally_;
+  // Final bankrolls not yet counted into tally_.Finals.
+  std::vector<std::int64_t> finals_;
+};
+
+}  // namespace quindo

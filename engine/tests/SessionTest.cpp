@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Session.h"
+#include "engine/tests/ExactOdds.h"
+
+using namespace quindo;
+
+namespace {
+
+// A setup with the payouts of its spot row, per 1 bet, from 0 catches up.
+GameState SetupWith(std::int32_t pool, std::int32_t draw, std::int32_t spots,
+                    const std::vector<extended>& payouts) {
+  GameState state;
+  state.PoolSize = pool;
+  state.DrawSize = draw;
+  state.SpotCount = spots;
+  for (std::size_t k = 0; k < payouts.size(); ++k) state.PayTable[spots][k].Payout = payouts[k];
+  return state;
+}
+
+const std::vector<extended> kKeno10 = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
+
+// The figures of a session by playing out every sequence of catch counts,
+// with the probabilities of the GMP oracle.
+struct Enumerated {
+  double pRuin = 0, games = 0, ahead = 0, even = 0, behind = 0, mean = 0, squares = 0, top = 0;
+  std::vector<double> survival;
+  std::vector<std::pair<std::int64_t, double>> finals;
+};
+
+Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
+  std::vector<double> p(static_cast<std::size_t>(state.SpotCount) + 1);
+  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
+    p[static_cast<std::size_t>(k)] = static_cast<double>(
+        ExactCatchProbability(state.PoolSize, state.DrawSize, state.SpotCount, k, false));
+  }
+  const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
+  const std::int32_t top = TopPrizeCatch(state);
+  Enumerated e;
+  e.survival.assign(static_cast<std::size_t>(setup.Games), 0.0);
+  std::vector<std::int32_t> catches(static_cast<std::size_t>(setup.Games), 0);
+  for (;;) {
+    double probability = 1;
+    std::int64_t bankroll = setup.BankrollCents;
+    std::int64_t played = 0;
+    bool hit = false;
+    bool ruined = false;
+    for (std::int64_t g = 0; g < setup.Games; ++g) {
+      if (bankroll < setup.BetCents) {
+        ruined = true;
+        break;
+      }
+      const std::int32_t k = catches[static_cast<std::size_t>(g)];
+      probability *= p[static_cast<std::size_t>(k)];
+      bankroll += pays[static_cast<std::size_t>(k)] - setup.BetCents;
+      hit = hit || k == top;
+      ++played;
+    }
+    // Sequences that differ only after the session ended count once: the
+    // later catch counts are all 0 then.
+    bool counted = true;
+    for (std::int64_t g = played; g < setup.Games; ++g) counted = counted && catches[static_cast<std::size_t>(g)] == 0;
+    if (counted && probability > 0) {
+      e.pRuin += ruined ? probability : 0;
+      e.games += probability * static_cast<double>(played);
+      for (std::int64_t t = 1; t <= setup.Games; ++t) {
+        if (!ruined || t < played) e.survival[static_cast<std::size_t>(t - 1)] += probability;
+      }
+      const auto cents = static_cast<double>(bankroll);
+      e.mean += probability * cents;
+      e.squares += probability * cents * cents;
+      (bankroll > setup.BankrollCents ? e.ahead : bankroll == setup.BankrollCents ? e.even : e.behind) +=
+          probability;
+      e.top += hit ? probability : 0;
+      e.finals.emplace_back(bankroll, probability);
+    }
+    std::size_t g = 0;
+    while (g < catches.size() && ++catches[g] > state.SpotCount) catches[g++] = 0;
+    if (g == catches.size()) break;
+  }
+  std::sort(e.finals.begin(), e.finals.end());
+  return e;
+}
+
+std::int64_t Quantile(const Enumerated& e, double level) {
+  double cumulative = 0;
+  for (const auto& [cents, probability] : e.finals) {
+    cumulative += probability;
+    if (cumulative >= level - 1e-12) return cents;
+  }
+  return e.finals.back().first;
+}
+
+struct SessionCase {
+  const char* name;
+  std::int32_t pool, draw, spots;
+  std::vector<extended> payouts;
+  SessionSetup setup;
+};
+
+const SessionCase kCases[] = {
+    {"keno 10 spots, ruin within reach", 80, 20, 10, kKeno10, {300, 100, 4}},
+    {"fractional cents, halves up", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, {250, 75, 4}},
+    {"a negative payout", 30, 10, 2, {-0.5L, 1, 5}, {200, 50, 4}},
+    {"never pays", 40, 10, 4, {0, 0, 0, 0, 0}, {250, 100, 4}},
+    {"every game pays at least the bet", 20, 10, 2, {1, 1.5L, 3}, {100, 100, 4}},
+    {"wins far above the start", 20, 15, 1, {0, 500}, {100, 100, 4}},
+    {"bet equal to the bankroll", 80, 20, 1, {0, 3}, {100, 100, 3}},
+};
+
+class SessionOracle : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
+  const SessionCase& c = GetParam();
+  const GameState state = SetupWith(c.pool, c.draw, c.spots, c.payouts);
+  const SessionAnalysis a = AnalyzeSession(state, c.setup);
+  ASSERT_EQ(a.Error, "");
+  const Enumerated e = Enumerate(state, c.setup);
+  const SessionFigures& f = a.Figures;
+  constexpr double kP = 1e-12;
+  EXPECT_NEAR(f.PRuin, e.pRuin, kP);
+  EXPECT_NEAR(f.ExpectedGames, e.games, kP);
+  EXPECT_NEAR(f.PAhead, e.ahead, kP);
+  EXPECT_NEAR(f.PEven, e.even, kP);
+  EXPECT_NEAR(f.PBehind, e.behind, kP);
+  EXPECT_NEAR(f.PTopPrize, e.top, kP);
+  EXPECT_NEAR(f.ExpectedFinal, e.mean, 1e-7 * std::max(1.0, std::fabs(e.mean)));
+  const double sd = std::sqrt(std::max(0.0, e.squares - e.mean * e.mean));
+  EXPECT_NEAR(f.SdFinal, sd, 1e-6 * std::max(1.0, sd));
+  EXPECT_EQ(f.Q05Final, Quantile(e, 0.05));
+  EXPECT_EQ(f.MedianFinal, Quantile(e, 0.5));
+  EXPECT_EQ(f.Q95Final, Quantile(e, 0.95));
+  ASSERT_EQ(f.Survival.size(), e.survival.size());
+  for (std::size_t t = 0; t < e.survival.size(); ++t) EXPECT_NEAR(f.Survival[t], e.survival[t], kP) << t;
+  // The final law: each amount's probability, the rest above it.
+  double told = 0;
+  for (const auto& [cents, probability] : e.finals) {
+    const std::int64_t offset = cents - a.Final.First;
+    if (offset % a.Final.Step == 0 && offset >= 0 &&
+        offset / a.Final.Step < static_cast<std::int64_t>(a.Final.Probability.size())) {
+      told += probability;
+    }
+  }
+  double law = a.Final.Above;
+  for (const double p : a.Final.Probability) law += p;
+  EXPECT_NEAR(law, 1, kP);
+  EXPECT_NEAR(a.Final.Above, 1 - told, kP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, SessionOracle, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           }
+                           return name;
+                         });
+
+// Wald's identity: the expected final bankroll is the start less the bet's
+// expected loss per game times the expected games, with the return of the
+// table rounded to cents.
+TEST(Sessions, ExpectedFinalFollowsWaldsIdentity) {
+  struct Long {
+    GameState state;
+    SessionSetup setup;
+  };
+  const std::vector<Long> cases = {
+      {SetupWith(80, 20, 10, kKeno10), {10'000, 100, 1'000}},
+      {SetupWith(80, 20, 10, kKeno10), {2'000, 25, 3'000}},
+      {SetupWith(20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}), {5'000, 75, 500}},
+      {SetupWith(100, 50, 20, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 10, 100, 1000, 10000}),
+       {5'000, 50, 2'000}},
+  };
+  for (const Long& c : cases) {
+    const SessionAnalysis a = AnalyzeSession(c.state, c.setup);
+    ASSERT_EQ(a.Error, "");
+    const std::vector<std::int64_t> pays = SessionPays(c.state, c.setup.BetCents);
+    long double returned = 0;
+    for (std::int32_t k = 0; k <= c.state.SpotCount; ++k) {
+      returned += ExactCatchProbability(c.state.PoolSize, c.state.DrawSize, c.state.SpotCount, k, false) *
+                  static_cast<long double>(pays[static_cast<std::size_t>(k)]);
+    }
+    const long double loss = static_cast<long double>(c.setup.BetCents) - returned;
+    const long double wald =
+        static_cast<long double>(c.setup.BankrollCents) - loss * a.Figures.ExpectedGames;
+    // Money within 1e-7 of a currency unit, 1e-5 cents.
+    EXPECT_NEAR(a.Figures.ExpectedFinal, static_cast<double>(wald), 1e-5);
+    EXPECT_NEAR(a.Figures.PAhead + a.Figures.PEven + a.Figures.PBehind, 1, 1e-12);
+    EXPECT_NEAR(a.Figures.Survival.back(), 1 - a.Figures.PRuin, 1e-12);
+  }
+}
+
+TEST(Sessions, PaysAreRoundedToTheNearestCentHalvesUp) {
+  const GameState state = SetupWith(20, 5, 5, {0.005L, 1.77L, 2.675L, -0.005L, 0.125L, 1e30L});
+  EXPECT_EQ(SessionPays(state, 100), (std::vector<std::int64_t>{1, 177, 268, 0, 13, 10'000'000'000'000}));
+  EXPECT_EQ(SessionPays(state, 4)[4], 1);
+  EXPECT_EQ(AnalyzeSession(state, {1000, 100, 10}).Error,
+            "A prize of this pay table is too large for the exact figures");
+}
+
+TEST(Sessions, TopPrizeIsTheHighestCountOfTheHighestPayout) {
+  EXPECT_EQ(TopPrizeCatch(SetupWith(80, 20, 10, kKeno10)), 10);
+  EXPECT_EQ(TopPrizeCatch(SetupWith(80, 20, 4, {0, 1, 5, 5, 2})), 3);
+  // Never paying: the highest count that can occur.
+  EXPECT_EQ(TopPrizeCatch(SetupWith(80, 3, 5, {0, 0, 0, 0, 0, 0})), 3);
+}
+
+TEST(Sessions, BadSetupsAreRefusedInOneLine) {
+  const GameState state = SetupWith(80, 20, 10, kKeno10);
+  const struct {
+    SessionSetup setup;
+    const char* error;
+  } cases[] = {
+      {{0, 100, 10}, "The bankroll must be more than zero"},
+      {{-5, 100, 10}, "The bankroll must be more than zero"},
+      {{100, 0, 10}, "The bet must be more than zero"},
+      {{100, 101, 10}, "The bet must not be more than the bankroll"},
+      {{kMaxSessionCents + 1, 100, 10}, "The bankroll must be at most 10,000,000.00"},
+      {{100, 100, 0}, "The games per session must be 1 to 100000"},
+      {{100, 100, kMaxSessionGames + 1}, "The games per session must be 1 to 100000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SessionSetupError(c.setup), c.error);
+    EXPECT_EQ(AnalyzeSession(state, c.setup).Error, c.error);
+  }
+  EXPECT_EQ(SessionSetupError({100, 100, 1}), "");
+  // Sessions take plain payouts: a table with variants is refused.
+  GameState multiplied = state;
+  multiplied.Variants.Multipliers.push_back({2, 1});
+  EXPECT_EQ(AnalyzeSession(multiplied, {1000, 100, 10}).Error,
+            "Sessions are worked out on plain pay tables: this one has variants");
+  // Cents and one game in every amount: more amounts than the program keeps.
+  EXPECT_NE(AnalyzeSession(SetupWith(20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L}),
+                           {kMaxSessionCents, 1, kMaxSessionGames})
+                .Error,
+            "");
+}
+
+}  // namespace

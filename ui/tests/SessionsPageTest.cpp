@@ -1,0 +1,484 @@
+// The Sessions page of the main window under Qt Test on the offscreen
+// platform: the real widgets and engine, a desktop that answers dialogs in
+// advance. The page renders the session report; the tests build the same
+// report from the engine's own figures and compare cell by cell.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Library/Random.h"
+#include "engine/HeadlessView.h"
+#include "engine/SessionReport.h"
+#include "paytable/PayTableFiles.h"
+#include "ui/Form1.h"
+#include "ui/IntSpinBox.h"
+#include "ui/SessionCharts.h"
+#include "ui/SpotBoard.h"
+#include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestMain.h"
+
+using namespace quindo;
+
+using quindo::ui::TForm1;
+
+namespace {
+
+// The seed of the seeded simulations; QUINDO_UI_SEED replays another.
+std::uint64_t RunSeed() {
+  const char* text = std::getenv("QUINDO_UI_SEED");
+  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20260101;
+  std::printf("run seed %llu (replay with QUINDO_UI_SEED=%llu)\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+  return seed;
+}
+
+QString GridText(const QTableWidget* grid, int row, int col) {
+  const QTableWidgetItem* item = grid->item(row, col);
+  return item == nullptr ? QString() : item->text();
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+class SessionsPageTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedDesktop> desktop_;
+  std::unique_ptr<TForm1> form_;
+
+  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
+  const GameState& State() const { return form_->Engine().State(); }
+  quindo::ui::SessionsPage& Page() { return form_->Sessions(); }
+
+  void ClickTab(QWidget* sheet) {
+    QTabBar* tabs = C().PageControl1->tabBar();
+    const QRect tab = tabs->tabRect(C().PageControl1->indexOf(sheet));
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tab.center());
+  }
+
+  static void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+  // Writes the session into the page's fields and shows the page, which
+  // then works out its exact figures.
+  void EnterSession(const QString& bankroll, const QString& bet, int games, int sessions = 10000) {
+    C().BankrollEdit->setText(bankroll);
+    C().BetEdit->setText(bet);
+    C().SessionGamesEdit->setValue(games);
+    C().SessionCountEdit->setValue(sessions);
+    ClickTab(C().SessionsSheet);
+  }
+
+  void Click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    Page().Settle();
+  }
+
+  void LoadExampleTable() {
+    const QString example = QDir(QStringLiteral(QUINDO_PROGRAM_DIR "/examples"))
+                                .filePath(QStringLiteral("keno-10-spot.pay"));
+    QVERIFY(LoadPayTable(form_->Engine(), example.toStdString()).Loaded());
+    // The loaded table reaches the game as leaving the pay table page takes it.
+    form_->Engine().PayTableSheetEnter();
+    form_->Engine().PayTableSheetExit();
+    QCOMPARE(double(State().PayTable[10][10].Payout), 100000.0);
+  }
+
+  // The report of the session on the current game, from the engine's own
+  // exact figures and the given sessions.
+  SessionReport ExpectedReport(const SessionSetup& setup, const SessionTally* tally) const {
+    return BuildSessionReport(State(), setup, AnalyzeSession(State(), setup), tally,
+                              form_->Engine().Format());
+  }
+
+  // Every cell of the table and the sentence are the report's.
+  void CompareTable(const SessionReport& expected) {
+    const QTableWidget* grid = C().SessionGrid;
+    QCOMPARE(grid->rowCount(), int(expected.Rows.size()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const SessionFigureRow& figure = expected.Rows[static_cast<std::size_t>(row)];
+      QCOMPARE(GridText(grid, row, 0), Text(figure.Label));
+      QCOMPARE(GridText(grid, row, 1), Text(figure.ExactText));
+      QCOMPARE(GridText(grid, row, 2), Text(figure.ObservedText));
+      QCOMPARE(GridText(grid, row, 3), Text(IntervalText(figure)));
+    }
+    QCOMPARE(C().AgreementLbl->text(), Text(expected.Verdict));
+  }
+
+  QStringList TableTexts() const {
+    QStringList texts;
+    for (int row = 0; row < C().SessionGrid->rowCount(); ++row) {
+      for (int col = 0; col < C().SessionGrid->columnCount(); ++col) {
+        texts.append(GridText(C().SessionGrid, row, col));
+      }
+    }
+    return texts;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    desktop_ = std::make_unique<ScriptedDesktop>();
+    form_ = std::make_unique<TForm1>(*desktop_, FormatSettings::UsEnglish());
+    form_->Engine().SetClockSeeding(false);
+    quindo::SeedRandom(7);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(State().PoolSize, 80);
+  }
+
+  void cleanup() {
+    form_.reset();
+    desktop_.reset();
+  }
+
+  void pageComesAfterResultsWithTheDefaultSession() {
+    const QTabWidget* pages = C().PageControl1;
+    const int at = pages->indexOf(C().SessionsSheet);
+    QCOMPARE(at, pages->indexOf(C().ResultsSheet) + 1);
+    QCOMPARE(pages->tabText(at), QStringLiteral("Sessions"));
+    QCOMPARE(pages->tabText(at + 1), QStringLiteral("Payout table maintenance"));
+    QCOMPARE(C().BankrollEdit->text(), QStringLiteral("$100.00"));
+    QCOMPARE(C().BetEdit->text(), QStringLiteral("$1.00"));
+    QCOMPARE(C().SessionGamesEdit->value(), 1000);
+    QCOMPARE(C().SessionCountEdit->value(), 10000);
+    QCOMPARE(C().SessionGamesEdit->maximum(), int(kMaxSessionGames));
+    QVERIFY(!C().SessionStopBtn->isEnabled());
+    // Opening the page works out the exact figures of the session in the
+    // fields, on a thread of their own, and shows them once they are known.
+    LoadExampleTable();
+    ClickTab(C().SessionsSheet);
+    QVERIFY(Page().Analysed().has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(!Page().Working(), 120000);
+    CompareTable(ExpectedReport(SessionSetup{}, nullptr));
+    // Meanwhile the page says so and shows no exact figure.
+    C().SessionGamesEdit->setValue(900);
+    C().AnalyseBtn->click();
+    QVERIFY(Page().Working());
+    QCOMPARE(C().AgreementLbl->text(), QStringLiteral("Working out the exact figures of this session\u2026"));
+    QCOMPARE(GridText(C().SessionGrid, 0, 1), QString());
+    Page().Settle();
+    CompareTable(ExpectedReport({10000, 100, 900}, nullptr));
+  }
+
+  void analyseShowsTheEnginesExactFigures_data() {
+    QTest::addColumn<int>("spots");
+    QTest::addColumn<bool>("example");
+    QTest::addColumn<QString>("bankroll");
+    QTest::addColumn<QString>("bet");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<qint64>("bankrollCents");
+    QTest::addColumn<qint64>("betCents");
+    QTest::newRow("the user guide's example") << 10 << true << "100" << "$1" << 1000
+                                              << qint64(10000) << qint64(100);
+    QTest::newRow("break-even table, half-dollar bets") << 10 << false << "$1,250.5" << "0.50" << 120
+                                                        << qint64(125050) << qint64(50);
+    QTest::newRow("three spots") << 3 << false << "20" << "$0.25" << 200 << qint64(2000) << qint64(25);
+  }
+
+  void analyseShowsTheEnginesExactFigures() {
+    QFETCH(int, spots);
+    QFETCH(bool, example);
+    QFETCH(QString, bankroll);
+    QFETCH(QString, bet);
+    QFETCH(int, games);
+    QFETCH(qint64, bankrollCents);
+    QFETCH(qint64, betCents);
+    C().SpotEdit->setValue(spots);
+    if (example) LoadExampleTable();
+    EnterSession(QStringLiteral("10"), QStringLiteral("1"), 10);
+    Page().Settle();
+    // Typed in the shown page.
+    TypeInto(C().BankrollEdit, bankroll);
+    TypeInto(C().BetEdit, bet);
+    C().SessionGamesEdit->setValue(games);
+    Click(C().AnalyseBtn);
+    QCOMPARE(desktop_->messages, QStringList());
+    const SessionSetup setup{bankrollCents, betCents, games};
+    QVERIFY(Page().Analysed().has_value());
+    QCOMPARE(Page().Analysed()->BankrollCents, setup.BankrollCents);
+    QCOMPARE(Page().Analysed()->BetCents, setup.BetCents);
+    // The fields show the session as the window writes money.
+    QCOMPARE(C().BankrollEdit->text(), Text(FormatMoney(static_cast<extended>(bankrollCents) / 100,
+                                                        FormatSettings::UsEnglish())));
+    const SessionReport expected = ExpectedReport(setup, nullptr);
+    QVERIFY(expected.ExactError.empty());
+    CompareTable(expected);
+    QCOMPARE(GridText(C().SessionGrid, 0, 0), QStringLiteral("Probability of ruin"));
+    QCOMPARE(GridText(C().SessionGrid, 0, 2), QString());
+
+    // The charts hold the exact law and curve, no simulation.
+    const quindo::ui::BankrollChart* final = C().FinalChart;
+    QVERIFY(final->Exact()->count() > 0);
+    QCOMPARE(final->Simulated()->count(), 0);
+    const quindo::ui::SurvivalChart* survival = C().SurvivalCurve;
+    QCOMPARE(survival->Exact()->count(), std::min(games + 1, 400));
+    QCOMPARE(survival->Exact()->at(0), QPointF(0, 1));
+    QCOMPARE(survival->Exact()->points().constLast(),
+             QPointF(games, double(expected.ExactSurvival.back())));
+    QCOMPARE(survival->Simulated()->count(), 0);
+  }
+
+  // The figures follow the game once the page is in view again; a
+  // simulation of the earlier game is dropped.
+  void exactFiguresFollowTheGame() {
+    EnterSession(QStringLiteral("50"), QStringLiteral("1"), 100, 200);
+    Click(C().SimulateBtn);
+    QVERIFY(Page().Tally().has_value());
+    QVERIFY(!GridText(C().SessionGrid, 0, 2).isEmpty());
+
+    ClickTab(C().TabSheet2);
+    C().SpotEdit->setValue(4);
+    QTest::qWait(0);
+    ClickTab(C().SessionsSheet);
+    Page().Settle();
+    QVERIFY(!Page().Tally().has_value());
+    CompareTable(ExpectedReport({5000, 100, 100}, nullptr));
+    QCOMPARE(GridText(C().SessionGrid, 0, 2), QString());
+
+    // A new pay table is a new game too.
+    LoadExampleTable();
+    C().SpotEdit->setValue(10);
+    LoadExampleTable();
+    QTest::qWait(0);
+    Page().Settle();
+    CompareTable(ExpectedReport({5000, 100, 100}, nullptr));
+  }
+
+  void badFieldsGiveAMessageAndChangeNothing_data() {
+    QTest::addColumn<QString>("bankroll");
+    QTest::addColumn<QString>("bet");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << "ten" << "$1.00"
+        << "The bankroll \"ten\" is not an amount of money such as $1,234.50 (at most two decimals)";
+    QTest::newRow("a third decimal") << "$100.00" << "0.005"
+        << "The bet \"0.005\" is not an amount of money such as $1,234.50 (at most two decimals)";
+    QTest::newRow("negative") << "-100" << "$1.00"
+        << "The bankroll \"-100\" is not an amount of money such as $1,234.50 (at most two decimals)";
+    QTest::newRow("empty") << "" << "$1.00"
+        << "The bankroll \"\" is not an amount of money such as $1,234.50 (at most two decimals)";
+    QTest::newRow("control characters escaped") << "1\x1b[2J" << "$1.00"
+        << "The bankroll \"1\\x1b[2J\" is not an amount of money such as $1,234.50 (at most two decimals)";
+    QTest::newRow("zero") << "0" << "$1.00" << "The bankroll must be more than zero";
+    QTest::newRow("zero bet") << "100" << "0.00" << "The bet must be more than zero";
+    QTest::newRow("bet above the bankroll") << "$10" << "$10.01" << "The bet must not be more than the bankroll";
+    QTest::newRow("too much") << "$10,000,000.01" << "1" << "The bankroll must be at most 10,000,000.00";
+  }
+
+  void badFieldsGiveAMessageAndChangeNothing() {
+    QFETCH(QString, bankroll);
+    QFETCH(QString, bet);
+    QFETCH(QString, message);
+    EnterSession(QStringLiteral("40"), QStringLiteral("2"), 50, 100);
+    Click(C().SimulateBtn);
+    QCOMPARE(desktop_->messages, QStringList());
+    const QStringList before = TableTexts();
+    const std::int64_t sessions = Page().Tally()->Sessions;
+    for (QPushButton* button : {C().AnalyseBtn, C().SimulateBtn}) {
+      desktop_->messages.clear();
+      // Set, not typed: Escape is a key of the window.
+      C().BankrollEdit->setText(bankroll);
+      C().BetEdit->setText(bet);
+      Click(button);
+      QCOMPARE(desktop_->messages, QStringList({message}));
+      // What was typed stays to be corrected; the figures stay.
+      QCOMPARE(C().BankrollEdit->text(), bankroll);
+      QCOMPARE(C().BetEdit->text(), bet);
+      QCOMPARE(TableTexts(), before);
+      QCOMPARE(Page().Analysed()->BankrollCents, 4000);
+      QCOMPARE(Page().Tally()->Sessions, sessions);
+    }
+  }
+
+  // The simulated column and the sentence render the report of the
+  // sessions played; the same seed plays the same sessions on an engine of
+  // its own.
+  void seededSimulationFillsTheSimulatedColumn_data() {
+    QTest::addColumn<bool>("newSpots");
+    QTest::newRow("the player's spots") << false;
+    QTest::newRow("new spots per session") << true;
+  }
+
+  void seededSimulationFillsTheSimulatedColumn() {
+    QFETCH(bool, newSpots);
+    LoadExampleTable();
+    EnterSession(QStringLiteral("20"), QStringLiteral("1"), 200, 3000);
+    C().SessionRandomSpots->setChecked(newSpots);
+    const std::uint64_t seed = RunSeed();
+    // The player's spots: the replay plays the ones the run filled in.
+    quindo::SeedRandom(seed);
+    const GameState before = State();
+    Click(C().SimulateBtn);
+    QCOMPARE(desktop_->messages, QStringList());
+    QVERIFY(Page().Tally().has_value());
+    const SessionTally& tally = *Page().Tally();
+    QCOMPARE(tally.Sessions, 3000);
+    const SessionSetup setup{2000, 100, 200};
+    const SessionReport expected = ExpectedReport(setup, &tally);
+    CompareTable(expected);
+    QVERIFY2(C().AgreementLbl->text().startsWith(QStringLiteral("The simulation agrees with the exact figures")),
+             qPrintable(C().AgreementLbl->text()));
+    QCOMPARE(form_->Engine().State().GamesPlayed, before.GamesPlayed);
+    QVERIFY(C().FinalChart->Simulated()->count() > 0);
+    QCOMPARE(C().SurvivalCurve->Simulated()->count(), 201);
+
+    HeadlessView view;
+    RandomSource random(seed);
+    KenoEngine replay(view, FormatSettings::UsEnglish(), random);
+    replay.ContinueFrom(before);
+    SessionPlayOptions options;
+    options.Sessions = 3000;
+    options.NewSpotsPerSession = newSpots;
+    options.RandomFill = true;
+    const SessionRun again = replay.PlaySessions(setup, options);
+    QVERIFY(again.Error.empty());
+    QVERIFY(again.Tally == tally);
+  }
+
+  void stopAndEscapeEndASimulation_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Stop button") << false;
+    QTest::newRow("Escape key") << true;
+  }
+
+  void stopAndEscapeEndASimulation() {
+    QFETCH(bool, byEscape);
+    LoadExampleTable();
+    EnterSession(QStringLiteral("100"), QStringLiteral("1"), 1000, int(kMaxSessions));
+    bool locked = false;
+    bool stopOn = false;
+    QString progress;
+    QTimer::singleShot(0, this, [&] {
+      const quindo::ui::Form1Controls& c = C();
+      locked = true;
+      for (QWidget* control : std::initializer_list<QWidget*>{
+               c.AnalyseBtn, c.SimulateBtn, c.SessionExportBtn, c.BankrollEdit, c.BetEdit,
+               c.SessionGamesEdit, c.SessionCountEdit, c.SessionRandomSpots, c.Play1Btn, c.PoolEdit,
+               c.StringGrid1, c.KenoSetupBtn, c.LoadBtn, c.ExportBtn}) {
+        locked = locked && !control->isEnabled();
+      }
+      stopOn = c.SessionStopBtn->isEnabled();
+      progress = c.RunProgress->text();
+      if (byEscape) {
+        QTest::keyClick(form_.get(), Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(c.SessionStopBtn, Qt::LeftButton);
+      }
+    });
+    Click(C().SimulateBtn);
+    QVERIFY(locked);
+    QVERIFY(stopOn);
+    QCOMPARE(progress, QStringLiteral("0%"));
+    QVERIFY(!form_->Engine().RunInProgress());
+    QVERIFY(Page().Tally().has_value());
+    QVERIFY(Page().Tally()->Sessions < kMaxSessions);
+    // The page shows the sessions finished; the controls are back.
+    QCOMPARE(Page().Report().Sessions, Page().Tally()->Sessions);
+    QVERIFY(C().SimulateBtn->isEnabled());
+    QVERIFY(C().BankrollEdit->isEnabled());
+    QVERIFY(C().Play1Btn->isEnabled());
+    QVERIFY(!C().SessionStopBtn->isEnabled());
+    QCOMPARE(C().RunProgress->text(), QString());
+    QCOMPARE(desktop_->messages, QStringList());
+  }
+
+  // The bars lie on the amounts' lattice and hold the whole law.
+  void chartBarsHoldTheLaw_data() {
+    QTest::addColumn<int>("amounts");
+    QTest::addColumn<int>("perBar");
+    QTest::addColumn<bool>("exactKnown");
+    QTest::newRow("an amount a bar") << 60 << 1 << true;
+    QTest::newRow("amounts grouped") << 201 << 4 << true;
+    QTest::newRow("simulated only") << 1000 << 17 << false;
+  }
+
+  void chartBarsHoldTheLaw() {
+    QFETCH(int, amounts);
+    QFETCH(int, perBar);
+    QFETCH(bool, exactKnown);
+    // Amounts of $0.37 + $1.50 i; the exact law skips every third amount.
+    FinalBankrollChart law;
+    double exactMass = 0;
+    double observedMass = 0;
+    for (int i = 0; i < amounts; ++i) {
+      FinalBankrollPoint point{37 + 150 * i, std::nullopt, 1.0L / (i + 2)};
+      if (exactKnown && i % 3 != 1) point.Exact = 1.0L / (i + 1);
+      exactMass += double(point.Exact.value_or(0));
+      observedMass += double(*point.Observed);
+      law.Points.push_back(point);
+    }
+    const std::vector<quindo::ui::BankrollBar> bars = quindo::ui::BankrollBars(law, 60);
+    QCOMPARE(int(bars.size()), (amounts + perBar - 1) / perBar);
+    double exact = 0;
+    double observed = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      QCOMPARE(bars[i].FromCents, 37 + 150 * perBar * std::int64_t(i));
+      QCOMPARE(bars[i].ToCents - bars[i].FromCents, 150 * perBar);
+      QCOMPARE(bars[i].Exact.has_value(), exactKnown);
+      exact += bars[i].Exact.value_or(0);
+      observed += *bars[i].Simulated;
+    }
+    QCOMPARE(exact, exactMass);
+    QCOMPARE(observed, observedMass);
+  }
+
+  void exportWritesTheReportAsCsv() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    LoadExampleTable();
+    EnterSession(QStringLiteral("30"), QStringLiteral("0.50"), 120, 500);
+    quindo::SeedRandom(RunSeed());
+    Click(C().SimulateBtn);
+    const QString path = folder.filePath(QStringLiteral("sessions.csv"));
+    desktop_->saveAnswers.push_back(path);
+    QTest::mouseClick(C().SessionExportBtn, Qt::LeftButton);
+    QCOMPARE(desktop_->messages, QStringList());
+    QCOMPARE(desktop_->saveRequests.size(), std::size_t{1});
+    QCOMPARE(desktop_->saveRequests[0].ProposedName, QStringLiteral("quindo-sessions.csv"));
+    QCOMPARE(desktop_->saveRequests[0].DefaultSuffix, QStringLiteral("csv"));
+    const QByteArray bytes = FileBytes(path);
+    QCOMPARE(bytes, QByteArray::fromStdString(SessionCsv(ExpectedReport({3000, 50, 120}, &*Page().Tally()))));
+    QVERIFY(bytes.startsWith("Size of number pool,80\r\n"));
+
+    // A file that cannot be written leaves the earlier one; the next export
+    // proposes the last file written.
+    desktop_->saveAnswers.push_back(path + QStringLiteral("/again.csv"));
+    QTest::mouseClick(C().SessionExportBtn, Qt::LeftButton);
+    QCOMPARE(desktop_->messages, QStringList({"Cannot export the sessions to \"" + path +
+                                              "/again.csv\": Not a directory"}));
+    QCOMPARE(FileBytes(path), bytes);
+    QTest::mouseClick(C().SessionExportBtn, Qt::LeftButton);
+    QCOMPARE(desktop_->saveRequests.back().ProposedName, path);
+  }
+};
+
+int main(int argc, char* argv[]) { return RunWindowTests<SessionsPageTest>(argc, argv); }
+
+#include "SessionsPageTest.moc"
