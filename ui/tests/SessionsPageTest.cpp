@@ -374,6 +374,8 @@ class SessionsPageTest : public QObject {
     EnterSession(QStringLiteral("100"), QStringLiteral("1"), 1000, int(kMaxSessions));
     bool locked = false;
     bool stopOn = false;
+    bool shareShown = false;
+    std::int64_t sessionsAsked = 0;
     QString progress;
     QTimer::singleShot(0, this, [&] {
       const quindo::ui::Form1Controls& c = C();
@@ -386,6 +388,11 @@ class SessionsPageTest : public QObject {
       }
       stopOn = c.SessionStopBtn->isEnabled();
       progress = c.RunProgress->text();
+      // The bar measures the sessions finished against those asked for.
+      const KenoEngine& engine = form_->Engine();
+      shareShown = c.RunProgress->value() ==
+                   static_cast<int>(engine.RunProgress() * c.RunProgress->maximum() / engine.RunLength());
+      sessionsAsked = engine.RunLength();
       if (byEscape) {
         QTest::keyClick(form_.get(), Qt::Key_Escape);
       } else {
@@ -396,6 +403,8 @@ class SessionsPageTest : public QObject {
     QVERIFY(locked);
     QVERIFY(stopOn);
     QCOMPARE(progress, QStringLiteral("0%"));
+    QVERIFY(shareShown);
+    QCOMPARE(sessionsAsked, kMaxSessions);
     QVERIFY(!form_->Engine().RunInProgress());
     QVERIFY(Page().Tally().has_value());
     QVERIFY(Page().Tally()->Sessions < kMaxSessions);
