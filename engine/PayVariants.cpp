@@ -11,8 +11,14 @@ namespace quindo {
 
 namespace {
 
+// Appended piece by piece: GCC 12's -Wrestrict misreads "(" + text at -O3.
 std::string CellText(const PayCell& cell) {
-  return "(" + FormatInteger(cell.Spots) + " spots, " + FormatInteger(cell.Catches) + " catches)";
+  std::string text = "(";
+  text += FormatInteger(cell.Spots);
+  text += " spots, ";
+  text += FormatInteger(cell.Catches);
+  text += " catches)";
+  return text;
 }
 
 std::string MultiplierProblem(const PayVariants& v) {
