@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "engine/PlayPage.h"
+#include "ui/Accessibility.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
@@ -424,6 +425,7 @@ void ShowJackpotChart(const Form1Controls& c, bool shown) {
 }
 
 Form1Controls BuildForm1(QMainWindow& form) {
+  InstallAccessibleInterfaces();
   form.setWindowTitle(QStringLiteral("Quindo V2.0"));
   form.setFont(UiFont(Face::MsSansSerif, 13, true));
   Form1Controls c;
@@ -449,6 +451,7 @@ Form1Controls BuildForm1(QMainWindow& form) {
   BuildResultsPage(c);
   BuildPayTablePage(c);
   BuildStatusBar(c, form);
+  DescribeControls(c);
   return c;
 }
 
