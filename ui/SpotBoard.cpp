@@ -129,6 +129,7 @@ void SpotBoard::PressCell(QPoint cell) {
 
 void SpotBoard::Redraw() {
   update();
+  if (!isEnabled()) return;
   const Cells now = CellStates();
   if (now == announced_) return;
   AnnounceCellChanges(*this, announced_, now);
@@ -139,6 +140,11 @@ void SpotBoard::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
   AnnounceCurrentCell(*this);
+}
+
+void SpotBoard::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && isEnabled()) Redraw();
 }
 
 void SpotBoard::focusOutEvent(QFocusEvent* event) {

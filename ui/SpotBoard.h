@@ -60,7 +60,8 @@ class SpotBoard : public QWidget {
   // click; nothing for a cell beyond the board.
   void PressCell(QPoint cell);
   // Repaints the board after its cells changed, and tells the assistive
-  // technology which ones.
+  // technology which ones. A disabled board (during a run) tells nothing
+  // until it is enabled again, and then only what changed in all.
   void Redraw();
 
  protected:
@@ -69,6 +70,7 @@ class SpotBoard : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // The cell under point, or (-1, -1) on a grid line or the frame.

@@ -3,6 +3,8 @@
 // and a description on every control.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QButtonGroup>
+#include <QPushButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Library/Random.h"
 #include "engine/KenoEngine.h"
 #include "ui/Form1.h"
 #include "ui/LinkLabel.h"
@@ -266,6 +269,28 @@ class AccessibilityTest : public QObject {
     form_->Engine().SetUpGame(80, 20, 3);
     QCOMPARE(TakeEvents(), QStringList({"state 0 '1' checked", "name 0 '1'", "state 23 '24' checked",
                                         "name 23 '24'"}));
+
+    // A disabled board, as during a run, tells what changed once it is
+    // enabled again, and only the changes that remain.
+    C().StringGrid1->setEnabled(false);
+    for (const int number : {7, 8, 7}) form_->Engine().ToggleSpot(number);
+    QCOMPARE(TakeEvents(), QStringList());
+    C().StringGrid1->setEnabled(true);
+    QCOMPARE(TakeEvents(), QStringList({"state 7 '8, selected' checked", "name 7 '8, selected'"}));
+  }
+
+  // A run changes the spots at every block of games and ends with an empty
+  // board; the board tells only that change, once the run is over.
+  void aRunTellsOnlyHowTheBoardEnds() {
+    quindo::SeedRandom(3);
+    for (const int number : {5, 9}) form_->Engine().ToggleSpot(number);
+    TakeEvents();
+    C().NbrgamesItems->button(3)->click();  // 100 games, 10 blocks of random spots
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QCOMPARE(State().GamesPlayed, 100);
+    QCOMPARE(State().SelectedCount, 0);
+    QCOMPARE(TakeEvents(), QStringList({"state 4 '5' checked", "name 4 '5'", "state 8 '9' checked",
+                                        "name 8 '9'"}));
   }
 
   // The items' actions press the cell as a click does, under the engine's
