@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -118,7 +118,7 @@ struct Walk {
 
 // An event of the board as the watcher saw it: its type, the item's index
 // (-1 for the board), the item's name then, and a change of the checked state.
-QString Describe(QAccessibleEvent& event, QAccessibleInterface* board) {
+QString EventText(QAccessibleEvent& event, QAccessibleInterface* board) {
   QAccessibleInterface* target = event.accessibleInterface();
   const int index = target == board ? -1 : board->indexOfChild(target);
   QString text = QStringLiteral("%1 %2 '%3'")
@@ -174,7 +174,7 @@ class AccessibilityTest : public QObject {
     QTRY_COMPARE(State().PoolSize, 80);
     C().PageControl1->setCurrentIndex(kPlay);
     quindo::ui::WatchAccessibleEvents(
-        [this](QAccessibleEvent& event) { events_.append(Describe(event, Board())); });
+        [this](QAccessibleEvent& event) { events_.append(EventText(event, Board())); });
   }
 
   void cleanup() {
