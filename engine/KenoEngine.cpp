@@ -137,10 +137,12 @@ SpotChange KenoEngine::ToggleSpot(std::int32_t number) {
   if (number < 1 || number > state_.PoolSize) return SpotChange::OutsidePool;
   if (state_.Selected[number]) {
     RemoveSpot(number);
+    view_.RedrawSpotGrid();
     return SpotChange::Removed;
   }
   if (state_.SelectedCount >= state_.SpotCount) return SpotChange::Full;
   AddSpot(number);
+  view_.RedrawSpotGrid();
   return SpotChange::Added;
 }
 
@@ -823,19 +825,23 @@ void KenoEngine::StopBtnClick() { RequestStop(); }
 
 // --- Spot board ------------------------------------------------------------------
 
+SpotCell KenoEngine::SpotCellAt(std::int32_t col, std::int32_t row) const {
+  const std::int32_t number = BoardCellNumber(col, row);
+  if (number == 0 || number > state_.PoolSize) return {};
+  return {number, state_.Selected[number]};
+}
+
 void KenoEngine::StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect) {
-  const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
-  const std::int32_t m = onBoard ? kBoardColumns * row + col + 1 : 0;
-  const bool selected = onBoard && state_.Selected[m];
-  view_.FillSpotCell(rect, selected ? kSelectedColour : kBoardColour, kOutlineColour);
-  if (onBoard && m <= state_.PoolSize) {
-    view_.WriteSpotCellText(rect, kTextOffset, kTextOffset, FormatInteger(m), selected);
+  const SpotCell cell = SpotCellAt(col, row);
+  view_.FillSpotCell(rect, cell.Selected ? kSelectedColour : kBoardColour, kOutlineColour);
+  if (cell.Number != 0) {
+    view_.WriteSpotCellText(rect, kTextOffset, kTextOffset, FormatInteger(cell.Number), cell.Selected);
   }
 }
 
 bool KenoEngine::StringGrid1SelectCell(std::int32_t col, std::int32_t row) {
-  if (col < 0 || col >= kBoardColumns || row < 0 || row >= kBoardRows) return true;
-  if (ToggleSpot(kBoardColumns * row + col + 1) == SpotChange::Full) view_.Beep();
+  const std::int32_t number = BoardCellNumber(col, row);
+  if (number != 0 && ToggleSpot(number) == SpotChange::Full) view_.Beep();
   return true;
 }
 

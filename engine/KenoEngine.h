@@ -108,7 +108,8 @@ class KenoEngine {
   // taken.
   GameSetup SetUpGame(std::int32_t pool, std::int32_t draw, std::int32_t spots);
   GameSetup Setup() const { return {state_.PoolSize, state_.DrawSize, state_.SpotCount}; }
-  // Adds number to the spots, or removes it when it is one of them.
+  // Adds number to the spots, or removes it when it is one of them; the
+  // board is redrawn when a spot changed.
   SpotChange ToggleSpot(std::int32_t number);
   // Adds number to the spots unless it is one already; true when it is one
   // of the spots afterwards.
@@ -232,6 +233,8 @@ class KenoEngine {
   void StopBtnClick();
 
   // --- Spot board ---
+  // What cell (col, row) shows, as StringGrid1DrawCell draws it.
+  SpotCell SpotCellAt(std::int32_t col, std::int32_t row) const;
   void StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect);
   // Toggles the cell's number; returns CanSelect (always true).
   bool StringGrid1SelectCell(std::int32_t col, std::int32_t row);

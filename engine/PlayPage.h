@@ -83,4 +83,18 @@ inline constexpr std::int32_t kDefaultGamesToPlayItem = 2;
 inline constexpr std::int32_t kBoardColumns = 10;
 inline constexpr std::int32_t kBoardRows = kMaxPoolSize / kBoardColumns;
 
+// The number of cell (col, row), 0 for a cell beyond the board.
+constexpr std::int32_t BoardCellNumber(std::int32_t col, std::int32_t row) {
+  const bool onBoard = col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
+  return onBoard ? kBoardColumns * row + col + 1 : 0;
+}
+
+// What a cell of the spot board shows: its number (0 for none, a cell beyond
+// the pool) and whether that number is one of the spots.
+struct SpotCell {
+  std::int32_t Number = 0;
+  bool Selected = false;
+  friend bool operator==(const SpotCell&, const SpotCell&) = default;
+};
+
 }  // namespace quindo

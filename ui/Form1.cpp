@@ -82,6 +82,7 @@ void TForm1::ConnectHandlers() {
   });
   c.StringGrid1->SetSelectCellHandler(
       [this](int col, int row) { return engine_.StringGrid1SelectCell(col, row); });
+  c.StringGrid1->SetCellStateHandler([this](int col, int row) { return engine_.SpotCellAt(col, row); });
   connect(c.Play1Btn, &QPushButton::clicked, &handlers_, [this] { engine_.PlayBtnClick(); });
   connect(c.ClearBtn, &QPushButton::clicked, &handlers_, [this] { engine_.ClearBtnClick(); });
   connect(c.StopBtn, &QPushButton::clicked, &handlers_, [this] { engine_.StopBtnClick(); });

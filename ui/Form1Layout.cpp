@@ -28,6 +28,7 @@
 #include "engine/PlayPage.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
+#include "ui/Accessibility.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
 #include "ui/IntSpinBox.h"
@@ -524,6 +525,7 @@ void ShowJackpotChart(const Form1Controls& c, bool shown) {
 }
 
 Form1Controls BuildForm1(QMainWindow& form) {
+  InstallAccessibleInterfaces();
   form.setWindowTitle(QStringLiteral("Quindo V2.0"));
   form.setFont(UiFont(Face::MsSansSerif, 13, true));
   Form1Controls c;
@@ -551,6 +553,7 @@ Form1Controls BuildForm1(QMainWindow& form) {
   BuildSessionsPage(c);
   BuildPayTablePage(c);
   BuildStatusBar(c, form);
+  DescribeControls(c);
   return c;
 }
 

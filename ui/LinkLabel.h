@@ -10,6 +10,8 @@ class LinkLabel : public QLabel {
  public:
   explicit LinkLabel(QWidget* parent = nullptr) : QLabel(parent) {}
   void SetClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
+  // Runs the handler, as a click does.
+  void Activate() const;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

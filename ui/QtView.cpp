@@ -123,7 +123,7 @@ void QtView::RedrawSpotGrid() {
   if (running_) {
     spotGridPending_ = true;
   } else {
-    controls_.StringGrid1->update();
+    controls_.StringGrid1->Redraw();
   }
 }
 
@@ -223,7 +223,7 @@ void QtView::ProcessPendingEvents() {
 void QtView::ShowRunProgress() {
   for (const auto& [index, line] : pendingLines_) controls_.Memo1->SetLine(index, line);
   pendingLines_.clear();
-  if (spotGridPending_) controls_.StringGrid1->update();
+  if (spotGridPending_) controls_.StringGrid1->Redraw();
   spotGridPending_ = false;
 }
 

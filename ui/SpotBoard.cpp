@@ -7,6 +7,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "ui/SpotBoardAccessible.h"
+
 namespace quindo::ui {
 
 namespace {
@@ -24,6 +26,20 @@ SpotBoard::SpotBoard(QWidget* parent) : QWidget(parent) {
 QRect SpotBoard::CellRect(int col, int row) const {
   const int pitch = kCellSize + kLineWidth;
   return {kFrameWidth + col * pitch, kFrameWidth + row * pitch, kCellSize, kCellSize};
+}
+
+SpotCell SpotBoard::CellState(int col, int row) const {
+  return cellState_ ? cellState_(col, row) : SpotCell{};
+}
+
+SpotBoard::Cells SpotBoard::CellStates() const {
+  Cells cells;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kColumns; ++col) {
+      cells[PlaceOf(col, row)] = CellState(col, row);
+    }
+  }
+  return cells;
 }
 
 QPoint SpotBoard::CellAt(QPoint point) const {
@@ -73,7 +89,7 @@ void SpotBoard::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || (event->modifiers() & Qt::ShiftModifier)) return;
   const QPoint cell = CellAt(event->position().toPoint());
   if (cell.x() < 0) return;
-  MakeCurrent(cell);
+  PressCell(cell);
 }
 
 void SpotBoard::keyPressEvent(QKeyEvent* event) {
@@ -100,18 +116,35 @@ void SpotBoard::keyPressEvent(QKeyEvent* event) {
   }
   next.rx() = std::clamp(next.x(), 0, kColumns - 1);
   next.ry() = std::clamp(next.y(), 0, kRows - 1);
-  if (next != current_) MakeCurrent(next);
+  if (next != current_) PressCell(next);
 }
 
-void SpotBoard::MakeCurrent(QPoint cell) {
+void SpotBoard::PressCell(QPoint cell) {
+  if (!IsOnBoard(cell)) return;
   if (selectCell_ && !selectCell_(cell.x(), cell.y())) return;
   current_ = cell;
+  Redraw();
+  if (hasFocus()) AnnounceCurrentCell(*this);
+}
+
+void SpotBoard::Redraw() {
   update();
+  if (!isEnabled()) return;
+  const Cells now = CellStates();
+  if (now == announced_) return;
+  AnnounceCellChanges(*this, announced_, now);
+  announced_ = now;
 }
 
 void SpotBoard::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
+  AnnounceCurrentCell(*this);
+}
+
+void SpotBoard::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && isEnabled()) Redraw();
 }
 
 void SpotBoard::focusOutEvent(QFocusEvent* event) {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "engine/PlayPage.h"
@@ -14,7 +15,10 @@ class QPainter;
 // Painter() while it runs. A cell becomes current, and the select-cell
 // handler runs, on a click without Shift (also on the current cell) and on
 // every keyboard move onto another cell; a Shift-click and a drag select
-// nothing.
+// nothing. What each cell shows, its number and whether it is selected,
+// comes from the cell-state handler, for the assistive technology: the
+// board's accessible interface (SpotBoardAccessible) has one item per cell
+// with a number.
 namespace quindo::ui {
 
 class SpotBoard : public QWidget {
@@ -28,16 +32,37 @@ class SpotBoard : public QWidget {
   using DrawCellHandler = std::function<void(int col, int row, const QRect& rect)>;
   // Returns whether the cell may become current.
   using SelectCellHandler = std::function<bool(int col, int row)>;
+  using CellStateHandler = std::function<SpotCell(int col, int row)>;
+  using Cells = std::array<SpotCell, kColumns * kRows>;
 
   explicit SpotBoard(QWidget* parent = nullptr);
 
   void SetDrawCellHandler(DrawCellHandler handler) { drawCell_ = std::move(handler); }
   void SetSelectCellHandler(SelectCellHandler handler) { selectCell_ = std::move(handler); }
+  void SetCellStateHandler(CellStateHandler handler) { cellState_ = std::move(handler); }
 
   // The painter of the paint in progress; null outside the draw-cell handler.
   QPainter* Painter() const { return painter_; }
+  static bool IsOnBoard(QPoint cell) {
+    return cell.x() >= 0 && cell.x() < kColumns && cell.y() >= 0 && cell.y() < kRows;
+  }
+  // Where cell (col, row) stands in Cells.
+  static std::size_t PlaceOf(int col, int row) {
+    return static_cast<std::size_t>(row * kColumns + col);
+  }
   QRect CellRect(int col, int row) const;
   QPoint CurrentCell() const { return current_; }
+  // What the cell shows; no number without a cell-state handler.
+  SpotCell CellState(int col, int row) const;
+  // Every cell's state, row by row.
+  Cells CellStates() const;
+  // The cell becomes current if the select-cell handler lets it, as on a
+  // click; nothing for a cell beyond the board.
+  void PressCell(QPoint cell);
+  // Repaints the board after its cells changed, and tells the assistive
+  // technology which ones. A disabled board (during a run) tells nothing
+  // until it is enabled again, and then only what changed in all.
+  void Redraw();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,16 +70,19 @@ class SpotBoard : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // The cell under point, or (-1, -1) on a grid line or the frame.
   QPoint CellAt(QPoint point) const;
-  void MakeCurrent(QPoint cell);
 
   DrawCellHandler drawCell_;
   SelectCellHandler selectCell_;
+  CellStateHandler cellState_;
   QPainter* painter_ = nullptr;
   QPoint current_{0, 0};
+  // The cells as the assistive technology was last told of them.
+  Cells announced_{};
 };
 
 }  // namespace quindo::ui

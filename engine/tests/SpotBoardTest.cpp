@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,12 @@ TEST(SpotBoard, SpotCommandsSayWhatTheyDid) {
     SpotChange change;
   } toggles[] = {{5, Added}, {5, Removed}, {0, OutsidePool}, {21, OutsidePool}, {-7, OutsidePool},
                  {101, OutsidePool}, {20, Added}, {1, Added}, {2, Added}, {3, Full}};
-  for (const auto& t : toggles) EXPECT_EQ(f.engine.ToggleSpot(t.number), t.change) << t.number;
+  // The board is redrawn exactly when a spot changed.
+  for (const auto& t : toggles) {
+    const std::int32_t redraws = f.view.BoardRedraws;
+    EXPECT_EQ(f.engine.ToggleSpot(t.number), t.change) << t.number;
+    EXPECT_EQ(f.view.BoardRedraws - redraws, t.change == Added || t.change == Removed) << t.number;
+  }
   EXPECT_EQ(f.Spots(), (std::vector<std::int32_t>{20, 1, 2}));
 
   // ChooseSpot keeps a spot chosen and refuses one more.
@@ -87,6 +93,29 @@ TEST(SpotBoard, CellsBeyondTheBoardAreIgnored) {
   }
   EXPECT_EQ(f.state().SelectedCount, 0);
   EXPECT_EQ(f.view.Beeps, 0);
+}
+
+// What each cell shows, as the window's accessibility reads it, agrees with
+// what it draws.
+TEST(SpotBoard, CellsSayWhatTheyShow) {
+  EngineFixture f;
+  f.engine.SetUpGame(30, 10, 3);
+  f.engine.ToggleSpot(12);
+  const struct {
+    std::int32_t col, row;
+    SpotCell shown;
+  } cells[] = {{1, 1, {12, true}}, {0, 0, {1, false}}, {9, 2, {30, false}}, {0, 3, {}},
+               {9, 9, {}},         {10, 0, {}},        {-1, 0, {}},         {0, 2147483647, {}}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(f.engine.SpotCellAt(c.col, c.row), c.shown) << c.col << ", " << c.row;
+    f.view.Cells.clear();
+    f.engine.StringGrid1DrawCell(c.col, c.row, {0, 0, 24, 24});
+    ASSERT_EQ(f.view.Cells.size(), 1u);
+    const std::optional<std::string> text =
+        c.shown.Number == 0 ? std::nullopt : std::optional(std::to_string(c.shown.Number));
+    EXPECT_EQ(f.view.Cells[0].Text, text) << c.col << ", " << c.row;
+    EXPECT_EQ(f.view.Cells[0].Fill, c.shown.Selected ? kLime : kLightGreen) << c.col << ", " << c.row;
+  }
 }
 
 TEST(SpotBoard, Drawing) {

@@ -1,0 +1,356 @@
+// The main window through QAccessible, as a screen reader meets it: the
+// spot board's items, their names, states, actions and events, and a name
+// and a description on every control.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Library/Random.h"
+#include "engine/KenoEngine.h"
+#include "ui/Form1.h"
+#include "ui/LinkLabel.h"
+#include "ui/SpotBoard.h"
+#include "ui/SpotBoardAccessible.h"
+#include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestMain.h"
+
+using namespace quindo;
+
+using quindo::ui::TForm1;
+
+namespace {
+
+enum PageIndex { kPlay = 1 };
+
+QString Name(const QAccessibleInterface* iface) { return iface->text(QAccessible::Name); }
+
+// Where an interface lies in the tree, for the messages of the walk.
+QString PathStep(const QAccessibleInterface* iface) {
+  const QObject* object = iface->object();
+  const QString id = object != nullptr && !object->objectName().isEmpty()
+                         ? object->objectName()
+                         : QStringLiteral("'%1'").arg(Name(iface));
+  return QStringLiteral("%1(role 0x%2)").arg(id, QString::number(iface->role(), 16));
+}
+
+// Qt's own parts of a control, which Qt names itself or leaves unnamed: scroll
+// bars, the size grip, the tab bar's scroll buttons, the cells and headers
+// of a table.
+bool IsQtPart(const QAccessibleInterface* iface) {
+  const QAccessible::Role role = iface->role();
+  if (role == QAccessible::ScrollBar || role == QAccessible::Grip) return true;
+  const QAccessibleInterface* parent = iface->parent();
+  if (parent == nullptr) return false;
+  return parent->role() == QAccessible::Table ||
+         (parent->role() == QAccessible::PageTabList && role != QAccessible::PageTab);
+}
+
+// Panels that only hold other controls, and the tab bar, named by its
+// current tab.
+bool IsContainer(QAccessible::Role role) {
+  return role == QAccessible::Client || role == QAccessible::Pane ||
+         role == QAccessible::LayeredPane || role == QAccessible::StatusBar ||
+         role == QAccessible::PageTabList;
+}
+
+// What the walk found wrong, one line for each fault.
+struct Walk {
+  QStringList faults;
+  std::vector<QAccessible::Role> controls;
+
+  void Visit(QAccessibleInterface* iface, const QString& path) {
+    const QString here = path + QLatin1Char('/') + PathStep(iface);
+    if (IsQtPart(iface)) return;
+    Check(iface, here);
+    if (iface->role() == QAccessible::Table) return;
+    for (int i = 0; i < iface->childCount(); ++i) {
+      QAccessibleInterface* child = iface->child(i);
+      if (child == nullptr) {
+        faults.append(here + QStringLiteral(": child %1 missing").arg(i));
+        continue;
+      }
+      if (child->parent() != iface) {
+        faults.append(here + QStringLiteral(": child %1 has another parent").arg(i));
+      }
+      Visit(child, here);
+    }
+  }
+
+  void Check(QAccessibleInterface* iface, const QString& here) {
+    const QAccessible::Role role = iface->role();
+    if (IsContainer(role)) return;
+    // A label is named by its text; one with a buddy must show its text as
+    // it stands (an '&' would become a shortcut mark and vanish).
+    if (role == QAccessible::StaticText) {
+      const auto* label = qobject_cast<const QLabel*>(iface->object());
+      if (label != nullptr && Name(iface) != label->text()) {
+        faults.append(here + QStringLiteral(": shows '%1' for '%2'").arg(Name(iface), label->text()));
+      }
+      return;
+    }
+    controls.push_back(role);
+    if (Name(iface).trimmed().isEmpty()) faults.append(here + QStringLiteral(": no name"));
+    // Widgets say what they do; the items within them (tabs, the board's
+    // cells) are described by their widget.
+    const bool widget = iface->object() != nullptr && iface->object()->isWidgetType();
+    if (widget && iface->text(QAccessible::Description).trimmed().isEmpty()) {
+      faults.append(here + QStringLiteral(": no description"));
+    }
+    if (role == QAccessible::SpinBox && !LabelledByItsName(iface)) {
+      faults.append(here + QStringLiteral(": not labelled by its caption"));
+    }
+  }
+
+  static bool LabelledByItsName(QAccessibleInterface* iface) {
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
+      if (Name(label) == Name(iface)) return true;
+    }
+    return false;
+  }
+};
+
+// An event of the board as the watcher saw it: its type, the item's index
+// (-1 for the board), the item's name then, and a change of the checked state.
+QString EventText(QAccessibleEvent& event, QAccessibleInterface* board) {
+  QAccessibleInterface* target = event.accessibleInterface();
+  const int index = target == board ? -1 : board->indexOfChild(target);
+  QString text = QStringLiteral("%1 %2 '%3'")
+                     .arg(event.type() == QAccessible::StateChanged   ? QStringLiteral("state")
+                          : event.type() == QAccessible::NameChanged  ? QStringLiteral("name")
+                          : event.type() == QAccessible::Focus        ? QStringLiteral("focus")
+                          : event.type() == QAccessible::ObjectReorder ? QStringLiteral("reorder")
+                                                                       : QString::number(event.type()))
+                     .arg(index)
+                     .arg(target != nullptr ? Name(target) : QString());
+  if (event.type() == QAccessible::StateChanged &&
+      static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked) {
+    text += QStringLiteral(" checked");
+  }
+  return text;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedDesktop> desktop_;
+  std::unique_ptr<TForm1> form_;
+  QStringList events_;
+
+  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
+  const GameState& State() const { return form_->Engine().State(); }
+  QAccessibleInterface* Board() const { return QAccessible::queryAccessibleInterface(C().StringGrid1); }
+  QAccessibleInterface* Item(int number) const { return Board()->child(number - 1); }
+
+  void ClickNumber(int number) {
+    const QRect cell =
+        C().StringGrid1->CellRect((number - 1) % kBoardColumns, (number - 1) / kBoardColumns);
+    QTest::mouseClick(C().StringGrid1, Qt::LeftButton, Qt::NoModifier, cell.center());
+  }
+
+  // The events since the last call.
+  QStringList TakeEvents() {
+    QStringList events;
+    events.swap(events_);
+    return events;
+  }
+
+ private Q_SLOTS:
+  void init() {
+    desktop_ = std::make_unique<ScriptedDesktop>();
+    form_ = std::make_unique<TForm1>(*desktop_, FormatSettings::UsEnglish());
+    form_->Engine().SetClockSeeding(false);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTRY_COMPARE(State().PoolSize, 80);
+    C().PageControl1->setCurrentIndex(kPlay);
+    quindo::ui::WatchAccessibleEvents(
+        [this](QAccessibleEvent& event) { events_.append(EventText(event, Board())); });
+  }
+
+  void cleanup() {
+    quindo::ui::WatchAccessibleEvents({});
+    events_.clear();
+    form_.reset();
+    desktop_.reset();
+  }
+
+  // The items are the cells of the pool, whatever the pool; a pool that
+  // changes reorders them, and an item that left the pool is no longer valid.
+  void boardItemsAreTheCellsOfThePool() {
+    QAccessibleInterface* board = Board();
+    QCOMPARE(board->role(), QAccessible::Grouping);
+    QAccessibleInterface* hundred = nullptr;
+    for (const int pool : {100, 20, 37, 37, 80}) {
+      const int before = State().PoolSize;
+      form_->Engine().SetUpGame(pool, 10, 5);
+      QCOMPARE(TakeEvents().count(QStringLiteral("reorder -1 'Spot board'")), pool != before ? 1 : 0);
+      QCOMPARE(board->childCount(), pool);
+      for (int i = 0; i < pool; ++i) {
+        QAccessibleInterface* item = board->child(i);
+        QVERIFY(item != nullptr && item->isValid());
+        QCOMPARE(Name(item), QString::number(i + 1));
+        QCOMPARE(item->role(), QAccessible::CheckBox);
+        QCOMPARE(item->parent(), board);
+        QCOMPARE(board->indexOfChild(item), i);
+        const QRect cell = C().StringGrid1->CellRect(i % kBoardColumns, i / kBoardColumns);
+        QCOMPARE(item->rect(), QRect(C().StringGrid1->mapToGlobal(cell.topLeft()), cell.size()));
+        QCOMPARE(board->childAt(item->rect().center().x(), item->rect().center().y()), item);
+      }
+      QCOMPARE(board->child(pool), nullptr);
+      if (pool < kMaxPoolSize) {
+        const QRect beyond = C().StringGrid1->CellRect(pool % kBoardColumns, pool / kBoardColumns);
+        const QPoint point = C().StringGrid1->mapToGlobal(beyond.center());
+        QCOMPARE(board->childAt(point.x(), point.y()), nullptr);
+      }
+      if (pool == kMaxPoolSize) hundred = board->child(99);
+    }
+    QVERIFY(!hundred->isValid());
+    QCOMPARE(board->indexOfChild(hundred), -1);
+  }
+
+  // Each item's name and checked state follow the spots, whether a command,
+  // a click or a key changed them, and the board tells of each change; the
+  // current cell has the focus.
+  void itemsFollowTheSpots() {
+    form_->Engine().SetUpGame(80, 20, 2);
+    TakeEvents();
+    // Entering the board focuses its current cell.
+    C().StringGrid1->setFocus();
+    QTRY_VERIFY(C().StringGrid1->hasFocus());
+    QCOMPARE(TakeEvents(), QStringList({"focus 0 '1'"}));
+    QAccessibleInterface* item = Item(23);
+
+    QCOMPARE(form_->Engine().ToggleSpot(23), SpotChange::Added);
+    QCOMPARE(Name(item), QStringLiteral("23, selected"));
+    QVERIFY(item->state().checkable);
+    QVERIFY(item->state().checked);
+    QCOMPARE(TakeEvents(), QStringList({"state 22 '23, selected' checked", "name 22 '23, selected'"}));
+
+    ClickNumber(23);
+    QVERIFY(!State().Selected[23]);
+    QCOMPARE(Name(item), QStringLiteral("23"));
+    QVERIFY(!item->state().checked);
+    QCOMPARE(TakeEvents(), QStringList({"state 22 '23' checked", "name 22 '23'", "focus 22 '23'"}));
+    QCOMPARE(Board()->focusChild(), item);
+    QVERIFY(item->state().focused);
+
+    // A move onto 24 selects it.
+    QTest::keyClick(C().StringGrid1, Qt::Key_Right);
+    QVERIFY(State().Selected[24]);
+    QCOMPARE(TakeEvents(), QStringList({"state 23 '24, selected' checked", "name 23 '24, selected'",
+                                        "focus 23 '24, selected'"}));
+    QVERIFY(!item->state().focused);
+    QCOMPARE(Board()->focusChild(), Item(24));
+
+    // With the spots complete a move selects nothing and only the focus moves.
+    form_->Engine().ToggleSpot(1);
+    TakeEvents();
+    QTest::keyClick(C().StringGrid1, Qt::Key_Right);
+    QVERIFY(!State().Selected[25]);
+    QCOMPARE(desktop_->beeps, 1);
+    QCOMPARE(TakeEvents(), QStringList({"focus 24 '25'"}));
+
+    // The last cell lies beyond the pool: no item has the focus.
+    QTest::keyClick(C().StringGrid1, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(TakeEvents(), QStringList());
+    QCOMPARE(Board()->focusChild(), nullptr);
+
+    // A new game clears the spots: each one selected is told of.
+    form_->Engine().SetUpGame(80, 20, 3);
+    QCOMPARE(TakeEvents(), QStringList({"state 0 '1' checked", "name 0 '1'", "state 23 '24' checked",
+                                        "name 23 '24'"}));
+
+    // A disabled board, as during a run, tells what changed once it is
+    // enabled again, and only the changes that remain.
+    C().StringGrid1->setEnabled(false);
+    for (const int number : {7, 8, 7}) form_->Engine().ToggleSpot(number);
+    QCOMPARE(TakeEvents(), QStringList());
+    C().StringGrid1->setEnabled(true);
+    QCOMPARE(TakeEvents(), QStringList({"state 7 '8, selected' checked", "name 7 '8, selected'"}));
+  }
+
+  // A run changes the spots at every block of games and ends with an empty
+  // board; the board tells only that change, once the run is over.
+  void aRunTellsOnlyHowTheBoardEnds() {
+    quindo::SeedRandom(3);
+    for (const int number : {5, 9}) form_->Engine().ToggleSpot(number);
+    TakeEvents();
+    C().NbrgamesItems->button(3)->click();  // 100 games, 10 blocks of random spots
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QCOMPARE(State().GamesPlayed, 100);
+    QCOMPARE(State().SelectedCount, 0);
+    QCOMPARE(TakeEvents(), QStringList({"state 4 '5' checked", "name 4 '5'", "state 8 '9' checked",
+                                        "name 8 '9'"}));
+  }
+
+  // The items' actions press the cell as a click does, under the engine's
+  // rules; a disabled board, as during a run, takes none.
+  void actionsPressTheCellAsAClickDoes() {
+    form_->Engine().SetUpGame(80, 20, 1);
+    const struct {
+      int number;
+      bool toggle;
+      bool selected;
+      int beeps;
+    } steps[] = {{5, true, true, 0}, {6, false, false, 1}, {5, false, false, 1}, {6, true, true, 1}};
+    for (const auto& step : steps) {
+      QAccessibleActionInterface* actions = Item(step.number)->actionInterface();
+      QVERIFY(actions != nullptr);
+      QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+      QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      actions->doAction(step.toggle ? QAccessibleActionInterface::toggleAction()
+                                    : QAccessibleActionInterface::pressAction());
+      QCOMPARE(State().Selected[step.number], step.selected);
+      QCOMPARE(desktop_->beeps, step.beeps);
+      QCOMPARE(C().StringGrid1->CurrentCell(),
+               QPoint((step.number - 1) % kBoardColumns, (step.number - 1) / kBoardColumns));
+    }
+    QCOMPARE(QString::fromStdString(CheckInvariants(State())), QString());
+
+    C().StringGrid1->setEnabled(false);
+    QVERIFY(Item(6)->state().disabled);
+    Item(6)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(State().Selected[6]);
+  }
+
+  // The footer is a link whose press opens the user guide, as its click does.
+  void footerIsALinkToTheGuide() {
+    QAccessibleInterface* footer = QAccessible::queryAccessibleInterface(C().StaticText1);
+    QCOMPARE(footer->role(), QAccessible::Link);
+    QVERIFY(footer->state().linked);
+    footer->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(desktop_->openedUrls.size(), std::size_t{1});
+    QCOMPARE(desktop_->openedUrls[0], TForm1::ManualAddress());
+  }
+
+  // Every control reached from the window, on every page, has a name, and
+  // every widget among them a description; spin boxes are labelled by
+  // their captions, and captions read as they show.
+  void everyControlIsNamedAndDescribed() {
+    Walk walk;
+    walk.Visit(QAccessible::queryAccessibleInterface(form_.get()), QString());
+    QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
+    const auto count = [&walk](QAccessible::Role role) {
+      return std::count(walk.controls.begin(), walk.controls.end(), role);
+    };
+    // The walk reached the board's items, the check boxes of the Play and
+    // Sessions pages, the spin boxes and the tabs.
+    QCOMPARE(count(QAccessible::CheckBox), 80 + 2);
+    QCOMPARE(count(QAccessible::SpinBox), 6);
+    QCOMPARE(count(QAccessible::PageTab), C().PageControl1->count());
+  }
+};
+
+int main(int argc, char* argv[]) { return RunWindowTests<AccessibilityTest>(argc, argv); }
+
+#include "AccessibilityTest.moc"
