@@ -5,683 +5,683 @@
     <name>Analysis</name>
     <message>
         <source>%1 to %2 catches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 acertos</translation>
     </message>
     <message>
         <source>%1 catch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acerto</translation>
     </message>
     <message>
         <source>%1 catches</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acertos</translation>
     </message>
     <message>
         <source>%1 bet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aposta</translation>
     </message>
     <message>
         <source>%1 bets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apostas</translation>
     </message>
     <message>
         <source>none, the return is 100% or more at any meter</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum, o retorno é de 100% ou mais com qualquer acumulado</translation>
     </message>
     <message>
         <source>none, the meter does not raise the return</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum, o acumulado não aumenta o retorno</translation>
     </message>
     <message>
         <source>Multiplier: E[M] = %1, costs nothing extra</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador: E[M] = %1, sem custo extra</translation>
     </message>
     <message>
         <source>Multiplier: E[M] = %1, costs %2 extra bet per bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador: E[M] = %1, custa %2 aposta extra por aposta</translation>
     </message>
     <message>
         <source>Multiplier: E[M] = %1, costs %2 extra bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador: E[M] = %1, custa %2 aposta extra</translation>
     </message>
     <message>
         <source>Multiplier: E[M] = %1, costs %2 extra bets per bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador: E[M] = %1, custa %2 apostas extras por aposta</translation>
     </message>
     <message>
         <source>Multiplier: E[M] = %1, costs %2 extra bets</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador: E[M] = %1, custa %2 apostas extras</translation>
     </message>
     <message>
         <source>, %1 cell not multiplied</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 célula não multiplicada</translation>
     </message>
     <message>
         <source>, %1 cells not multiplied</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 células não multiplicadas</translation>
     </message>
     <message>
         <source>Last-ball bonus: %1 when the last ball drawn is a catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bônus da última bola: %1 quando a última bola sorteada é um acerto</translation>
     </message>
     <message>
         <source>First-ball bonus: %1 when the first ball drawn is a catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bônus da primeira bola: %1 quando a primeira bola sorteada é um acerto</translation>
     </message>
     <message>
         <source>Eggs: %1 among the numbers not picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovos: %1 entre os números não escolhidos</translation>
     </message>
     <message>
         <source>, %1 when %2 is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 quando %2 é sorteado</translation>
     </message>
     <message>
         <source>, %1 when %2 are drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 quando %2 são sorteados</translation>
     </message>
     <message>
         <source>Progressive jackpot: %1 of %2 pays the meter, %3 per bet; break-even meter %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot progressivo: %1 de %2 paga o acumulado, %3 por aposta; acumulado de equilíbrio %4</translation>
     </message>
     <message>
         <source>The grid&apos;s Expected Val. total (%1) also counts catches that cannot occur in this setup, to which its formula gives small probabilities; the return to player (%2) uses the exact odds, in which only %3 can occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>O total do Valor esp. da grade (%1) também conta acertos que não podem ocorrer nesta configuração, aos quais sua fórmula dá probabilidades pequenas; o retorno ao jogador (%2) usa as chances exatas, nas quais só %3 podem ocorrer.</translation>
     </message>
     <message>
         <source>Return to player: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno ao jogador: %1</translation>
     </message>
     <message>
         <source>House edge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantagem da casa: %1</translation>
     </message>
     <message>
         <source>Variance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Variância: %1</translation>
     </message>
     <message>
         <source>Standard deviation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão: %1</translation>
     </message>
     <message>
         <source>Hit frequency: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência de prêmios: %1</translation>
     </message>
     <message>
         <source>Cost per game: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Custo por jogo: %1</translation>
     </message>
     <message>
         <source>Break-even jackpot: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot de equilíbrio: %1</translation>
     </message>
     <message>
         <source>Combination bet: %1 bets on %2 of the %3 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aposta combinada: %1 apostas em %2 dos %3 números</translation>
     </message>
 </context>
 <context>
     <name>Charts</name>
     <message>
         <source>Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade</translation>
     </message>
     <message>
         <source>Theoretical</source>
-        <translation type="unfinished"></translation>
+        <translation>Teórica</translation>
     </message>
     <message>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observada</translation>
     </message>
     <message>
         <source>Return to player</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno ao jogador</translation>
     </message>
     <message>
         <source>This meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Este acumulado</translation>
     </message>
     <message>
         <source>Jackpot meter (per bet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acumulado do jackpot (por aposta)</translation>
     </message>
     <message>
         <source>Return (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno (%)</translation>
     </message>
     <message>
         <source>More than %1: %2 exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de %1: %2 exata</translation>
     </message>
     <message>
         <source>More than %1: %2 exact, %3 simulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de %1: %2 exata, %3 simulada</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exato</translation>
     </message>
     <message>
         <source>Simulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulado</translation>
     </message>
     <message>
         <source>Final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca final</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Payout files (*.pay)|*.pay|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas de prêmios (*.pay)|*.pay|Todos os arquivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>CSV files (*.csv)|*.csv|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)|*.csv|Todos os arquivos (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Cannot export the results to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar os resultados para &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Games to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos a jogar</translation>
     </message>
     <message>
         <source>Size of number pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade de números</translation>
     </message>
     <message>
         <source>Size of computer draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Números sorteados</translation>
     </message>
     <message>
         <source>Number of player Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas do jogador</translation>
     </message>
     <message>
         <source>Setup default keno (80,20,10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keno padrão (80,20,10)</translation>
     </message>
     <message>
         <source>Setup Brazilian Lotomania (100,50,20)</source>
-        <translation type="unfinished"></translation>
+        <translation>LotoMania brasileira (100,50,20)</translation>
     </message>
     <message>
         <source>Click cells below to select or deselect spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique nas casas para marcar ou desmarcar dezenas</translation>
     </message>
     <message>
         <source>Fill missing selected spots randomly</source>
-        <translation type="unfinished"></translation>
+        <translation>Completar as dezenas que faltam ao acaso</translation>
     </message>
     <message>
         <source>Games to play per set of Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos por conjunto de dezenas</translation>
     </message>
     <message>
         <source>Play games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Clear Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar estatísticas</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>95% interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de 95%</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>The run against the odds</source>
-        <translation type="unfinished"></translation>
+        <translation>A rodada diante das chances</translation>
     </message>
     <message>
         <source>Distribution of catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição dos acertos</translation>
     </message>
     <message>
         <source>Return against the jackpot meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno conforme o acumulado do jackpot</translation>
     </message>
     <message>
         <source>Payout table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de prêmios</translation>
     </message>
     <message>
         <source>Detail &amp; Summary results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados: detalhes e resumo</translation>
     </message>
     <message>
         <source>Bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca</translation>
     </message>
     <message>
         <source>Bet per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Aposta por jogo</translation>
     </message>
     <message>
         <source>Games per session</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos por sessão</translation>
     </message>
     <message>
         <source>Sessions to simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões a simular</translation>
     </message>
     <message>
         <source>Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar</translation>
     </message>
     <message>
         <source>Simulate sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Simular sessões</translation>
     </message>
     <message>
         <source>New random spots for each simulated session (else the spots of Play)</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas dezenas ao acaso em cada sessão simulada (senão, as dezenas de Jogar)</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador</translation>
     </message>
     <message>
         <source>Exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Exato</translation>
     </message>
     <message>
         <source>Simulated</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulado</translation>
     </message>
     <message>
         <source>Final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca final</translation>
     </message>
     <message>
         <source>Still playing after each game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda jogando após cada jogo</translation>
     </message>
     <message>
         <source>Payout Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de prêmios</translation>
     </message>
     <message>
         <source>Load... </source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir... </translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Quindo V2.0 – a keno and LotoMania simulator. Click here for the user guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quindo V2.0 – um simulador de keno e LotoMania. Clique aqui para ver o guia do usuário.</translation>
     </message>
     <message>
         <source>Quindo V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quindo V2.0</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões</translation>
     </message>
     <message>
         <source>Payout table maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manutenção da tabela de prêmios</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>Select %1 numbers first</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha %1 números primeiro</translation>
     </message>
     <message>
         <source>Game #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo nº %1</translation>
     </message>
     <message>
         <source>You selected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escolheu: %1</translation>
     </message>
     <message>
         <source>Drawn numbers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Números sorteados: %1</translation>
     </message>
     <message>
         <source>%1 hit(s): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acerto(s): %2</translation>
     </message>
     <message>
         <source>Payout: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio: %1</translation>
     </message>
     <message>
         <source>The sessions to simulate must be 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>As sessões a simular devem ser de 1 a %1</translation>
     </message>
     <message>
         <source>Another run is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra rodada está em andamento</translation>
     </message>
     <message>
         <source>Tot payout:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio total:%1</translation>
     </message>
     <message>
         <source>%1 Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jogos jogados</translation>
     </message>
     <message>
         <source>%1 games/second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jogos/segundo</translation>
     </message>
 </context>
 <context>
     <name>PayTable</name>
     <message>
         <source>larger than %1 MiB, the largest pay table file Quindo reads</source>
-        <translation type="unfinished"></translation>
+        <translation>maior que %1 MiB, o maior arquivo de tabela de prêmios que o Quindo lê</translation>
     </message>
     <message>
         <source>Cannot read file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo %1: %2</translation>
     </message>
     <message>
         <source>... and %1 more bad record</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1 registro inválido</translation>
     </message>
     <message>
         <source>... and %1 more bad records</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1 registros inválidos</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo %1: %2</translation>
     </message>
     <message>
         <source>Cannot use file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível usar o arquivo %1: %2</translation>
     </message>
     <message>
         <source>Cannot save file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo %1: %2</translation>
     </message>
     <message>
         <source>The pay table has no file name yet: choose one with &quot;Save as...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de prêmios ainda não tem nome de arquivo: escolha um com &quot;Salvar como...&quot;.</translation>
     </message>
     <message>
         <source>Cannot use the pay table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível usar a tabela de prêmios: %1</translation>
     </message>
     <message>
         <source>Error in record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no registro: %1</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Observed return: %1 (95% interval %2 to %3), exact %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Retorno observado: %1 (intervalo de 95% de %2 a %3), exato %4</translation>
     </message>
     <message>
         <source>Payout Table for %1 Spots</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de prêmios para %1 dezenas</translation>
     </message>
     <message>
         <source>Catches</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade</translation>
     </message>
     <message>
         <source>Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances</translation>
     </message>
     <message>
         <source>Payout</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio</translation>
     </message>
     <message>
         <source>Expected Val.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor esp.</translation>
     </message>
     <message>
         <source>Obs. Odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Chances obs.</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Chi-square %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado %1</translation>
     </message>
     <message>
         <source>%1 degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 graus de liberdade</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jogos</translation>
     </message>
 </context>
 <context>
     <name>Sessions</name>
     <message>
         <source>The bankroll must be more than zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A banca deve ser maior que zero</translation>
     </message>
     <message>
         <source>The bet must be more than zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A aposta deve ser maior que zero</translation>
     </message>
     <message>
         <source>The bankroll must be at most 10,000,000.00</source>
-        <translation type="unfinished"></translation>
+        <translation>A banca deve ser de no máximo 10.000.000,00</translation>
     </message>
     <message>
         <source>The bet must not be more than the bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>A aposta não pode ser maior que a banca</translation>
     </message>
     <message>
         <source>The games per session must be 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os jogos por sessão devem ser de 1 a %1</translation>
     </message>
     <message>
         <source>Sessions are worked out on plain pay tables: this one has variants</source>
-        <translation type="unfinished"></translation>
+        <translation>As sessões são calculadas com tabelas de prêmios simples: esta tem variantes</translation>
     </message>
     <message>
         <source>This setup cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta configuração não pode ser jogada</translation>
     </message>
     <message>
         <source>A prize of this pay table is too large for the exact figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Um prêmio desta tabela é grande demais para os valores exatos</translation>
     </message>
     <message>
         <source>The exact figures need too many bankroll amounts: try fewer games, or a bet and prizes in whole dollars</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores exatos precisam de valores de banca demais: tente menos jogos, ou uma aposta e prêmios em valores inteiros</translation>
     </message>
     <message>
         <source>Probability of ruin</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade de ruína</translation>
     </message>
     <message>
         <source>Expected games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos esperados</translation>
     </message>
     <message>
         <source>Probability of ending ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade de terminar ganhando</translation>
     </message>
     <message>
         <source>Probability of ending even</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade de terminar empatado</translation>
     </message>
     <message>
         <source>Probability of ending behind</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade de terminar perdendo</translation>
     </message>
     <message>
         <source>Expected final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Banca final esperada</translation>
     </message>
     <message>
         <source>Standard deviation of the final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão da banca final</translation>
     </message>
     <message>
         <source>Median final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana da banca final</translation>
     </message>
     <message>
         <source>5% quantile of the final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantil de 5% da banca final</translation>
     </message>
     <message>
         <source>95% quantile of the final bankroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantil de 95% da banca final</translation>
     </message>
     <message>
         <source>Top prize catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos do prêmio máximo</translation>
     </message>
     <message>
         <source>Probability of catching %1 of %2 at least once</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade de acertar %1 de %2 ao menos uma vez</translation>
     </message>
     <message>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>The exact figures are not known for this setup: %1. The simulation is not checked against them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores exatos desta configuração não são conhecidos: %1. A simulação não é comparada com eles.</translation>
     </message>
     <message>
         <source>The simulation agrees with the exact figures: all %1 figures tested pass their tests at the %2 level each, together a test at the 5% level (Bonferroni). The standard deviation is not tested, as rare large prizes can decide it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A simulação concorda com os valores exatos: os %1 indicadores testados passam em seus testes ao nível de %2 cada, juntos um teste ao nível de 5% (Bonferroni). O desvio padrão não é testado, pois prêmios grandes e raros podem decidi-lo.</translation>
     </message>
     <message>
         <source>The simulation does not agree with the exact figures: %1 fails its test at the %2 level, of %3 figures tested together at the 5% level (Bonferroni).</source>
-        <translation type="unfinished"></translation>
+        <translation>A simulação não concorda com os valores exatos: %1 falha em seu teste ao nível de %2, de %3 indicadores testados juntos ao nível de 5% (Bonferroni).</translation>
     </message>
     <message>
         <source>The simulation does not agree with the exact figures: %1 fail their tests at the %2 level, of %3 figures tested together at the 5% level (Bonferroni).</source>
-        <translation type="unfinished"></translation>
+        <translation>A simulação não concorda com os valores exatos: %1 falham em seus testes ao nível de %2, de %3 indicadores testados juntos ao nível de 5% (Bonferroni).</translation>
     </message>
     <message>
         <source>up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>até %1</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a partir de %1</translation>
     </message>
     <message>
         <source>Working out the exact figures of this session…</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculando os valores exatos desta sessão…</translation>
     </message>
     <message>
         <source>The bankroll &quot;%1&quot; is not an amount of money such as %2 (at most two decimals)</source>
-        <translation type="unfinished"></translation>
+        <translation>A banca &quot;%1&quot; não é um valor em dinheiro como %2 (no máximo duas casas decimais)</translation>
     </message>
     <message>
         <source>The bet &quot;%1&quot; is not an amount of money such as %2 (at most two decimals)</source>
-        <translation type="unfinished"></translation>
+        <translation>A aposta &quot;%1&quot; não é um valor em dinheiro como %2 (no máximo duas casas decimais)</translation>
     </message>
     <message>
         <source>Cannot export the sessions to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar as sessões para &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>they are being worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>estão sendo calculados</translation>
     </message>
     <message>
         <source>No exact figures: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem valores exatos: %1.</translation>
     </message>
 </context>
 <context>
     <name>Significance</name>
     <message>
         <source>The run is consistent with the odds (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A rodada é compatível com as chances (%1).</translation>
     </message>
     <message>
         <source>The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rodada não é compatível com as chances (%1): um desvio tão grande surgiria por acaso em menos de 1 rodada em 20.</translation>
     </message>
     <message>
         <source>The run is not consistent with the odds: it has games with catches that cannot occur.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rodada não é compatível com as chances: tem jogos com acertos que não podem ocorrer.</translation>
     </message>
     <message>
         <source>Too few games to test the run against the odds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos de menos para testar a rodada diante das chances.</translation>
     </message>
     <message>
         <source>Only one catch count can occur in this setup: there is nothing to test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só um número de acertos pode ocorrer nesta configuração: não há o que testar.</translation>
     </message>
 </context>
 <context>
@@ -715,7 +715,34 @@ i.e. the house percentage is 0%.  On the &quot;Payout Table Maintenance&quot; pa
 tables and save them
 for future use. You can also reload previously saved payout tables.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O keno é um jogo de azar de cassino. Nenhuma habilidade, a não ser a premonição, aumenta suas chances de ganhar.
+
+As regras e os prêmios dependem de quem opera o jogo, mas, em essência, você escolhe um conjunto de
+números (as &quot;dezenas&quot;) de um conjunto de números (o &quot;volante&quot;, em geral os inteiros de 1 a 80).
+Em cada jogo, o computador ou algum aparelho mecânico (por exemplo, um globo de bolinhas) sorteia
+ao acaso uma quantidade definida de números (o &quot;sorteio&quot;, em geral 20 números) do volante.
+
+Você paga um valor fixo por jogo e recebe um prêmio conforme a quantidade de dezenas que
+coincidem com os números sorteados (as coincidências são os &quot;acertos&quot;) e uma &quot;tabela de prêmios&quot;
+estabelecida de antemão.
+
+A margem da casa costuma ser medida como a porcentagem do dinheiro arrecadado que não volta ao
+jogador em prêmios. As porcentagens da casa parecem ir de 5% a 30%. Margens maiores ficam
+atraentes com prêmios pequenos ou nulos para poucos acertos e prêmios muito atraentes para
+muitos acertos, que também são muito improváveis. Quem resistiria à chance de ganhar
+$25.000 com um investimento de $1?
+
+Esta versão do programa amplia as escolhas de volante, sorteio e dezenas para incluir uma loteria
+brasileira chamada &quot;LotoMania&quot;. Na LotoMania o volante tem 100 números, o sorteio tem 50 números e
+são escolhidas 20 dezenas. A grade de prêmios foi ampliada para mostrar tanto as chances teóricas de
+acertar cada quantidade de dezenas quanto as chances experimentais de cada rodada longa de simulação
+(100.000 ou 1.000.000 de jogos por clique no botão).
+
+Cada configuração de jogo tem uma tabela de prêmios padrão com a qual você empata se jogar o bastante,
+isto é, a porcentagem da casa é 0%. Na página &quot;Manutenção da tabela de prêmios&quot; você pode definir
+outras tabelas de prêmios e salvá-las
+para uso futuro. Você também pode reabrir tabelas de prêmios salvas antes.
+</translation>
     </message>
     <message>
         <source>The payout table defines how much money is
@@ -736,34 +763,51 @@ one or more spaces.
 You may create or modify a payout file in the
 area on the right and use &quot;Save&quot; or &quot;Save as&quot;
 buttons to save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de prêmios define quanto dinheiro
+é pago conforme a quantidade de números
+sorteados que coincidem com as dezenas
+escolhidas pelo jogador.
+
+Os dados dos prêmios podem ser salvos em um
+arquivo, com três campos em cada registro:
+
+  Quantidade de dezenas escolhidas,
+  Quantidade de acertos, e
+  Prêmio em dólares desse resultado por aposta de $1.
+
+Os campos de cada registro devem ser separados
+por um ou mais espaços.
+
+Você pode criar ou alterar um arquivo de prêmios
+na área à direita e usar os botões &quot;Salvar&quot;
+ou &quot;Salvar como&quot; para salvá-lo.</translation>
     </message>
 </context>
 <context>
     <name>Variants</name>
     <message>
         <source>Multiplier: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador: %1x</translation>
     </message>
     <message>
         <source>First ball: %1, a catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira bola: %1, um acerto</translation>
     </message>
     <message>
         <source>Last ball: %1, a catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Última bola: %1, um acerto</translation>
     </message>
     <message>
         <source>First ball: %1, not a catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira bola: %1, não é acerto</translation>
     </message>
     <message>
         <source>Last ball: %1, not a catch</source>
-        <translation type="unfinished"></translation>
+        <translation>Última bola: %1, não é acerto</translation>
     </message>
     <message>
         <source>Eggs: %1 (%2 drawn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovos: %1 (%2 sorteados)</translation>
     </message>
 </context>
 </TS>
