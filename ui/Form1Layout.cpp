@@ -252,7 +252,7 @@ void BuildPlayPage(Form1Controls& c) {
   c.GamesPerSpots = AddSpinBox(page, "GamesPerSpots", SpinBox::GamesPerSpots, 216, 296);
   BuildGamesGroup(c, page);
   c.Play1Btn = AddButton(page, "Play1Btn", QCoreApplication::translate("Form1", "Play games"), {16, 448, 177, 25});
-  c.ClearBtn = AddButton(page, "ClearBtn", QCoreApplication::translate("Form1", "Clear Stats"), {16, 488, 97, 25});
+  c.ClearBtn = AddButton(page, "ClearBtn", QCoreApplication::translate("Form1", "Clear Stats"), {16, 488, 177, 25});
 
   c.StopBtn = AddButton(page, "StopBtn", QCoreApplication::translate("Form1", "Stop"), {8, 280, 401, 241});
   c.StopBtn->setFont(UiFont(Face::Arial, 19, true));
