@@ -773,7 +773,7 @@ arquivo, com três campos em cada registro:
 
   Quantidade de dezenas escolhidas,
   Quantidade de acertos, e
-  Prêmio em dólares desse resultado por aposta de $1.
+  Prêmio em dólares por aposta de $1.
 
 Os campos de cada registro devem ser separados
 por um ou mais espaços.
