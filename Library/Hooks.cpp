@@ -16,6 +16,11 @@ ProcessEventsHook& processEventsHook() {
   return hook;
 }
 
+TranslateHook& translateHook() {
+  static TranslateHook hook;
+  return hook;
+}
+
 }  // namespace
 
 void SetMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
@@ -32,6 +37,32 @@ void ShowMessage(const std::string& text) {
 
 void ProcessPendingEvents() {
   if (processEventsHook()) processEventsHook()();
+}
+
+void SetTranslateHook(TranslateHook hook) { translateHook() = std::move(hook); }
+
+std::string Tr(const char* context, const char* text) {
+  return translateHook() ? translateHook()(context, text) : std::string(text);
+}
+
+std::string Tr(TrText text, std::initializer_list<std::string> args) {
+  return FillPlaces(Tr(text.Context, text.Text), args);
+}
+
+std::string FillPlaces(std::string_view text, std::initializer_list<std::string> args) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool place = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+    const auto index = place ? static_cast<std::size_t>(text[i + 1] - '1') : args.size();
+    if (index < args.size()) {
+      filled += *(args.begin() + index);
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
 }
 
 }  // namespace quindo

@@ -1,27 +1,49 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
-// The two services the arithmetic units need from a window: a modal message
-// and a chance for pending user events to run. The defaults work headless
-// (the message goes to standard error, the pump does nothing); the window and
+// The services the arithmetic units and the engine need from a window: a
+// modal message, a chance for pending user events to run, and the translation
+// of their fixed texts. The defaults work headless (the message goes to
+// standard error, the pump does nothing, a text stays English); the window and
 // the tests install their own.
 //
-// The two hooks are unit-wide state, not guarded: install them before other
+// The hooks are unit-wide state, not guarded: install them before other
 // threads start. A hook runs on the thread that calls the service.
+
 namespace quindo {
 
 using MessageHook = std::function<void(const std::string& text)>;
 using ProcessEventsHook = std::function<void()>;
+// The text in the user's language; context and text are those marked with
+// QT_TRANSLATE_NOOP, UTF-8.
+using TranslateHook = std::function<std::string(const char* context, const char* text)>;
 
 // Installing an empty function restores the default.
 void SetMessageHook(MessageHook hook);
 void SetProcessEventsHook(ProcessEventsHook hook);
+void SetTranslateHook(TranslateHook hook);
 
 // Shows text as a modal message and returns when it is dismissed.
 void ShowMessage(const std::string& text);
 // Lets pending user events run, then returns.
 void ProcessPendingEvents();
+// A fixed text in the user's language.
+std::string Tr(const char* context, const char* text);
+// A fixed text and the context it is translated in, as engine/Translate.h
+// marks them.
+struct TrText {
+  const char* Context;
+  const char* Text;
+};
+// The text translated, then its places %1 to %9 filled in order:
+// Tr(QT_TRANSLATE_NOOP("Game", "Select %1 numbers first"), {count}).
+std::string Tr(TrText text, std::initializer_list<std::string> args = {});
+// The places %1 to %9 of text filled with args in order; a place without an
+// argument stays as it is.
+std::string FillPlaces(std::string_view text, std::initializer_list<std::string> args);
 
 }  // namespace quindo

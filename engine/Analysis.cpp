@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Significance.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -20,10 +21,10 @@ CatchSpan PossibleCatchesOf(const GameState& state) {
 // "5 to 10 catches", "10 catches".
 std::string CatchRange(const GameState& state) {
   const CatchSpan possible = PossibleCatchesOf(state);
-  const std::string range = possible.Fewest == possible.Most
-                                ? FormatInteger(possible.Most)
-                                : FormatInteger(possible.Fewest) + " to " + FormatInteger(possible.Most);
-  return range + (possible.Most == 1 && possible.Fewest == possible.Most ? " catch" : " catches");
+  if (possible.Fewest != possible.Most) {
+    return Tr(QT_TRANSLATE_NOOP("Analysis", "%1 to %2 catches"), {FormatInteger(possible.Fewest), FormatInteger(possible.Most)});
+  }
+  return Tr(possible.Most == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 catch") : QT_TRANSLATE_NOOP("Analysis", "%1 catches"), {FormatInteger(possible.Most)});
 }
 
 // What a game pays given its catches.
@@ -155,7 +156,7 @@ std::string ShortNumber(extended value, const FormatSettings& format) {
 
 // "1 bet", "6 bets", "0.5 bets".
 std::string Bets(extended count, const FormatSettings& format) {
-  return ShortNumber(count, format) + (count == 1 ? " bet" : " bets");
+  return Tr(count == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 bet") : QT_TRANSLATE_NOOP("Analysis", "%1 bets"), {ShortNumber(count, format)});
 }
 
 std::string Times(extended factor, const FormatSettings& format) {
@@ -164,47 +165,53 @@ std::string Times(extended factor, const FormatSettings& format) {
 
 std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format) {
   if (jackpot.BreakEvenMeter) return FormatNumber(*jackpot.BreakEvenMeter, 2, format);
-  return jackpot.ReturnWithoutMeter >= 1 ? "none, the return is 100% or more at any meter"
-                                         : "none, the meter does not raise the return";
+  return jackpot.ReturnWithoutMeter >= 1 ? Tr(QT_TRANSLATE_NOOP("Analysis", "none, the return is 100% or more at any meter"))
+                                         : Tr(QT_TRANSLATE_NOOP("Analysis", "none, the meter does not raise the return"));
 }
 
 std::string MultiplierClause(const PayVariants& v, const FormatSettings& format) {
   const extended extra = MultiplierExtraCost(v);
-  std::string clause = "Multiplier: E[M] = " + ShortNumber(MultiplierMoments(v).Mean, format) +
-                       ", costs " +
-                       (extra == 0 ? "nothing extra"
-                                   : ShortNumber(extra, format) + (extra == 1 ? " extra bet" : " extra bets"));
-  if (extra != 0 && v.CombinationOf > 0) clause += " per bet";
+  const std::string mean = ShortNumber(MultiplierMoments(v).Mean, format);
+  const bool perBet = v.CombinationOf > 0;
+  std::string clause =
+      extra == 0    ? Tr(QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs nothing extra"), {mean})
+      : extra == 1  ? Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet per bet")
+                                            : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet"),
+                         {mean, ShortNumber(extra, format)})
+                    : Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets per bet")
+                                            : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets"),
+                         {mean, ShortNumber(extra, format)});
   std::int32_t cells = 0;
   for (const auto& row : v.Unmultiplied) cells += static_cast<std::int32_t>(std::count(row.begin(), row.end(), true));
   if (cells > 0) {
-    clause += ", " + FormatInteger(cells) + (cells == 1 ? " cell" : " cells") + " not multiplied";
+    clause += Tr(cells == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 cell not multiplied") : QT_TRANSLATE_NOOP("Analysis", ", %1 cells not multiplied"),
+                 {FormatInteger(cells)});
   }
   return clause;
 }
 
 std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format) {
   const bool last = bonus.Ball == BonusBall::Last;
-  return std::string(last ? "Last" : "First") + "-ball bonus: " + Times(bonus.Factor, format) +
-         " when the " + (last ? "last" : "first") + " ball drawn is a catch";
+  return Tr(last ? QT_TRANSLATE_NOOP("Analysis", "Last-ball bonus: %1 when the last ball drawn is a catch")
+                 : QT_TRANSLATE_NOOP("Analysis", "First-ball bonus: %1 when the first ball drawn is a catch"),
+            {Times(bonus.Factor, format)});
 }
 
 std::string EggClause(const PayVariants& v, const FormatSettings& format) {
-  std::string clause = "Eggs: " + FormatInteger(v.Eggs) + " among the numbers not picked";
+  std::string clause = Tr(QT_TRANSLATE_NOOP("Analysis", "Eggs: %1 among the numbers not picked"), {FormatInteger(v.Eggs)});
   std::string factors;
   for (const auto& [drawn, factor] : v.EggFactors) {
     if (factor == 1) continue;
-    factors += ", " + Times(factor, format) + " when " +
-               FormatInteger(drawn) + (drawn == 1 ? " is" : " are") + " drawn";
+    factors += Tr(drawn == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 is drawn") : QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 are drawn"),
+                  {Times(factor, format), FormatInteger(drawn)});
   }
   return clause + factors;
 }
 
 std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format) {
-  return "Progressive jackpot: " + FormatInteger(jackpot.Cell.Catches) + " of " +
-         FormatInteger(jackpot.Cell.Spots) + " pays the meter, " +
-         FormatNumber(jackpot.Meter, 2, format) + " per bet; break-even meter " +
-         BreakEvenText(jackpot, format);
+  return Tr(QT_TRANSLATE_NOOP("Analysis", "Progressive jackpot: %1 of %2 pays the meter, %3 per bet; break-even meter %4"),
+            {FormatInteger(jackpot.Cell.Catches), FormatInteger(jackpot.Cell.Spots),
+             FormatNumber(jackpot.Meter, 2, format), BreakEvenText(jackpot, format)});
 }
 
 }  // namespace
@@ -252,24 +259,25 @@ std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummar
                                     const FormatSettings& format) {
   const std::string gridTotal = FormatMoney(summary.TotalExpectedValue, format);
   if (gridTotal == FormatMoney(summary.Return * summary.Cost, format)) return "";
-  return "The grid's Expected Val. total (" + gridTotal +
-         ") also counts catches that cannot occur in this setup, to which its formula gives "
-         "small probabilities; the return to player (" +
-         Percent(summary.Return, format) + ") uses the exact odds, in which only " +
-         CatchRange(state) + " can occur.";
+  return Tr(QT_TRANSLATE_NOOP("Analysis", "The grid's Expected Val. total (%1) also counts catches that cannot occur in this setup, "
+                              "to which its formula gives small probabilities; the return to player (%2) uses "
+                              "the exact odds, in which only %3 can occur."),
+            {gridTotal, Percent(summary.Return, format), CatchRange(state)});
 }
 
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,
                                       const FormatSettings& settings) {
   std::vector<std::string> lines = {
-      "Return to player: " + Percent(summary.Return, settings),
-      "House edge: " + Percent(summary.HouseEdge, settings),
-      "Variance: " + FormatNumber(summary.Variance, 4, settings),
-      "Standard deviation: " + FormatMoney(summary.StdDev, settings),
-      "Hit frequency: " + Percent(summary.HitFrequency, settings),
+      Tr(QT_TRANSLATE_NOOP("Analysis", "Return to player: %1"), {Percent(summary.Return, settings)}),
+      Tr(QT_TRANSLATE_NOOP("Analysis", "House edge: %1"), {Percent(summary.HouseEdge, settings)}),
+      Tr(QT_TRANSLATE_NOOP("Analysis", "Variance: %1"), {FormatNumber(summary.Variance, 4, settings)}),
+      Tr(QT_TRANSLATE_NOOP("Analysis", "Standard deviation: %1"), {FormatMoney(summary.StdDev, settings)}),
+      Tr(QT_TRANSLATE_NOOP("Analysis", "Hit frequency: %1"), {Percent(summary.HitFrequency, settings)}),
   };
-  if (summary.Cost != 1) lines.push_back("Cost per game: " + Bets(summary.Cost, settings));
-  if (summary.Jackpot) lines.push_back("Break-even jackpot: " + BreakEvenText(*summary.Jackpot, settings));
+  if (summary.Cost != 1) lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Cost per game: %1"), {Bets(summary.Cost, settings)}));
+  if (summary.Jackpot) {
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Break-even jackpot: %1"), {BreakEvenText(*summary.Jackpot, settings)}));
+  }
   return lines;
 }
 
@@ -282,9 +290,9 @@ std::string VariantLine(const GameState& state, const PayTableSummary& summary,
   if (v.Eggs > 0) clauses.push_back(EggClause(v, format));
   if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format));
   if (v.CombinationOf > 0) {
-    clauses.push_back("Combination bet: " + FormatInteger(TicketBets(v, state.SpotCount)) +
-                      " bets on " + FormatInteger(v.CombinationOf) + " of the " +
-                      FormatInteger(state.SpotCount) + " numbers");
+    clauses.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Combination bet: %1 bets on %2 of the %3 numbers"),
+                         {FormatInteger(TicketBets(v, state.SpotCount)), FormatInteger(v.CombinationOf),
+                          FormatInteger(state.SpotCount)}));
   }
   std::string line;
   for (const std::string& clause : clauses) line += (line.empty() ? "" : "; ") + clause;

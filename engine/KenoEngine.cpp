@@ -9,6 +9,7 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "engine/Report.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -220,7 +221,7 @@ void KenoEngine::StartUp() {
   }
   openDialogFolder_ = view_.ProgramFolder();
   view_.ShowPage(Page::Introduction);
-  const GridCells& header = PayoutGridHeader();
+  const GridCells header = PayoutGridHeader();
   for (std::size_t col = 0; col < header.size(); ++col) {
     view_.SetPayoutGridCell(static_cast<std::int32_t>(col), 0, header[col]);
   }
@@ -479,7 +480,7 @@ void KenoEngine::StartBlock(std::int64_t gameIndex, const GameSettings& settings
 
 bool KenoEngine::SpotsReady() {
   if (state_.SelectedCount >= state_.SpotCount) return true;
-  view_.ShowMessage("Select " + FormatInteger(state_.SpotCount) + " numbers first");
+  view_.ShowMessage(Tr(QT_TRANSLATE_NOOP("Game", "Select %1 numbers first"), {FormatInteger(state_.SpotCount)}));
   return false;
 }
 
@@ -632,13 +633,13 @@ void KenoEngine::ReportGame(extended payout, const std::vector<std::string>& var
   std::string drawn;
   for (std::int32_t i = 1; i <= state_.DrawSize; ++i) AppendListItem(drawn, ", ", state_.Numbers[i]);
   view_.AppendResultLine("------------");
-  view_.AppendResultLine("Game #" + FormatInteger(state_.GamesPlayed));
-  view_.AppendResultLine("You selected: " + selected);
-  view_.AppendResultLine("Drawn numbers: " + drawn);
-  view_.AppendResultLine(FormatInteger(state_.HitCount) + " hit(s): " + caught);
+  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "Game #%1"), {FormatInteger(state_.GamesPlayed)}));
+  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "You selected: %1"), {selected}));
+  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "Drawn numbers: %1"), {drawn}));
+  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "%1 hit(s): %2"), {FormatInteger(state_.HitCount), caught}));
   for (const std::string& line : variantLines) view_.AppendResultLine(line);
-  view_.AppendResultLine("Payout: " + FormatMoney(payout, format_));
-  view_.AppendResultLine("Tot payout:" + FormatMoney(state_.TotalPayout, format_));
+  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "Payout: %1"), {FormatMoney(payout, format_)}));
+  view_.AppendResultLine(TotalPayoutLine());
 }
 
 // --- Batch play ------------------------------------------------------------------
@@ -748,10 +749,10 @@ SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlay
   run.Error = SessionSetupError(setup);
   if (run.Error.empty()) run.Error = SessionGameError(state_);
   if (run.Error.empty() && (options.Sessions < 1 || options.Sessions > kMaxSessions)) {
-    run.Error = "The sessions to simulate must be 1 to " +
-                FormatNumber(static_cast<extended>(kMaxSessions), 0, FormatSettings::UsEnglish());
+    run.Error = Tr(QT_TRANSLATE_NOOP("Game", "The sessions to simulate must be 1 to %1"),
+                   {FormatNumber(static_cast<extended>(kMaxSessions), 0, FormatSettings::UsEnglish())});
   }
-  if (run.Error.empty() && RunInProgress()) run.Error = "Another run is in progress";
+  if (run.Error.empty() && RunInProgress()) run.Error = Tr(QT_TRANSLATE_NOOP("Game", "Another run is in progress"));
   if (!run.Error.empty()) return run;
   const RunScope scope(*this, options.Sessions, true);
   view_.SetBusyCursor(true);
@@ -794,15 +795,19 @@ void KenoEngine::FillMissingSpots() {
   view_.RedrawSpotGrid();
 }
 
+std::string KenoEngine::TotalPayoutLine() const {
+  return Tr(QT_TRANSLATE_NOOP("Game", "Tot payout:%1"), {FormatMoney(state_.TotalPayout, format_)});
+}
+
 void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {
-  view_.SetResultLine(0, FormatNumber(static_cast<extended>(state_.GamesPlayed), 0, format_) +
-                             " Games played");
-  view_.SetResultLine(1, "Tot payout:" + FormatMoney(state_.TotalPayout, format_));
+  view_.SetResultLine(0, Tr(QT_TRANSLATE_NOOP("Game", "%1 Games played"),
+                            {FormatNumber(static_cast<extended>(state_.GamesPlayed), 0, format_)}));
+  view_.SetResultLine(1, TotalPayoutLine());
   // At least one tick, so that a run faster than the counter shows a speed.
   const std::int64_t ticks = std::max<std::int64_t>(view_.PerformanceCounter() - start, 1);
   const extended speed =
       static_cast<extended>(gameIndex) * static_cast<extended>(frequency) / static_cast<extended>(ticks);
-  view_.SetResultLine(2, FormatNumber(speed, 1, format_) + " games/second");
+  view_.SetResultLine(2, Tr(QT_TRANSLATE_NOOP("Game", "%1 games/second"), {FormatNumber(speed, 1, format_)}));
 }
 
 void KenoEngine::WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency,

@@ -316,6 +316,8 @@ class KenoEngine {
   // Batch play.
   void WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start);
   void WriteObservedOdds();
+  // "Tot payout:$12.00", the log's running total.
+  std::string TotalPayoutLine() const;
 
   GameState state_;
   KenoView& view_;

@@ -1,4 +1,5 @@
 #include "engine/ObservedReturn.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -13,10 +14,9 @@ std::string Percent(extended fraction, const FormatSettings& format) {
 std::string ObservedReturnLine(const ResultsReport& report) {
   if (!report.ObservedReturn || !report.ObservedReturnInterval) return "";
   const FormatSettings& format = report.Format;
-  return "Observed return: " + Percent(*report.ObservedReturn, format) + " (95% interval " +
-         Percent(report.ObservedReturnInterval->Low, format) + " to " +
-         Percent(report.ObservedReturnInterval->High, format) + "), exact " +
-         Percent(report.Summary.Return, format);
+  return Tr(QT_TRANSLATE_NOOP("Report", "Observed return: %1 (95% interval %2 to %3), exact %4"),
+            {Percent(*report.ObservedReturn, format), Percent(report.ObservedReturnInterval->Low, format),
+             Percent(report.ObservedReturnInterval->High, format), Percent(report.Summary.Return, format)});
 }
 
 }  // namespace quindo

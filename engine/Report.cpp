@@ -1,4 +1,5 @@
 #include "engine/Report.h"
+#include "engine/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +59,13 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
 }
 
 std::string PayoutTableLabel(std::int32_t spots) {
-  return "Payout Table for " + FormatInteger(spots) + " Spots";
+  return Tr(QT_TRANSLATE_NOOP("Report", "Payout Table for %1 Spots"), {FormatInteger(spots)});
 }
 
-const GridCells& PayoutGridHeader() {
-  static const GridCells header = {"Catches", "Probability",   "Odds",
-                                   "Payout",  "Expected Val.", "Obs. Odds"};
-  return header;
+GridCells PayoutGridHeader() {
+  return {Tr(QT_TRANSLATE_NOOP("Report", "Catches")),       Tr(QT_TRANSLATE_NOOP("Report", "Probability")),
+          Tr(QT_TRANSLATE_NOOP("Report", "Odds")),          Tr(QT_TRANSLATE_NOOP("Report", "Payout")),
+          Tr(QT_TRANSLATE_NOOP("Report", "Expected Val.")), Tr(QT_TRANSLATE_NOOP("Report", "Obs. Odds"))};
 }
 
 GridCells GridRowCells(const ResultsReport& report, std::int32_t catches) {
@@ -77,11 +78,11 @@ GridCells GridRowCells(const ResultsReport& report, std::int32_t catches) {
           FormatFixed(row.Odds, 0, 0, format),
           FormatMoney(row.Payout, format),
           FormatMoney(row.ExpectedValue, format),
-          odds ? FormatFixed(*odds, 9, 1, format) : "N/A"};
+          odds ? FormatFixed(*odds, 9, 1, format) : Tr(QT_TRANSLATE_NOOP("Report", "N/A"))};
 }
 
 GridCells GridTotalCells(const ResultsReport& report) {
-  return {"Total", FormatFixed(report.Summary.TotalProbability, 6, 3, report.Format), "", "",
+  return {Tr(QT_TRANSLATE_NOOP("Report", "Total")), FormatFixed(report.Summary.TotalProbability, 6, 3, report.Format), "", "",
           FormatMoney(report.Summary.TotalExpectedValue, report.Format), ""};
 }
 
@@ -106,10 +107,10 @@ std::vector<std::string> FitFigures(const ResultsReport& report) {
   const GoodnessOfFit& fit = report.Fit;
   if (!fit.Tested()) return {};
   const FormatSettings& format = report.Format;
-  return {"Chi-square " + FormatNumber(fit.Statistic, 2, format),
-          FormatInteger(fit.DegreesOfFreedom) + " degrees of freedom",
+  return {Tr(QT_TRANSLATE_NOOP("Report", "Chi-square %1"), {FormatNumber(fit.Statistic, 2, format)}),
+          Tr(QT_TRANSLATE_NOOP("Report", "%1 degrees of freedom"), {FormatInteger(fit.DegreesOfFreedom)}),
           FormatPValue(fit.PValue, format),
-          FormatNumber(static_cast<extended>(fit.Games), 0, format) + " games"};
+          Tr(QT_TRANSLATE_NOOP("Report", "%1 games"), {FormatNumber(static_cast<extended>(fit.Games), 0, format)})};
 }
 
 std::string FitBinsText(const GoodnessOfFit& fit) {

@@ -84,7 +84,7 @@ using GridCells = std::array<std::string, kPayoutGridColumns>;
 // "Payout Table for 10 Spots": the label above the grid.
 std::string PayoutTableLabel(std::int32_t spots);
 // Row 0: "Catches", "Probability", "Odds", "Payout", "Expected Val.", "Obs. Odds".
-const GridCells& PayoutGridHeader();
+GridCells PayoutGridHeader();
 // The row of a catch count 0 .. Spots: catches ("%d"), probability
 // ("%9.8f"), odds ("%.0f"), payout and expected value (money), observed
 // odds ("%9.1f", "N/A" where the catch count was not seen).

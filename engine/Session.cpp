@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/Significance.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -307,19 +308,19 @@ bool QuantilesKnown(const SessionAnalysis& analysis) {
 }  // namespace
 
 std::string SessionSetupError(const SessionSetup& s) {
-  if (s.BankrollCents <= 0) return "The bankroll must be more than zero";
-  if (s.BetCents <= 0) return "The bet must be more than zero";
-  if (s.BankrollCents > kMaxSessionCents) return "The bankroll must be at most 10,000,000.00";
-  if (s.BetCents > s.BankrollCents) return "The bet must not be more than the bankroll";
+  if (s.BankrollCents <= 0) return Tr(QT_TRANSLATE_NOOP("Sessions", "The bankroll must be more than zero"));
+  if (s.BetCents <= 0) return Tr(QT_TRANSLATE_NOOP("Sessions", "The bet must be more than zero"));
+  if (s.BankrollCents > kMaxSessionCents) return Tr(QT_TRANSLATE_NOOP("Sessions", "The bankroll must be at most 10,000,000.00"));
+  if (s.BetCents > s.BankrollCents) return Tr(QT_TRANSLATE_NOOP("Sessions", "The bet must not be more than the bankroll"));
   if (s.Games < 1 || s.Games > kMaxSessionGames) {
-    return "The games per session must be 1 to " + std::to_string(kMaxSessionGames);
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The games per session must be 1 to %1"), {std::to_string(kMaxSessionGames)});
   }
   return {};
 }
 
 std::string SessionGameError(const GameState& state) {
   if (!state.Variants.Plain()) {
-    return "Sessions are worked out on plain pay tables: this one has variants";
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "Sessions are worked out on plain pay tables: this one has variants"));
   }
   return {};
 }
@@ -346,11 +347,11 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
   refused.Error = SessionSetupError(setup);
   if (refused.Error.empty()) refused.Error = SessionGameError(state);
   const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
-  if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = "This setup cannot be played";
+  if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "This setup cannot be played"));
   if (!refused.Error.empty()) return refused;
   const GameLaw law = LawOfAGame(state, setup.BetCents);
   if (law.PrizeTooLarge) {
-    refused.Error = "A prize of this pay table is too large for the exact figures";
+    refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "A prize of this pay table is too large for the exact figures"));
     return refused;
   }
   // The final law tells amounts apart up to start + margin; the margin
@@ -360,8 +361,8 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
     SessionProgram program(law, setup, margin);
     if (program.Width() > kMaxAmounts || program.Work() > kMaxWork) {
       refused.Error =
-          "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
-          "prizes in whole dollars";
+          Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
+                                "prizes in whole dollars"));
       return refused;
     }
     SessionAnalysis analysis = program.Run();

@@ -7,6 +7,7 @@
 
 #include "engine/Csv.h"
 #include "engine/Significance.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -32,23 +33,23 @@ enum class Figure {
 struct FigureSpec {
   Figure figure;
   const char* key;
-  const char* label;
+  TrText label;
   SessionFigureKind kind;
 };
 
 constexpr std::array<FigureSpec, 12> kFigures = {{
-    {Figure::PRuin, "p_ruin", "Probability of ruin", SessionFigureKind::Probability},
-    {Figure::ExpectedGames, "expected_games", "Expected games played", SessionFigureKind::Games},
-    {Figure::PAhead, "p_ahead", "Probability of ending ahead", SessionFigureKind::Probability},
-    {Figure::PEven, "p_even", "Probability of ending even", SessionFigureKind::Probability},
-    {Figure::PBehind, "p_behind", "Probability of ending behind", SessionFigureKind::Probability},
-    {Figure::ExpectedFinal, "expected_final", "Expected final bankroll", SessionFigureKind::Money},
-    {Figure::SdFinal, "sd_final", "Standard deviation of the final bankroll", SessionFigureKind::Money},
-    {Figure::MedianFinal, "median_final", "Median final bankroll", SessionFigureKind::Money},
-    {Figure::Q05Final, "q05_final", "5% quantile of the final bankroll", SessionFigureKind::Money},
-    {Figure::Q95Final, "q95_final", "95% quantile of the final bankroll", SessionFigureKind::Money},
-    {Figure::PTopPrize, "p_top_prize", "", SessionFigureKind::Probability},
-    {Figure::TopCatch, "top_catch", "Top prize catch", SessionFigureKind::Catch},
+    {Figure::PRuin, "p_ruin", QT_TRANSLATE_NOOP("Sessions", "Probability of ruin"), SessionFigureKind::Probability},
+    {Figure::ExpectedGames, "expected_games", QT_TRANSLATE_NOOP("Sessions", "Expected games played"), SessionFigureKind::Games},
+    {Figure::PAhead, "p_ahead", QT_TRANSLATE_NOOP("Sessions", "Probability of ending ahead"), SessionFigureKind::Probability},
+    {Figure::PEven, "p_even", QT_TRANSLATE_NOOP("Sessions", "Probability of ending even"), SessionFigureKind::Probability},
+    {Figure::PBehind, "p_behind", QT_TRANSLATE_NOOP("Sessions", "Probability of ending behind"), SessionFigureKind::Probability},
+    {Figure::ExpectedFinal, "expected_final", QT_TRANSLATE_NOOP("Sessions", "Expected final bankroll"), SessionFigureKind::Money},
+    {Figure::SdFinal, "sd_final", QT_TRANSLATE_NOOP("Sessions", "Standard deviation of the final bankroll"), SessionFigureKind::Money},
+    {Figure::MedianFinal, "median_final", QT_TRANSLATE_NOOP("Sessions", "Median final bankroll"), SessionFigureKind::Money},
+    {Figure::Q05Final, "q05_final", QT_TRANSLATE_NOOP("Sessions", "5% quantile of the final bankroll"), SessionFigureKind::Money},
+    {Figure::Q95Final, "q95_final", QT_TRANSLATE_NOOP("Sessions", "95% quantile of the final bankroll"), SessionFigureKind::Money},
+    {Figure::PTopPrize, "p_top_prize", {}, SessionFigureKind::Probability},
+    {Figure::TopCatch, "top_catch", QT_TRANSLATE_NOOP("Sessions", "Top prize catch"), SessionFigureKind::Catch},
 }};
 
 // Money of the figures is in cents; the report's in currency units.
@@ -242,21 +243,20 @@ bool PassesTest(Figure figure, const IntervalContext& c, extended exact, Session
 bool TakesPartInTheTest(Figure figure) { return figure != Figure::SdFinal && figure != Figure::TopCatch; }
 
 std::string TopPrizeLabel(std::int32_t topCatch, std::int32_t spots) {
-  return "Probability of catching " + FormatInteger(topCatch) + " of " + FormatInteger(spots) +
-         " at least once";
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "Probability of catching %1 of %2 at least once"), {FormatInteger(topCatch), FormatInteger(spots)});
 }
 
 // "the probability of ruin": a label inside a sentence.
 std::string InSentence(const std::string& label) {
   std::string text = label;
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return "the " + text;
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "the %1"), {text});
 }
 
 std::string JoinedNames(const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    if (i > 0) text += i + 1 == names.size() ? Tr(QT_TRANSLATE_NOOP("Sessions", " and ")) : ", ";
     text += names[i];
   }
   return text;
@@ -265,8 +265,8 @@ std::string JoinedNames(const std::vector<std::string>& names) {
 std::string VerdictOf(const SessionReport& r) {
   if (r.Sessions == 0) return "";
   if (!r.ExactError.empty()) {
-    return "The exact figures are not known for this setup: " + r.ExactError +
-           ". The simulation is not checked against them.";
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures are not known for this setup: %1. The simulation is not checked against them."),
+              {r.ExactError});
   }
   std::vector<std::string> outside;
   for (const SessionFigureRow& row : r.Rows) {
@@ -275,15 +275,17 @@ std::string VerdictOf(const SessionReport& r) {
   const std::string level = FormatNumber(100 * r.FigureSignificance, 2, r.Format) + "%";
   const std::string count = FormatInteger(r.TestedFigures);
   if (outside.empty()) {
-    return "The simulation agrees with the exact figures: all " + count +
-           " figures tested pass their tests at the " + level +
-           " level each, together a test at the 5% level (Bonferroni). The standard deviation is "
-           "not tested, as rare large prizes can decide it.";
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The simulation agrees with the exact figures: all %1 figures tested pass their tests at "
+                                "the %2 level each, together a test at the 5% level (Bonferroni). The standard "
+                                "deviation is not tested, as rare large prizes can decide it."),
+              {count, level});
   }
   const bool one = outside.size() == 1;
-  return "The simulation does not agree with the exact figures: " + JoinedNames(outside) +
-         (one ? " fails its test" : " fail their tests") + " at the " + level + " level, of " + count +
-         " figures tested together at the 5% level (Bonferroni).";
+  return Tr(one ? QT_TRANSLATE_NOOP("Sessions", "The simulation does not agree with the exact figures: %1 fails its test at the %2 "
+                                    "level, of %3 figures tested together at the 5% level (Bonferroni).")
+                : QT_TRANSLATE_NOOP("Sessions", "The simulation does not agree with the exact figures: %1 fail their tests at the %2 "
+                                    "level, of %3 figures tested together at the 5% level (Bonferroni)."),
+            {JoinedNames(outside), level, count});
 }
 
 FinalBankrollChart ChartOf(const SessionAnalysis& exact, const SessionTally* tally) {
@@ -357,7 +359,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   for (const FigureSpec& spec : kFigures) {
     SessionFigureRow row;
     row.Key = spec.key;
-    row.Label = spec.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : spec.label;
+    row.Label = spec.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : Tr(spec.label);
     row.Kind = spec.kind;
     if (exactKnown) row.Exact = ExactValue(exact.Figures, spec.figure);
     if (played) {
@@ -408,8 +410,8 @@ const std::vector<std::string>& SessionTableHeader() {
 
 std::string IntervalText(const SessionFigureRow& row) {
   if (row.Low && row.High) return row.LowText + " \u2013 " + row.HighText;
-  if (row.High) return "up to " + row.HighText;
-  if (row.Low) return "from " + row.LowText;
+  if (row.High) return Tr(QT_TRANSLATE_NOOP("Sessions", "up to %1"), {row.HighText});
+  if (row.Low) return Tr(QT_TRANSLATE_NOOP("Sessions", "from %1"), {row.LowText});
   return "";
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Binomial.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -140,16 +141,16 @@ extended ChiSquareStatistic(const std::vector<FitBin>& bins) {
 std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings) {
   switch (fit.Outcome) {
     case FitOutcome::Consistent:
-      return "The run is consistent with the odds (" + FormatPValue(fit.PValue, settings) + ").";
+      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is consistent with the odds (%1)."), {FormatPValue(fit.PValue, settings)});
     case FitOutcome::NotConsistent:
-      return "The run is not consistent with the odds (" + FormatPValue(fit.PValue, settings) +
-             "): a deviation this large would arise by chance in fewer than 1 run in 20.";
+      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20."),
+                {FormatPValue(fit.PValue, settings)});
     case FitOutcome::ImpossibleCatches:
-      return "The run is not consistent with the odds: it has games with catches that cannot occur.";
+      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds: it has games with catches that cannot occur."));
     case FitOutcome::TooFewGames:
-      return "Too few games to test the run against the odds.";
+      return Tr(QT_TRANSLATE_NOOP("Significance", "Too few games to test the run against the odds."));
     case FitOutcome::SingleOutcome:
-      return "Only one catch count can occur in this setup: there is nothing to test.";
+      return Tr(QT_TRANSLATE_NOOP("Significance", "Only one catch count can occur in this setup: there is nothing to test."));
   }
   return {};
 }

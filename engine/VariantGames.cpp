@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/GameState.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -158,16 +159,18 @@ std::vector<std::string> VariantGames::ReportLines(const SeenVariantGame& game,
   std::vector<std::string> lines;
   if (!multiplierValues_.empty()) {
     const extended multiplier = multiplierValues_[static_cast<std::size_t>(game.Draw.MultiplierEntry)];
-    lines.push_back("Multiplier: " + FactorText(multiplier, format) + "x");
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Variants", "Multiplier: %1x"), {FactorText(multiplier, format)}));
   }
   if (variants_.Bonus) {
-    lines.push_back(std::string(variants_.Bonus->Ball == BonusBall::First ? "First" : "Last") +
-                    " ball: " + FormatInteger(game.BonusBall) +
-                    (game.Draw.BonusBallCaught ? ", a catch" : ", not a catch"));
+    const bool first = variants_.Bonus->Ball == BonusBall::First;
+    const TrText line = game.Draw.BonusBallCaught
+                           ? (first ? QT_TRANSLATE_NOOP("Variants", "First ball: %1, a catch") : QT_TRANSLATE_NOOP("Variants", "Last ball: %1, a catch"))
+                           : (first ? QT_TRANSLATE_NOOP("Variants", "First ball: %1, not a catch") : QT_TRANSLATE_NOOP("Variants", "Last ball: %1, not a catch"));
+    lines.push_back(Tr(line, {FormatInteger(game.BonusBall)}));
   }
   if (variants_.Eggs > 0) {
-    lines.push_back("Eggs: " + NumberList(game.EggNumbers) + " (" +
-                    FormatInteger(game.Draw.EggsDrawn) + " drawn)");
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Variants", "Eggs: %1 (%2 drawn)"),
+                       {NumberList(game.EggNumbers), FormatInteger(game.Draw.EggsDrawn)}));
   }
   return lines;
 }

@@ -11,10 +11,17 @@
 #include <utility>
 
 #include "engine/Escape.h"
+#include "engine/Translate.h"
 #include "Library/AtomicFile.h"
 #include "paytable/PayTableText.h"
 
 namespace quindo {
+
+namespace {
+constexpr TrText kOpenFilter = QT_TRANSLATE_NOOP("Files", "Payout files (*.pay)|*.pay|All files (*.*)|*.*");
+}  // namespace
+
+const char* const kPayTableOpenFilter = kOpenFilter.Text;
 
 namespace {
 
@@ -47,8 +54,8 @@ std::string Quoted(const std::string& path) {
 }
 
 std::string TooLarge() {
-  return "larger than " + std::to_string(kMaxPayTableFileSize >> 20) +
-         " MiB, the largest pay table file Quindo reads";
+  return Tr(QT_TRANSLATE_NOOP("PayTable", "larger than %1 MiB, the largest pay table file Quindo reads"),
+            {std::to_string(kMaxPayTableFileSize >> 20)});
 }
 
 // Why a file of this kind and size is not read; empty when it is read.
@@ -90,10 +97,10 @@ std::string ReadInto(int fd, const std::string& path, PayTableLoad& load) {
   for (;;) {
     const ssize_t count = read(fd, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return "Cannot read file " + Quoted(path) + ": " + ErrorText(errno);
+    if (count < 0) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {Quoted(path), ErrorText(errno)});
     if (count == 0) return {};
     total += count;
-    if (total > kMaxPayTableFileSize) return "Cannot read file " + Quoted(path) + ": " + TooLarge();
+    if (total > kMaxPayTableFileSize) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {Quoted(path), TooLarge()});
     if (!load.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) return {};
   }
 }
@@ -136,8 +143,9 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   };
   for (const std::string& record : result.BadRecords) addLine(record);
   if (result.UnlistedBadRecords > 0) {
-    addLine("... and " + std::to_string(result.UnlistedBadRecords) + " more bad record" +
-            (result.UnlistedBadRecords == 1 ? "" : "s"));
+    addLine(Tr(result.UnlistedBadRecords == 1 ? QT_TRANSLATE_NOOP("PayTable", "... and %1 more bad record")
+                                              : QT_TRANSLATE_NOOP("PayTable", "... and %1 more bad records"),
+               {std::to_string(result.UnlistedBadRecords)}));
   }
   return message;
 }
@@ -150,13 +158,13 @@ PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
     engine.RememberPayTableFile(path);
     PayTableLoadResult result;
     result.Status = PayTableLoadStatus::NotOpened;
-    result.Error = "Cannot open file " + Quoted(path) + ": " + reason;
+    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot open file %1: %2"), {Quoted(path), reason});
     return result;
   }
   PayTableLoad load(engine);
   PayTableLoadResult result = load.Finish(ReadInto(file.get(), path, load));
   if (result.Status == PayTableLoadStatus::Refused) {
-    result.Error = "Cannot use file " + Quoted(path) + ": " + result.Problem;
+    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {Quoted(path), result.Problem});
   }
   if (result.Loaded()) engine.RememberPayTableFile(path);
   return result;
@@ -165,7 +173,7 @@ PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
 PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path) {
   const std::error_code error =
       WriteFileAtomically(path, JoinedWithCrLf(engine.View().PayTableLines()));
-  if (error) return {"Cannot save file " + Quoted(path) + ": " + EscapeControls(error.message())};
+  if (error) return {Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot save file %1: %2"), {Quoted(path), EscapeControls(error.message())})};
   engine.RememberPayTableFile(path);
   engine.View().SetLabelText(ViewLabel::FileLbl, std::filesystem::path(path).filename().string());
   return {};
@@ -173,7 +181,7 @@ PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path) {
 
 bool LoadBtnClick(KenoEngine& engine) {
   FileDialogOptions options;
-  options.Filter = kPayTableOpenFilter;
+  options.Filter = Tr(kOpenFilter);
   options.DefaultExtension = kPayTableOpenExtension;
   options.StartFolder = engine.OpenDialogFolder();
   const std::optional<std::string> path = engine.View().ChooseFileToOpen(options);
@@ -187,7 +195,7 @@ void SaveBtnClick(KenoEngine& engine) {
   const std::string fileName = engine.State().PayoutFileName;
   if (fileName.empty()) {
     engine.View().ShowMessage(
-        "The pay table has no file name yet: choose one with \"Save as...\".");
+        Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table has no file name yet: choose one with \"Save as...\".")));
     return;
   }
   ShowMessageOf(engine, SavePayTable(engine, fileName).Error);
@@ -217,7 +225,7 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
   result.Problem = engine_.TakeOverPayTable(payouts_, variants_, echo_);
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
-    result.Error = "Cannot use the pay table: " + result.Problem;
+    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use the pay table: %1"), {result.Problem});
     return result;
   }
   result.Status = PayTableLoadStatus::Loaded;
@@ -261,7 +269,7 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   // shown tell whether the line goes on.
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
   listedBadRecords_.push_back(
-      "Error in record: " + EscapeControls(CutToLength(ReadableText(shown), kShownLineLength)));
+      Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1"), {EscapeControls(CutToLength(ReadableText(shown), kShownLineLength))}));
 }
 
 }  // namespace quindo

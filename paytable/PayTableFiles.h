@@ -16,7 +16,9 @@ namespace quindo {
 
 // Filter and default extension of the open dialog, in the
 // "Description|pattern|..." form of FileDialogOptions.
-inline constexpr const char* kPayTableOpenFilter = "Payout files (*.pay)|*.pay|All files (*.*)|*.*";
+// "Description|pattern|..." form of FileDialogOptions; the dialog shows the
+// filter translated.
+extern const char* const kPayTableOpenFilter;
 inline constexpr const char* kPayTableOpenExtension = ".pay";
 inline constexpr const char* kPayTableSaveExtension = "pay";
 

@@ -1,5 +1,6 @@
 #include "ui/CatchChart.h"
 
+#include <QCoreApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -58,13 +59,13 @@ CatchChart::CatchChart(QWidget* parent)
   chart->addSeries(series_);
 
   const QFont labels = UiFont(Face::MsSansSerif, 11, false);
-  catchAxis_->setTitleText(QStringLiteral("Catches"));
+  catchAxis_->setTitleText(QCoreApplication::translate("Charts", "Catches"));
   catchAxis_->setLabelsFont(labels);
   chart->addAxis(catchAxis_, Qt::AlignBottom);
   series_->attachAxis(catchAxis_);
   probabilityAxis_->setBase(10);
   probabilityAxis_->setLabelFormat(QStringLiteral("%.0e"));
-  probabilityAxis_->setTitleText(QStringLiteral("Probability"));
+  probabilityAxis_->setTitleText(QCoreApplication::translate("Charts", "Probability"));
   probabilityAxis_->setLabelsFont(labels);
   chart->addAxis(probabilityAxis_, Qt::AlignLeft);
   series_->attachAxis(probabilityAxis_);
@@ -86,8 +87,8 @@ void CatchChart::Show(const CatchDistribution& exact, int spots,
   series_->clear();
   catchAxis_->setCategories(categories);
   probabilityAxis_->setRange(floor, 1);
-  exact_ = NewSet(QStringLiteral("Theoretical"), exactValues, count, floor);
-  observed_ = NewSet(QStringLiteral("Observed"), observedValues, count, floor);
+  exact_ = NewSet(QCoreApplication::translate("Charts", "Theoretical"), exactValues, count, floor);
+  observed_ = NewSet(QCoreApplication::translate("Charts", "Observed"), observedValues, count, floor);
   series_->append(QList<QBarSet*>{exact_, observed_});
 }
 

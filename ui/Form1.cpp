@@ -35,7 +35,7 @@ bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
   return widget != nullptr && (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
-constexpr const char* kExportFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+constexpr const char* kExportFilter = QT_TRANSLATE_NOOP("Files", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
 constexpr const char* kExportExtension = "csv";
 constexpr const char* kExportName = "quindo-results.csv";
 
@@ -174,12 +174,14 @@ void TForm1::StaticText1Click() { view_.OpenWebAddress(ManualAddress().toString(
 void TForm1::ExportBtnClick() {
   analysis_.Settle();
   const std::optional<std::string> path = view_.ChooseFileToSave(
-      {kExportFilter, kExportExtension, {}, exportFile_.empty() ? kExportName : exportFile_});
+      {QCoreApplication::translate("Files", kExportFilter).toStdString(), kExportExtension, {},
+       exportFile_.empty() ? kExportName : exportFile_});
   if (!path) return;
   const std::error_code error = WriteFileAtomically(*path, ResultsCsv(analysis_.Report()));
   if (error) {
-    view_.ShowMessage("Cannot export the results to \"" + EscapeControls(*path) + "\": " +
-                      error.message());
+    view_.ShowMessage(QCoreApplication::translate("Form1", "Cannot export the results to \"%1\": %2")
+                          .arg(QString::fromStdString(EscapeControls(*path)), QString::fromStdString(error.message()))
+                          .toStdString());
     return;
   }
   exportFile_ = *path;

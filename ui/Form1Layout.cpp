@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -112,7 +113,7 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 QPlainTextEdit* AddFixedText(QWidget* parent, const char* name, const char* text, QRect place) {
   auto* memo = Named(new QPlainTextEdit(parent), name);
   memo->setGeometry(place);
-  memo->setPlainText(QString::fromUtf8(text));
+  memo->setPlainText(QCoreApplication::translate("Texts", text));
   return memo;
 }
 
@@ -179,7 +180,7 @@ void BuildIntroductionPage(Form1Controls& c) {
 }
 
 void BuildGamesGroup(Form1Controls& c, QWidget* page) {
-  c.NbrgamesGrp = Named(new QGroupBox(QStringLiteral("Games to play"), page), "NbrgamesGrp");
+  c.NbrgamesGrp = Named(new QGroupBox(QCoreApplication::translate("Form1", "Games to play"), page), "NbrgamesGrp");
   c.NbrgamesGrp->setGeometry(16, 352, 385, 89);
   c.NbrgamesItems = new QButtonGroup(c.NbrgamesGrp);
   // Four columns filled top to bottom, two items each.
@@ -220,20 +221,20 @@ void BuildPlayPage(Form1Controls& c) {
   QScrollArea* scroll = nullptr;
   QWidget* page = Named(AddScrolledContent(c.TabSheet2, "PlayScroll", scroll), "PlayContent");
   page->setMinimumSize(kPlayContentSize);
-  AddLabel(page, "Label3", QStringLiteral("Size of number pool"), 40, 40);
+  AddLabel(page, "Label3", QCoreApplication::translate("Form1", "Size of number pool"), 40, 40);
   c.PoolEdit = AddSpinBox(page, "PoolEdit", SpinBox::PoolEdit, 192, 35);
-  AddLabel(page, "Label6", QStringLiteral("Size of computer draw"), 24, 72);
+  AddLabel(page, "Label6", QCoreApplication::translate("Form1", "Size of computer draw"), 24, 72);
   c.DrawEdit = AddSpinBox(page, "DrawEdit", SpinBox::DrawEdit, 192, 67);
-  AddLabel(page, "Label7", QStringLiteral("Number of player Spots"), 16, 104);
+  AddLabel(page, "Label7", QCoreApplication::translate("Form1", "Number of player Spots"), 16, 104);
   c.SpotEdit = AddSpinBox(page, "SpotEdit", SpinBox::SpotEdit, 192, 99);
-  c.KenoSetupBtn = AddButton(page, "KenoSetupBtn", QStringLiteral("Setup default keno (80,20,10)"),
+  c.KenoSetupBtn = AddButton(page, "KenoSetupBtn", QCoreApplication::translate("Form1", "Setup default keno (80,20,10)"),
                              {16, 144, 297, 25});
   c.LotomaniaSetupBtn =
-      AddButton(page, "LotomaniaSetupBtn", QStringLiteral("Setup Brazilian Lotomania (100,50,20)"),
+      AddButton(page, "LotomaniaSetupBtn", QCoreApplication::translate("Form1", "Setup Brazilian Lotomania (100,50,20)"),
                 {16, 184, 297, 25});
 
   QLabel* hint =
-      AddLabel(page, "Label2", QStringLiteral("Click cells below to select or deselect spots"), 480,
+      AddLabel(page, "Label2", QCoreApplication::translate("Form1", "Click cells below to select or deselect spots"), 480,
                32);
   hint->setFont(UiFont(Face::MsSansSerif, 11, true));
   hint->adjustSize();
@@ -241,20 +242,20 @@ void BuildPlayPage(Form1Controls& c) {
   c.StringGrid1->setGeometry(480, 48, 257, 257);
   c.StringGrid1->setFont(UiFont(Face::MsSansSerif, 11, false));
   c.RandomFill =
-      Named(new QCheckBox(QStringLiteral("Fill missing selected spots randomly"), page), "RandomFill");
+      Named(new QCheckBox(QCoreApplication::translate("Form1", "Fill missing selected spots randomly"), page), "RandomFill");
   c.RandomFill->setGeometry(480, 312, 249, 17);
   c.RandomFill->setFont(UiFont(Face::MsSansSerif, 11, true));
   c.RandomFill->setChecked(true);
 
-  QLabel* perSpots = AddLabel(page, "Label1", QStringLiteral("Games to play per set of Spots"), 16, 301);
+  QLabel* perSpots = AddLabel(page, "Label1", QCoreApplication::translate("Form1", "Games to play per set of Spots"), 16, 301);
   perSpots->setFont(UiFont(Face::Arial, 13, true));
   perSpots->adjustSize();
   c.GamesPerSpots = AddSpinBox(page, "GamesPerSpots", SpinBox::GamesPerSpots, 216, 296);
   BuildGamesGroup(c, page);
-  c.Play1Btn = AddButton(page, "Play1Btn", QStringLiteral("Play games"), {16, 448, 177, 25});
-  c.ClearBtn = AddButton(page, "ClearBtn", QStringLiteral("Clear Stats"), {16, 488, 97, 25});
+  c.Play1Btn = AddButton(page, "Play1Btn", QCoreApplication::translate("Form1", "Play games"), {16, 448, 177, 25});
+  c.ClearBtn = AddButton(page, "ClearBtn", QCoreApplication::translate("Form1", "Clear Stats"), {16, 488, 177, 25});
 
-  c.StopBtn = AddButton(page, "StopBtn", QStringLiteral("Stop"), {8, 280, 401, 241});
+  c.StopBtn = AddButton(page, "StopBtn", QCoreApplication::translate("Form1", "Stop"), {8, 280, 401, 241});
   c.StopBtn->setFont(UiFont(Face::Arial, 19, true));
   SetBackground(c.StopBtn, QPalette::ButtonText, Qt::red);
   c.StopBtn->hide();
@@ -300,9 +301,9 @@ void BuildPayoutGrid(Form1Controls& c) {
 // The interval grid has no scroll bar of its own: it follows the payout
 // grid, and scrolling over it scrolls both.
 void BuildIntervalGrid(Form1Controls& c) {
-  AddLabel(c.ResultsContent, "IntervalLbl", QStringLiteral("95% interval"), 678, kPayoutGridTop - 16);
+  AddLabel(c.ResultsContent, "IntervalLbl", QCoreApplication::translate("Form1", "95% interval"), 678, kPayoutGridTop - 16);
   c.IntervalGrid = AddFixedGrid(c.ResultsContent, "IntervalGrid",
-                                {QStringLiteral("Low"), QStringLiteral("High")}, kIntervalColumnWidth,
+                                {QCoreApplication::translate("Form1", "Low"), QCoreApplication::translate("Form1", "High")}, kIntervalColumnWidth,
                                 {678, kPayoutGridTop, 2 * kIntervalColumnWidth + 2,
                                  c.Payoutgrid->height()});
   c.IntervalGrid->setFont(UiFont(Face::MsSansSerif, 11, false));
@@ -331,7 +332,7 @@ QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) 
 int BuildSummary(Form1Controls& c, int top) {
   QWidget* content = c.ResultsContent;
   c.SummaryLbl = AddTextLabel(content, "SummaryLbl", {40, top, 548, 34}, false);
-  c.ExportBtn = AddButton(content, "ExportBtn", QStringLiteral("Export..."), {598, top + 3, 75, 25});
+  c.ExportBtn = AddButton(content, "ExportBtn", QCoreApplication::translate("Form1", "Export..."), {598, top + 3, 75, 25});
   c.ObservedReturnLbl = AddTextLabel(content, "ObservedReturnLbl", {40, top + 34, 673, 18}, false);
   c.GridNoteLbl = AddTextLabel(content, "GridNoteLbl", {40, top + 52, 673, kNoteHeight}, false);
   return c.GridNoteLbl->geometry().bottom() + 1;
@@ -341,15 +342,15 @@ int BuildSummary(Form1Controls& c, int top) {
 // their bottom.
 int BuildAnalysis(Form1Controls& c, int top) {
   QWidget* content = c.ResultsContent;
-  AddLabel(content, "FitLbl", QStringLiteral("The run against the odds"), 40, top);
+  AddLabel(content, "FitLbl", QCoreApplication::translate("Form1", "The run against the odds"), 40, top);
   c.FitTestLbl = AddTextLabel(content, "FitTestLbl", {40, top + 18, 673, 28}, false);
   c.VerdictLbl = AddTextLabel(content, "VerdictLbl", {40, top + 48, 673, 28}, true);
-  AddLabel(content, "ChartLbl", QStringLiteral("Distribution of catches"), 40, top + 80);
+  AddLabel(content, "ChartLbl", QCoreApplication::translate("Form1", "Distribution of catches"), 40, top + 80);
   c.Chart = Named(new CatchChart(content), "Chart");
   c.Chart->setGeometry(40, top + 96, 673, 300);
   const int meterTop = c.Chart->geometry().bottom() + 9;
   c.JackpotChartLbl = AddLabel(content, "JackpotChartLbl",
-                             QStringLiteral("Return against the jackpot meter"), 40, meterTop);
+                             QCoreApplication::translate("Form1", "Return against the jackpot meter"), 40, meterTop);
   c.JackpotChart = Named(new MeterChart(content), "JackpotChart");
   c.JackpotChart->setGeometry(40, meterTop + 16, 673, 240);
   return c.JackpotChart->geometry().bottom() + 1;
@@ -358,11 +359,11 @@ int BuildAnalysis(Form1Controls& c, int top) {
 void BuildResultsPage(Form1Controls& c) {
   c.ResultsContent = Named(AddScrolledContent(c.ResultsSheet, "ResultsScroll", c.ResultsScroll),
                            "ResultsContent");
-  c.PayoutTableLbl = AddLabel(c.ResultsContent, "PayoutTableLbl", QStringLiteral("Payout table"), 40, 0);
+  c.PayoutTableLbl = AddLabel(c.ResultsContent, "PayoutTableLbl", QCoreApplication::translate("Form1", "Payout table"), 40, 0);
   c.VariantLbl = AddTextLabel(c.ResultsContent, "VariantLbl", {40, kVariantTop, 673, kVariantHeight}, true);
   BuildPayoutGrid(c);
   const int logTop = BuildSummary(c, c.Payoutgrid->geometry().bottom() + 4) + 6;
-  AddLabel(c.ResultsContent, "Label8", QStringLiteral("Detail & Summary results"), 40, logTop);
+  AddLabel(c.ResultsContent, "Label8", QCoreApplication::translate("Form1", "Detail & Summary results"), 40, logTop);
   c.Memo1 = Named(new LinesEdit(c.ResultsContent), "Memo1");
   c.Memo1->setGeometry(40, logTop + 16, 673, 137);
   c.Memo1->setFont(UiFont(Face::MsSansSerif, 11, false));
@@ -395,25 +396,25 @@ QLineEdit* AddMoneyEdit(QWidget* parent, const char* name, QPoint at) {
 // returns their bottom.
 int BuildSessionSetup(Form1Controls& c) {
   QWidget* content = c.SessionsContent;
-  AddLabel(content, "BankrollLbl", QStringLiteral("Bankroll"), 16, 21);
+  AddLabel(content, "BankrollLbl", QCoreApplication::translate("Form1", "Bankroll"), 16, 21);
   c.BankrollEdit = AddMoneyEdit(content, "BankrollEdit", {120, 16});
-  AddLabel(content, "BetLbl", QStringLiteral("Bet per game"), 16, 53);
+  AddLabel(content, "BetLbl", QCoreApplication::translate("Form1", "Bet per game"), 16, 53);
   c.BetEdit = AddMoneyEdit(content, "BetEdit", {120, 48});
-  AddLabel(content, "SessionGamesLbl", QStringLiteral("Games per session"), 248, 21);
+  AddLabel(content, "SessionGamesLbl", QCoreApplication::translate("Form1", "Games per session"), 248, 21);
   c.SessionGamesEdit = AddCountBox(content, "SessionGamesEdit", static_cast<int>(kMaxSessionGames),
                                    static_cast<int>(SessionSetup{}.Games), {412, 16});
-  AddLabel(content, "SessionCountLbl", QStringLiteral("Sessions to simulate"), 248, 53);
+  AddLabel(content, "SessionCountLbl", QCoreApplication::translate("Form1", "Sessions to simulate"), 248, 53);
   c.SessionCountEdit = AddCountBox(content, "SessionCountEdit", static_cast<int>(kMaxSessions),
                                    static_cast<int>(kDefaultSessions), {412, 48});
-  c.AnalyseBtn = AddButton(content, "AnalyseBtn", QStringLiteral("Analyse"), {532, 16, 128, 25});
-  c.SessionStopBtn = AddButton(content, "SessionStopBtn", QStringLiteral("Stop"), {668, 16, 110, 25});
+  c.AnalyseBtn = AddButton(content, "AnalyseBtn", QCoreApplication::translate("Form1", "Analyse"), {532, 16, 128, 25});
+  c.SessionStopBtn = AddButton(content, "SessionStopBtn", QCoreApplication::translate("Form1", "Stop"), {668, 16, 110, 25});
   c.SessionStopBtn->setEnabled(false);
   c.SimulateBtn =
-      AddButton(content, "SimulateBtn", QStringLiteral("Simulate sessions"), {532, 48, 128, 25});
+      AddButton(content, "SimulateBtn", QCoreApplication::translate("Form1", "Simulate sessions"), {532, 48, 128, 25});
   c.SessionExportBtn =
-      AddButton(content, "SessionExportBtn", QStringLiteral("Export..."), {668, 48, 110, 25});
+      AddButton(content, "SessionExportBtn", QCoreApplication::translate("Form1", "Export..."), {668, 48, 110, 25});
   c.SessionRandomSpots = Named(
-      new QCheckBox(QStringLiteral("New random spots for each simulated session (else the spots of Play)"),
+      new QCheckBox(QCoreApplication::translate("Form1", "New random spots for each simulated session (else the spots of Play)"),
                     content),
       "SessionRandomSpots");
   c.SessionRandomSpots->setGeometry(16, 82, 520, 20);
@@ -422,8 +423,8 @@ int BuildSessionSetup(Form1Controls& c) {
 }
 
 void BuildSessionGrid(Form1Controls& c, int top) {
-  const QStringList header = {QStringLiteral("Figure"), QStringLiteral("Exact"),
-                              QStringLiteral("Simulated"), QStringLiteral("95% interval")};
+  const QStringList header = {QCoreApplication::translate("Form1", "Figure"), QCoreApplication::translate("Form1", "Exact"),
+                              QCoreApplication::translate("Form1", "Simulated"), QCoreApplication::translate("Form1", "95% interval")};
   c.SessionGrid = AddFixedGrid(c.SessionsContent, "SessionGrid", header, kSessionGridColumns[1], {});
   int width = 2 * c.SessionGrid->frameWidth();
   for (int col = 0; col < static_cast<int>(kSessionGridColumns.size()); ++col) {
@@ -442,12 +443,12 @@ void BuildSessionGrid(Form1Controls& c, int top) {
 int BuildSessionCharts(Form1Controls& c, int top) {
   QWidget* content = c.SessionsContent;
   const int right = 16 + kSessionChartWidth + 16;
-  AddLabel(content, "FinalChartLbl", QStringLiteral("Final bankroll"), 16, top);
+  AddLabel(content, "FinalChartLbl", QCoreApplication::translate("Form1", "Final bankroll"), 16, top);
   c.FinalChart = Named(new BankrollChart(content), "FinalChart");
   c.FinalChart->setGeometry(16, top + 16, kSessionChartWidth, kSessionChartHeight);
   c.FinalAboveLbl = AddTextLabel(content, "FinalAboveLbl",
                                  {16, c.FinalChart->geometry().bottom() + 4, kSessionChartWidth, 28}, false);
-  AddLabel(content, "SurvivalLbl", QStringLiteral("Still playing after each game"), right, top);
+  AddLabel(content, "SurvivalLbl", QCoreApplication::translate("Form1", "Still playing after each game"), right, top);
   c.SurvivalCurve = Named(new SurvivalChart(content), "SurvivalCurve");
   c.SurvivalCurve->setGeometry(right, top + 16, kSessionChartWidth, kSessionChartHeight);
   return c.FinalAboveLbl->geometry().bottom() + 1;
@@ -469,13 +470,13 @@ void BuildPayTablePage(Form1Controls& c) {
   QScrollArea* scroll = nullptr;
   QWidget* content =
       Named(AddScrolledContent(c.PayTableSheet, "PayTableScroll", scroll), "PayTableContent");
-  auto* group = Named(new QGroupBox(QStringLiteral("Payout Table"), content), "GroupBox1");
+  auto* group = Named(new QGroupBox(QCoreApplication::translate("Form1", "Payout Table"), content), "GroupBox1");
   group->setGeometry(40, 32, 737, 449);
   content->setMinimumSize(group->geometry().right() + 17, group->geometry().bottom() + 17);
   c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
-  c.LoadBtn = AddButton(group, "LoadBtn", QStringLiteral("Load... "), {384, 40, 105, 25});
-  c.SaveBtn = AddButton(group, "SaveBtn", QStringLiteral("Save"), {384, 72, 105, 25});
-  c.SaveAsBtn = AddButton(group, "SaveAsBtn", QStringLiteral("Save as..."), {384, 112, 105, 25});
+  c.LoadBtn = AddButton(group, "LoadBtn", QCoreApplication::translate("Form1", "Load... "), {384, 40, 105, 25});
+  c.SaveBtn = AddButton(group, "SaveBtn", QCoreApplication::translate("Form1", "Save"), {384, 72, 105, 25});
+  c.SaveAsBtn = AddButton(group, "SaveAsBtn", QCoreApplication::translate("Form1", "Save as..."), {384, 112, 105, 25});
   c.FileLbl = AddLabel(group, "FileLbl", QStringLiteral("FileLbl"), 520, 32);
   c.FileLbl->setFont(UiFont(Face::MsSansSerif, 16, true));
   c.FileLbl->adjustSize();
@@ -488,7 +489,7 @@ void BuildPayTablePage(Form1Controls& c) {
 void BuildFooter(Form1Controls& c, QWidget* parent) {
   c.StaticText1 = Named(new LinkLabel(parent), "StaticText1");
   c.StaticText1->setText(
-      QStringLiteral("Quindo V2.0 \u2013 a keno and LotoMania simulator. Click here for the user guide."));
+      QCoreApplication::translate("Form1", "Quindo V2.0 \u2013 a keno and LotoMania simulator. Click here for the user guide."));
   c.StaticText1->setAlignment(Qt::AlignCenter);
   c.StaticText1->setFixedHeight(kFooterHeight);
   QFont font = UiFont(Face::MsSansSerif, 13, false);
@@ -526,7 +527,7 @@ void ShowJackpotChart(const Form1Controls& c, bool shown) {
 
 Form1Controls BuildForm1(QMainWindow& form) {
   InstallAccessibleInterfaces();
-  form.setWindowTitle(QStringLiteral("Quindo V2.0"));
+  form.setWindowTitle(QCoreApplication::translate("Form1", "Quindo V2.0"));
   form.setFont(UiFont(Face::MsSansSerif, 13, true));
   Form1Controls c;
   auto* client = new QWidget(&form);
@@ -537,11 +538,11 @@ Form1Controls BuildForm1(QMainWindow& form) {
   // Clicking a tab takes the focus, so that leaving a page moves the focus
   // off it, as the pay table page's leave event needs.
   c.PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-  c.TabSheet1 = AddPage(c.PageControl1, "TabSheet1", QStringLiteral("Introduction"));
-  c.TabSheet2 = AddPage(c.PageControl1, "TabSheet2", QStringLiteral("Play"));
-  c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QStringLiteral("Results"));
-  c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QStringLiteral("Sessions"));
-  c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QStringLiteral("Payout table maintenance"));
+  c.TabSheet1 = AddPage(c.PageControl1, "TabSheet1", QCoreApplication::translate("Form1", "Introduction"));
+  c.TabSheet2 = AddPage(c.PageControl1, "TabSheet2", QCoreApplication::translate("Form1", "Play"));
+  c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QCoreApplication::translate("Form1", "Results"));
+  c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QCoreApplication::translate("Form1", "Sessions"));
+  c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QCoreApplication::translate("Form1", "Payout table maintenance"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);
   layout->addWidget(c.StaticText1);

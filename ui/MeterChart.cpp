@@ -1,5 +1,6 @@
 #include "ui/MeterChart.h"
 
+#include <QCoreApplication>
 #include <QChart>
 #include <QLineSeries>
 #include <QPen>
@@ -48,23 +49,23 @@ MeterChart::MeterChart(QWidget* parent)
   chart->legend()->setAlignment(Qt::AlignTop);
   chart->legend()->setFont(UiFont(Face::MsSansSerif, 11, false));
 
-  returns_->setName(QStringLiteral("Return to player"));
+  returns_->setName(QCoreApplication::translate("Charts", "Return to player"));
   breakEven_->setName(QStringLiteral("100%"));
   QPen dashed = breakEven_->pen();
   dashed.setStyle(Qt::DashLine);
   breakEven_->setPen(dashed);
-  current_->setName(QStringLiteral("This meter"));
+  current_->setName(QCoreApplication::translate("Charts", "This meter"));
   current_->setMarkerSize(9);
   for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{returns_, breakEven_, current_}) {
     chart->addSeries(series);
   }
 
   const QFont labels = UiFont(Face::MsSansSerif, 11, false);
-  meterAxis_->setTitleText(QStringLiteral("Jackpot meter (per bet)"));
+  meterAxis_->setTitleText(QCoreApplication::translate("Charts", "Jackpot meter (per bet)"));
   meterAxis_->setLabelFormat(QStringLiteral("%.0f"));
   meterAxis_->setLabelsFont(labels);
   chart->addAxis(meterAxis_, Qt::AlignBottom);
-  returnAxis_->setTitleText(QStringLiteral("Return (%)"));
+  returnAxis_->setTitleText(QCoreApplication::translate("Charts", "Return (%)"));
   returnAxis_->setTickType(QValueAxis::TicksDynamic);
   returnAxis_->setTickAnchor(0);
   returnAxis_->setLabelFormat(QStringLiteral("%.0f"));

@@ -1,5 +1,6 @@
 #include "ui/SessionCharts.h"
 
+#include <QCoreApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLineSeries>
@@ -118,10 +119,14 @@ std::vector<BankrollBar> BankrollBars(const FinalBankrollChart& law, std::size_t
 
 std::string AboveText(const FinalBankrollChart& law, const FormatSettings& format) {
   if (!law.AboveCents) return {};
-  std::string text = "More than " + FormatMoney(static_cast<extended>(*law.AboveCents) / 100, format) +
-                     ": " + Probability(law.ExactAbove, format) + " exact";
-  if (law.ObservedAbove) text += ", " + Probability(*law.ObservedAbove, format) + " simulated";
-  return text;
+  const QString amount = QString::fromStdString(FormatMoney(static_cast<extended>(*law.AboveCents) / 100, format));
+  const QString exact = QString::fromStdString(Probability(law.ExactAbove, format));
+  if (!law.ObservedAbove) {
+    return QCoreApplication::translate("Charts", "More than %1: %2 exact").arg(amount, exact).toStdString();
+  }
+  return QCoreApplication::translate("Charts", "More than %1: %2 exact, %3 simulated")
+      .arg(amount, exact, QString::fromStdString(Probability(*law.ObservedAbove, format)))
+      .toStdString();
 }
 
 std::vector<SurvivalPoint> SurvivalPoints(const std::vector<extended>& exact,
@@ -148,16 +153,16 @@ BankrollChart::BankrollChart(QWidget* parent)
       logAxis_(new QLogValueAxis),
       linearAxis_(new QValueAxis) {
   QChart* chart = NewChart();
-  exact_ = AddSeries<QLineSeries>(chart, QStringLiteral("Exact"));
-  simulated_ = AddSeries<QScatterSeries>(chart, QStringLiteral("Simulated"));
+  exact_ = AddSeries<QLineSeries>(chart, QCoreApplication::translate("Charts", "Exact"));
+  simulated_ = AddSeries<QScatterSeries>(chart, QCoreApplication::translate("Charts", "Simulated"));
   simulated_->setMarkerSize(6);
-  StyleAxis(moneyAxis_, QStringLiteral("Final bankroll"));
+  StyleAxis(moneyAxis_, QCoreApplication::translate("Charts", "Final bankroll"));
   moneyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(moneyAxis_, Qt::AlignBottom);
   logAxis_->setBase(10);
   logAxis_->setLabelFormat(QStringLiteral("%.0e"));
-  StyleAxis(logAxis_, QStringLiteral("Probability"));
-  StyleAxis(linearAxis_, QStringLiteral("Probability"));
+  StyleAxis(logAxis_, QCoreApplication::translate("Charts", "Probability"));
+  StyleAxis(linearAxis_, QCoreApplication::translate("Charts", "Probability"));
   linearAxis_->setLabelFormat(QStringLiteral("%.2f"));
   chart->addAxis(logAxis_, Qt::AlignLeft);
   chart->addAxis(linearAxis_, Qt::AlignLeft);
@@ -227,14 +232,14 @@ void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSetti
 SurvivalChart::SurvivalChart(QWidget* parent)
     : QChartView(parent), gamesAxis_(new QValueAxis), probabilityAxis_(new QValueAxis) {
   QChart* chart = NewChart();
-  exact_ = AddSeries<QLineSeries>(chart, QStringLiteral("Exact"));
-  simulated_ = AddSeries<QLineSeries>(chart, QStringLiteral("Simulated"));
-  StyleAxis(gamesAxis_, QStringLiteral("Games"));
+  exact_ = AddSeries<QLineSeries>(chart, QCoreApplication::translate("Charts", "Exact"));
+  simulated_ = AddSeries<QLineSeries>(chart, QCoreApplication::translate("Charts", "Simulated"));
+  StyleAxis(gamesAxis_, QCoreApplication::translate("Charts", "Games"));
   gamesAxis_->setLabelFormat(QStringLiteral("%d"));
   gamesAxis_->setTickType(QValueAxis::TicksDynamic);
   gamesAxis_->setTickAnchor(0);
   chart->addAxis(gamesAxis_, Qt::AlignBottom);
-  StyleAxis(probabilityAxis_, QStringLiteral("Probability"));
+  StyleAxis(probabilityAxis_, QCoreApplication::translate("Charts", "Probability"));
   probabilityAxis_->setRange(0, 1);
   probabilityAxis_->setTickCount(6);
   probabilityAxis_->setLabelFormat(QStringLiteral("%.1f"));

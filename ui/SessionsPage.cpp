@@ -1,5 +1,6 @@
 #include "ui/SessionsPage.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,13 +20,13 @@ namespace quindo::ui {
 
 namespace {
 
-constexpr const char* kExportFilter = "CSV files (*.csv)|*.csv|All files (*.*)|*.*";
+constexpr const char* kExportFilter = QT_TRANSLATE_NOOP("Files", "CSV files (*.csv)|*.csv|All files (*.*)|*.*");
 constexpr const char* kExportExtension = "csv";
 constexpr const char* kExportName = "quindo-sessions.csv";
 // The charts draw at most this many bars and points.
 constexpr std::size_t kChartBars = 60;
 constexpr std::size_t kChartPoints = 400;
-constexpr const char* kWorkingNote = "Working out the exact figures of this session\u2026";
+constexpr const char* kWorkingNote = QT_TRANSLATE_NOOP("Sessions", "Working out the exact figures of this session\u2026");
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -38,11 +39,14 @@ void SetCell(QTableWidget* grid, int row, int col, const QString& text) {
   item->setText(text);
 }
 
-// Why a field holds no amount of money, with an example in the format.
-std::string NotMoney(const char* field, const QString& text, const FormatSettings& format) {
-  return std::string("The ") + field + " \"" + EscapeControls(text.toStdString()) +
-         "\" is not an amount of money such as " + FormatMoney(1234.5L, format) +
-         " (at most two decimals)";
+// Why a field holds no amount of money, with an example in the format;
+// reason is marked in the context "Sessions" and has the places %1 (the
+// text) and %2 (the example).
+std::string NotMoney(const char* reason, const QString& text, const FormatSettings& format) {
+  return QCoreApplication::translate("Sessions", reason)
+      .arg(QString::fromStdString(EscapeControls(text.toStdString())),
+           QString::fromStdString(FormatMoney(1234.5L, format)))
+      .toStdString();
 }
 
 bool SameSession(const SessionSetup& a, const SessionSetup& b) {
@@ -73,9 +77,11 @@ bool SessionsPage::Subject::operator==(const Subject& other) const {
 SessionsPage::FieldsRead SessionsPage::ReadFields() const {
   const FormatSettings& format = engine_.Format();
   const std::optional<std::int64_t> bankroll = ParseMoneyCents(controls_.BankrollEdit->text(), format);
-  if (!bankroll) return {std::nullopt, NotMoney("bankroll", controls_.BankrollEdit->text(), format)};
+  if (!bankroll) return {std::nullopt, NotMoney(QT_TRANSLATE_NOOP("Sessions", "The bankroll \"%1\" is not an amount of money such as %2 (at most two decimals)"),
+                                                  controls_.BankrollEdit->text(), format)};
   const std::optional<std::int64_t> bet = ParseMoneyCents(controls_.BetEdit->text(), format);
-  if (!bet) return {std::nullopt, NotMoney("bet", controls_.BetEdit->text(), format)};
+  if (!bet) return {std::nullopt, NotMoney(QT_TRANSLATE_NOOP("Sessions", "The bet \"%1\" is not an amount of money such as %2 (at most two decimals)"),
+                                             controls_.BetEdit->text(), format)};
   const SessionSetup setup{*bankroll, *bet, controls_.SessionGamesEdit->value()};
   std::string error = SessionSetupError(setup);
   if (!error.empty()) return {std::nullopt, std::move(error)};
@@ -130,12 +136,15 @@ void SessionsPage::Export() {
   Shown();
   Settle();
   const std::optional<std::string> path = engine_.View().ChooseFileToSave(
-      {kExportFilter, kExportExtension, {}, exportFile_.empty() ? kExportName : exportFile_});
+      {QCoreApplication::translate("Files", kExportFilter).toStdString(), kExportExtension, {},
+       exportFile_.empty() ? kExportName : exportFile_});
   if (!path) return;
   const std::error_code error = WriteFileAtomically(*path, SessionCsv(report_));
   if (error) {
-    engine_.View().ShowMessage("Cannot export the sessions to \"" + EscapeControls(*path) +
-                               "\": " + error.message());
+    engine_.View().ShowMessage(
+        QCoreApplication::translate("Sessions", "Cannot export the sessions to \"%1\": %2")
+            .arg(QString::fromStdString(EscapeControls(*path)), QString::fromStdString(error.message()))
+            .toStdString());
     return;
   }
   exportFile_ = *path;
@@ -228,7 +237,7 @@ void SessionsPage::WorkerDone() {
 void SessionsPage::ShowReport() {
   if (!analysed_) return;
   SessionAnalysis unknown;
-  unknown.Error = "they are being worked out";
+  unknown.Error = QCoreApplication::translate("Sessions", "they are being worked out").toStdString();
   report_ = BuildSessionReport(engine_.State(), *analysed_, ExactCurrent() ? exact_ : unknown,
                                tally_ ? &*tally_ : nullptr, engine_.Format());
   ShowTable();
@@ -248,9 +257,11 @@ void SessionsPage::ShowTable() {
   // A simulation's sentence says why the exact figures are missing, if they are.
   std::string note = report_.Verdict;
   if (!ExactCurrent()) {
-    note = kWorkingNote;
+    note = QCoreApplication::translate("Sessions", kWorkingNote).toStdString();
   } else if (note.empty() && !report_.ExactError.empty()) {
-    note = "No exact figures: " + report_.ExactError + ".";
+    note = QCoreApplication::translate("Sessions", "No exact figures: %1.")
+               .arg(QString::fromStdString(report_.ExactError))
+               .toStdString();
   }
   controls_.AgreementLbl->setText(Text(note));
 }

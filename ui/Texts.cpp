@@ -1,9 +1,11 @@
 #include "ui/Texts.h"
 
+#include <QtGlobal>
+
 namespace quindo::ui {
 
 // The introduction shown on the first page: 28 lines, the last one empty.
-const char* const kIntroductionText = R"QUINDO(Keno is a casino game of chance.  No skill short of precognition will improve your chances of winning.
+const char* const kIntroductionText = QT_TRANSLATE_NOOP("Texts", R"QUINDO(Keno is a casino game of chance.  No skill short of precognition will improve your chances of winning.
 
 The specific rules and payouts depend on the game operator but, in essence, you pick a set of
 numbers (called the "Spots")  from a given pool of numbers (the "Pool", usually  integers from 1 to 80) .
@@ -30,10 +32,10 @@ Each game setup has a default payout table table which will let you break even i
 i.e. the house percentage is 0%.  On the "Payout Table Maintenance" page you can define other payout
 tables and save them
 for future use. You can also reload previously saved payout tables.
-)QUINDO";
+)QUINDO");
 
 // The explanation beside the pay table editor: 18 lines.
-const char* const kPayTableExplanation = R"QUINDO(The payout table defines how much money is
+const char* const kPayTableExplanation = QT_TRANSLATE_NOOP("Texts", R"QUINDO(The payout table defines how much money is
 paid out based on the number of numbers in the
 draw which match  the spots selected by the
 player.
@@ -50,6 +52,6 @@ one or more spaces.
 
 You may create or modify a payout file in the
 area on the right and use "Save" or "Save as"
-buttons to save it.)QUINDO";
+buttons to save it.)QUINDO");
 
 }  // namespace quindo::ui

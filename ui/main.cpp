@@ -6,6 +6,7 @@
 #include "ui/Desktop.h"
 #include "ui/Form1.h"
 #include "ui/LocaleFormat.h"
+#include "ui/Translations.h"
 
 using namespace quindo;
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QApplication::setDesktopFileName(QStringLiteral("quindo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quindo.svg")));
+    quindo::ui::InstallTranslations();
     quindo::ui::QtDesktop desktop;
     quindo::ui::TForm1 form(desktop, quindo::ui::StartUpFormat());
     form.show();

@@ -1,0 +1,1079 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>%1 to %2 catches</source>
+        <translation>%1 a %2 acertos</translation>
+    </message>
+    <message>
+        <source>%1 catch</source>
+        <translation>%1 acerto</translation>
+    </message>
+    <message>
+        <source>%1 catches</source>
+        <translation>%1 acertos</translation>
+    </message>
+    <message>
+        <source>%1 bet</source>
+        <translation>%1 aposta</translation>
+    </message>
+    <message>
+        <source>%1 bets</source>
+        <translation>%1 apostas</translation>
+    </message>
+    <message>
+        <source>none, the return is 100% or more at any meter</source>
+        <translation>nenhum, o retorno é de 100% ou mais com qualquer acumulado</translation>
+    </message>
+    <message>
+        <source>none, the meter does not raise the return</source>
+        <translation>nenhum, o acumulado não aumenta o retorno</translation>
+    </message>
+    <message>
+        <source>Multiplier: E[M] = %1, costs nothing extra</source>
+        <translation>Multiplicador: E[M] = %1, sem custo extra</translation>
+    </message>
+    <message>
+        <source>Multiplier: E[M] = %1, costs %2 extra bet per bet</source>
+        <translation>Multiplicador: E[M] = %1, custa %2 aposta extra por aposta</translation>
+    </message>
+    <message>
+        <source>Multiplier: E[M] = %1, costs %2 extra bet</source>
+        <translation>Multiplicador: E[M] = %1, custa %2 aposta extra</translation>
+    </message>
+    <message>
+        <source>Multiplier: E[M] = %1, costs %2 extra bets per bet</source>
+        <translation>Multiplicador: E[M] = %1, custa %2 apostas extras por aposta</translation>
+    </message>
+    <message>
+        <source>Multiplier: E[M] = %1, costs %2 extra bets</source>
+        <translation>Multiplicador: E[M] = %1, custa %2 apostas extras</translation>
+    </message>
+    <message>
+        <source>, %1 cell not multiplied</source>
+        <translation>, %1 célula não multiplicada</translation>
+    </message>
+    <message>
+        <source>, %1 cells not multiplied</source>
+        <translation>, %1 células não multiplicadas</translation>
+    </message>
+    <message>
+        <source>Last-ball bonus: %1 when the last ball drawn is a catch</source>
+        <translation>Bônus da última bola: %1 quando a última bola sorteada é um acerto</translation>
+    </message>
+    <message>
+        <source>First-ball bonus: %1 when the first ball drawn is a catch</source>
+        <translation>Bônus da primeira bola: %1 quando a primeira bola sorteada é um acerto</translation>
+    </message>
+    <message>
+        <source>Eggs: %1 among the numbers not picked</source>
+        <translation>Ovos: %1 entre os números não escolhidos</translation>
+    </message>
+    <message>
+        <source>, %1 when %2 is drawn</source>
+        <translation>, %1 quando %2 é sorteado</translation>
+    </message>
+    <message>
+        <source>, %1 when %2 are drawn</source>
+        <translation>, %1 quando %2 são sorteados</translation>
+    </message>
+    <message>
+        <source>Progressive jackpot: %1 of %2 pays the meter, %3 per bet; break-even meter %4</source>
+        <translation>Jackpot progressivo: %1 de %2 paga o acumulado, %3 por aposta; acumulado de equilíbrio %4</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s Expected Val. total (%1) also counts catches that cannot occur in this setup, to which its formula gives small probabilities; the return to player (%2) uses the exact odds, in which only %3 can occur.</source>
+        <translation>O total do Valor esp. da grade (%1) também conta acertos que não podem ocorrer nesta configuração, aos quais sua fórmula dá probabilidades pequenas; o retorno ao jogador (%2) usa as chances exatas, nas quais só %3 podem ocorrer.</translation>
+    </message>
+    <message>
+        <source>Return to player: %1</source>
+        <translation>Retorno ao jogador: %1</translation>
+    </message>
+    <message>
+        <source>House edge: %1</source>
+        <translation>Vantagem da casa: %1</translation>
+    </message>
+    <message>
+        <source>Variance: %1</source>
+        <translation>Variância: %1</translation>
+    </message>
+    <message>
+        <source>Standard deviation: %1</source>
+        <translation>Desvio padrão: %1</translation>
+    </message>
+    <message>
+        <source>Hit frequency: %1</source>
+        <translation>Frequência de prêmios: %1</translation>
+    </message>
+    <message>
+        <source>Cost per game: %1</source>
+        <translation>Custo por jogo: %1</translation>
+    </message>
+    <message>
+        <source>Break-even jackpot: %1</source>
+        <translation>Jackpot de equilíbrio: %1</translation>
+    </message>
+    <message>
+        <source>Combination bet: %1 bets on %2 of the %3 numbers</source>
+        <translation>Aposta combinada: %1 apostas em %2 dos %3 números</translation>
+    </message>
+</context>
+<context>
+    <name>Charts</name>
+    <message>
+        <source>Catches</source>
+        <translation>Acertos</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidade</translation>
+    </message>
+    <message>
+        <source>Theoretical</source>
+        <translation>Teórica</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observada</translation>
+    </message>
+    <message>
+        <source>Return to player</source>
+        <translation>Retorno ao jogador</translation>
+    </message>
+    <message>
+        <source>This meter</source>
+        <translation>Este acumulado</translation>
+    </message>
+    <message>
+        <source>Jackpot meter (per bet)</source>
+        <translation>Acumulado do jackpot (por aposta)</translation>
+    </message>
+    <message>
+        <source>Return (%)</source>
+        <translation>Retorno (%)</translation>
+    </message>
+    <message>
+        <source>More than %1: %2 exact</source>
+        <translation>Mais de %1: %2 exata</translation>
+    </message>
+    <message>
+        <source>More than %1: %2 exact, %3 simulated</source>
+        <translation>Mais de %1: %2 exata, %3 simulada</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exato</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simulado</translation>
+    </message>
+    <message>
+        <source>Final bankroll</source>
+        <translation>Banca final</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Payout files (*.pay)|*.pay|All files (*.*)|*.*</source>
+        <translation>Tabelas de prêmios (*.pay)|*.pay|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv|All files (*.*)|*.*</source>
+        <translation>Arquivos CSV (*.csv)|*.csv|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Cannot export the results to &quot;%1&quot;: %2</source>
+        <translation>Não foi possível exportar os resultados para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Games to play</source>
+        <translation>Jogos a jogar</translation>
+    </message>
+    <message>
+        <source>Size of number pool</source>
+        <translation>Quantidade de números</translation>
+    </message>
+    <message>
+        <source>Size of computer draw</source>
+        <translation>Números sorteados</translation>
+    </message>
+    <message>
+        <source>Number of player Spots</source>
+        <translation>Dezenas do jogador</translation>
+    </message>
+    <message>
+        <source>Setup default keno (80,20,10)</source>
+        <translation>Keno padrão (80,20,10)</translation>
+    </message>
+    <message>
+        <source>Setup Brazilian Lotomania (100,50,20)</source>
+        <translation>LotoMania brasileira (100,50,20)</translation>
+    </message>
+    <message>
+        <source>Click cells below to select or deselect spots</source>
+        <translation>Clique nas casas para marcar ou desmarcar dezenas</translation>
+    </message>
+    <message>
+        <source>Fill missing selected spots randomly</source>
+        <translation>Completar as dezenas que faltam ao acaso</translation>
+    </message>
+    <message>
+        <source>Games to play per set of Spots</source>
+        <translation>Jogos por conjunto de dezenas</translation>
+    </message>
+    <message>
+        <source>Play games</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Clear Stats</source>
+        <translation>Zerar estatísticas</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>95% interval</source>
+        <translation>Intervalo de 95%</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>The run against the odds</source>
+        <translation>A rodada diante das chances</translation>
+    </message>
+    <message>
+        <source>Distribution of catches</source>
+        <translation>Distribuição dos acertos</translation>
+    </message>
+    <message>
+        <source>Return against the jackpot meter</source>
+        <translation>Retorno conforme o acumulado do jackpot</translation>
+    </message>
+    <message>
+        <source>Payout table</source>
+        <translation>Tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>Detail &amp; Summary results</source>
+        <translation>Resultados: detalhes e resumo</translation>
+    </message>
+    <message>
+        <source>Bankroll</source>
+        <translation>Banca</translation>
+    </message>
+    <message>
+        <source>Bet per game</source>
+        <translation>Aposta por jogo</translation>
+    </message>
+    <message>
+        <source>Games per session</source>
+        <translation>Jogos por sessão</translation>
+    </message>
+    <message>
+        <source>Sessions to simulate</source>
+        <translation>Sessões a simular</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analisar</translation>
+    </message>
+    <message>
+        <source>Simulate sessions</source>
+        <translation>Simular sessões</translation>
+    </message>
+    <message>
+        <source>New random spots for each simulated session (else the spots of Play)</source>
+        <translation>Novas dezenas ao acaso em cada sessão simulada (senão, as dezenas de Jogar)</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exato</translation>
+    </message>
+    <message>
+        <source>Simulated</source>
+        <translation>Simulado</translation>
+    </message>
+    <message>
+        <source>Final bankroll</source>
+        <translation>Banca final</translation>
+    </message>
+    <message>
+        <source>Still playing after each game</source>
+        <translation>Ainda jogando após cada jogo</translation>
+    </message>
+    <message>
+        <source>Payout Table</source>
+        <translation>Tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>Load... </source>
+        <translation>Abrir... </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Quindo V2.0 – a keno and LotoMania simulator. Click here for the user guide.</source>
+        <translation>Quindo V2.0 – um simulador de keno e LotoMania. Clique aqui para ver o guia do usuário.</translation>
+    </message>
+    <message>
+        <source>Quindo V2.0</source>
+        <translation>Quindo V2.0</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introdução</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jogar</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sessões</translation>
+    </message>
+    <message>
+        <source>Payout table maintenance</source>
+        <translation>Manutenção da tabela de prêmios</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Select %1 numbers first</source>
+        <translation>Escolha %1 números primeiro</translation>
+    </message>
+    <message>
+        <source>Game #%1</source>
+        <translation>Jogo nº %1</translation>
+    </message>
+    <message>
+        <source>You selected: %1</source>
+        <translation>Você escolheu: %1</translation>
+    </message>
+    <message>
+        <source>Drawn numbers: %1</source>
+        <translation>Números sorteados: %1</translation>
+    </message>
+    <message>
+        <source>%1 hit(s): %2</source>
+        <translation>%1 acerto(s): %2</translation>
+    </message>
+    <message>
+        <source>Payout: %1</source>
+        <translation>Prêmio: %1</translation>
+    </message>
+    <message>
+        <source>The sessions to simulate must be 1 to %1</source>
+        <translation>As sessões a simular devem ser de 1 a %1</translation>
+    </message>
+    <message>
+        <source>Another run is in progress</source>
+        <translation>Outra rodada está em andamento</translation>
+    </message>
+    <message>
+        <source>Tot payout:%1</source>
+        <translation>Prêmio total:%1</translation>
+    </message>
+    <message>
+        <source>%1 Games played</source>
+        <translation>%1 jogos jogados</translation>
+    </message>
+    <message>
+        <source>%1 games/second</source>
+        <translation>%1 jogos/segundo</translation>
+    </message>
+</context>
+<context>
+    <name>PayTable</name>
+    <message>
+        <source>larger than %1 MiB, the largest pay table file Quindo reads</source>
+        <translation>maior que %1 MiB, o maior arquivo de tabela de prêmios que o Quindo lê</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation>Não foi possível ler o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more bad record</source>
+        <translation>... e mais %1 registro inválido</translation>
+    </message>
+    <message>
+        <source>... and %1 more bad records</source>
+        <translation>... e mais %1 registros inválidos</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Não foi possível abrir o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use file %1: %2</source>
+        <translation>Não foi possível usar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file %1: %2</source>
+        <translation>Não foi possível salvar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The pay table has no file name yet: choose one with &quot;Save as...&quot;.</source>
+        <translation>A tabela de prêmios ainda não tem nome de arquivo: escolha um com &quot;Salvar como...&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot use the pay table: %1</source>
+        <translation>Não foi possível usar a tabela de prêmios: %1</translation>
+    </message>
+    <message>
+        <source>Error in record: %1</source>
+        <translation>Erro no registro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Observed return: %1 (95% interval %2 to %3), exact %4</source>
+        <translation>Retorno observado: %1 (intervalo de 95% de %2 a %3), exato %4</translation>
+    </message>
+    <message>
+        <source>Payout Table for %1 Spots</source>
+        <translation>Tabela de prêmios para %1 dezenas</translation>
+    </message>
+    <message>
+        <source>Catches</source>
+        <translation>Acertos</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidade</translation>
+    </message>
+    <message>
+        <source>Odds</source>
+        <translation>Chances</translation>
+    </message>
+    <message>
+        <source>Payout</source>
+        <translation>Prêmio</translation>
+    </message>
+    <message>
+        <source>Expected Val.</source>
+        <translation>Valor esp.</translation>
+    </message>
+    <message>
+        <source>Obs. Odds</source>
+        <translation>Chances obs.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Chi-square %1</source>
+        <translation>Qui-quadrado %1</translation>
+    </message>
+    <message>
+        <source>%1 degrees of freedom</source>
+        <translation>%1 graus de liberdade</translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation>%1 jogos</translation>
+    </message>
+</context>
+<context>
+    <name>Sessions</name>
+    <message>
+        <source>The bankroll must be more than zero</source>
+        <translation>A banca deve ser maior que zero</translation>
+    </message>
+    <message>
+        <source>The bet must be more than zero</source>
+        <translation>A aposta deve ser maior que zero</translation>
+    </message>
+    <message>
+        <source>The bankroll must be at most 10,000,000.00</source>
+        <translation>A banca deve ser de no máximo 10.000.000,00</translation>
+    </message>
+    <message>
+        <source>The bet must not be more than the bankroll</source>
+        <translation>A aposta não pode ser maior que a banca</translation>
+    </message>
+    <message>
+        <source>The games per session must be 1 to %1</source>
+        <translation>Os jogos por sessão devem ser de 1 a %1</translation>
+    </message>
+    <message>
+        <source>Sessions are worked out on plain pay tables: this one has variants</source>
+        <translation>As sessões são calculadas com tabelas de prêmios simples: esta tem variantes</translation>
+    </message>
+    <message>
+        <source>This setup cannot be played</source>
+        <translation>Esta configuração não pode ser jogada</translation>
+    </message>
+    <message>
+        <source>A prize of this pay table is too large for the exact figures</source>
+        <translation>Um prêmio desta tabela é grande demais para os valores exatos</translation>
+    </message>
+    <message>
+        <source>The exact figures need too many bankroll amounts: try fewer games, or a bet and prizes in whole dollars</source>
+        <translation>Os valores exatos precisam de valores de banca demais: tente menos jogos, ou uma aposta e prêmios em valores inteiros</translation>
+    </message>
+    <message>
+        <source>Probability of ruin</source>
+        <translation>Probabilidade de ruína</translation>
+    </message>
+    <message>
+        <source>Expected games played</source>
+        <translation>Jogos esperados</translation>
+    </message>
+    <message>
+        <source>Probability of ending ahead</source>
+        <translation>Probabilidade de terminar ganhando</translation>
+    </message>
+    <message>
+        <source>Probability of ending even</source>
+        <translation>Probabilidade de terminar empatado</translation>
+    </message>
+    <message>
+        <source>Probability of ending behind</source>
+        <translation>Probabilidade de terminar perdendo</translation>
+    </message>
+    <message>
+        <source>Expected final bankroll</source>
+        <translation>Banca final esperada</translation>
+    </message>
+    <message>
+        <source>Standard deviation of the final bankroll</source>
+        <translation>Desvio padrão da banca final</translation>
+    </message>
+    <message>
+        <source>Median final bankroll</source>
+        <translation>Mediana da banca final</translation>
+    </message>
+    <message>
+        <source>5% quantile of the final bankroll</source>
+        <translation>Quantil de 5% da banca final</translation>
+    </message>
+    <message>
+        <source>95% quantile of the final bankroll</source>
+        <translation>Quantil de 95% da banca final</translation>
+    </message>
+    <message>
+        <source>Top prize catch</source>
+        <translation>Acertos do prêmio máximo</translation>
+    </message>
+    <message>
+        <source>Probability of catching %1 of %2 at least once</source>
+        <translation>Probabilidade de acertar %1 de %2 ao menos uma vez</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>The exact figures are not known for this setup: %1. The simulation is not checked against them.</source>
+        <translation>Os valores exatos desta configuração não são conhecidos: %1. A simulação não é comparada com eles.</translation>
+    </message>
+    <message>
+        <source>The simulation agrees with the exact figures: all %1 figures tested pass their tests at the %2 level each, together a test at the 5% level (Bonferroni). The standard deviation is not tested, as rare large prizes can decide it.</source>
+        <translation>A simulação concorda com os valores exatos: os %1 indicadores testados passam em seus testes ao nível de %2 cada, juntos um teste ao nível de 5% (Bonferroni). O desvio padrão não é testado, pois prêmios grandes e raros podem decidi-lo.</translation>
+    </message>
+    <message>
+        <source>The simulation does not agree with the exact figures: %1 fails its test at the %2 level, of %3 figures tested together at the 5% level (Bonferroni).</source>
+        <translation>A simulação não concorda com os valores exatos: %1 falha em seu teste ao nível de %2, de %3 indicadores testados juntos ao nível de 5% (Bonferroni).</translation>
+    </message>
+    <message>
+        <source>The simulation does not agree with the exact figures: %1 fail their tests at the %2 level, of %3 figures tested together at the 5% level (Bonferroni).</source>
+        <translation>A simulação não concorda com os valores exatos: %1 falham em seus testes ao nível de %2, de %3 indicadores testados juntos ao nível de 5% (Bonferroni).</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>até %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>a partir de %1</translation>
+    </message>
+    <message>
+        <source>Working out the exact figures of this session…</source>
+        <translation>Calculando os valores exatos desta sessão…</translation>
+    </message>
+    <message>
+        <source>The bankroll &quot;%1&quot; is not an amount of money such as %2 (at most two decimals)</source>
+        <translation>A banca &quot;%1&quot; não é um valor em dinheiro como %2 (no máximo duas casas decimais)</translation>
+    </message>
+    <message>
+        <source>The bet &quot;%1&quot; is not an amount of money such as %2 (at most two decimals)</source>
+        <translation>A aposta &quot;%1&quot; não é um valor em dinheiro como %2 (no máximo duas casas decimais)</translation>
+    </message>
+    <message>
+        <source>Cannot export the sessions to &quot;%1&quot;: %2</source>
+        <translation>Não foi possível exportar as sessões para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>they are being worked out</source>
+        <translation>estão sendo calculados</translation>
+    </message>
+    <message>
+        <source>No exact figures: %1.</source>
+        <translation>Sem valores exatos: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Significance</name>
+    <message>
+        <source>The run is consistent with the odds (%1).</source>
+        <translation>A rodada é compatível com as chances (%1).</translation>
+    </message>
+    <message>
+        <source>The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20.</source>
+        <translation>A rodada não é compatível com as chances (%1): um desvio tão grande surgiria por acaso em menos de 1 rodada em 20.</translation>
+    </message>
+    <message>
+        <source>The run is not consistent with the odds: it has games with catches that cannot occur.</source>
+        <translation>A rodada não é compatível com as chances: tem jogos com acertos que não podem ocorrer.</translation>
+    </message>
+    <message>
+        <source>Too few games to test the run against the odds.</source>
+        <translation>Jogos de menos para testar a rodada diante das chances.</translation>
+    </message>
+    <message>
+        <source>Only one catch count can occur in this setup: there is nothing to test.</source>
+        <translation>Só um número de acertos pode ocorrer nesta configuração: não há o que testar.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Keno is a casino game of chance.  No skill short of precognition will improve your chances of winning.
+
+The specific rules and payouts depend on the game operator but, in essence, you pick a set of
+numbers (called the &quot;Spots&quot;)  from a given pool of numbers (the &quot;Pool&quot;, usually  integers from 1 to 80) .
+For each game, the computer or some mechanical device (e.g. ping-pong ball blower) randomly
+selects a specified number of numbers (the  &quot;Draw&quot;, usually 20 numbers) fron the pool.
+
+You pay a fixed amount for each game  and receive a payout based on the number of  spots which
+match numbers in the draw (matches are called the &quot;Catch&quot;) and a pre-established  &quot;Payout&quot; or rate
+table.
+
+The house margin is usually measured as the percent of money taken in which is not returned back to
+the player as winnings.  House percentages seem to range from 5% to 30%.  Higher margins are made
+attractive by offering little or no payout  for small catches and  very attractive payouts for
+high match counts, which are also very unlikely to occur.  Who could resist the chance of winning
+$25,000 for a $1 investment?
+
+This version of the program expands choices for Pool, Draw and Spots to include a Brazilian lottery
+game called &quot;LotoMania&quot;.  In Lotomania the pool is 100 numbers, the Draw is 50 numbers and 20 Spots
+are selected.  The Payout grid has been expanded to include both the theroretical odds of catching each
+number of spots and the experimental odds for each of the extended simulation runs (100,000 or
+1,000,000 runs per button click.)
+
+Each game setup has a default payout table table which will let you break even if you play enough games,
+i.e. the house percentage is 0%.  On the &quot;Payout Table Maintenance&quot; page you can define other payout
+tables and save them
+for future use. You can also reload previously saved payout tables.
+</source>
+        <translation>O keno é um jogo de azar de cassino. Nenhuma habilidade, a não ser a premonição, aumenta suas chances de ganhar.
+
+As regras e os prêmios dependem de quem opera o jogo, mas, em essência, você escolhe um conjunto de
+números (as &quot;dezenas&quot;) de um conjunto de números (o &quot;volante&quot;, em geral os inteiros de 1 a 80).
+Em cada jogo, o computador ou algum aparelho mecânico (por exemplo, um globo de bolinhas) sorteia
+ao acaso uma quantidade definida de números (o &quot;sorteio&quot;, em geral 20 números) do volante.
+
+Você paga um valor fixo por jogo e recebe um prêmio conforme a quantidade de dezenas que
+coincidem com os números sorteados (as coincidências são os &quot;acertos&quot;) e uma &quot;tabela de prêmios&quot;
+estabelecida de antemão.
+
+A margem da casa costuma ser medida como a porcentagem do dinheiro arrecadado que não volta ao
+jogador em prêmios. As porcentagens da casa parecem ir de 5% a 30%. Margens maiores ficam
+atraentes com prêmios pequenos ou nulos para poucos acertos e prêmios muito atraentes para
+muitos acertos, que também são muito improváveis. Quem resistiria à chance de ganhar
+$25.000 com um investimento de $1?
+
+Esta versão do programa amplia as escolhas de volante, sorteio e dezenas para incluir uma loteria
+brasileira chamada &quot;LotoMania&quot;. Na LotoMania o volante tem 100 números, o sorteio tem 50 números e
+são escolhidas 20 dezenas. A grade de prêmios foi ampliada para mostrar tanto as chances teóricas de
+acertar cada quantidade de dezenas quanto as chances experimentais de cada rodada longa de simulação
+(100.000 ou 1.000.000 de jogos por clique no botão).
+
+Cada configuração de jogo tem uma tabela de prêmios padrão com a qual você empata se jogar o bastante,
+isto é, a porcentagem da casa é 0%. Na página &quot;Manutenção da tabela de prêmios&quot; você pode definir
+outras tabelas de prêmios e salvá-las
+para uso futuro. Você também pode reabrir tabelas de prêmios salvas antes.
+</translation>
+    </message>
+    <message>
+        <source>The payout table defines how much money is
+paid out based on the number of numbers in the
+draw which match  the spots selected by the
+player.
+
+Payout data may be saved in a file with each
+record containing the three fields for each row :
+
+  Nbr of spots selected,
+  Number of matches, and
+  Payout dollars for that outcome for each $1 bet.
+
+The  fields in each record must be separated  by
+one or more spaces.
+
+You may create or modify a payout file in the
+area on the right and use &quot;Save&quot; or &quot;Save as&quot;
+buttons to save it.</source>
+        <translation>A tabela de prêmios define quanto dinheiro
+é pago conforme a quantidade de números
+sorteados que coincidem com as dezenas
+escolhidas pelo jogador.
+
+Os dados dos prêmios podem ser salvos em um
+arquivo, com três campos em cada registro:
+
+  Quantidade de dezenas escolhidas,
+  Quantidade de acertos, e
+  Prêmio em dólares por aposta de $1.
+
+Os campos de cada registro devem ser separados
+por um ou mais espaços.
+
+Você pode criar ou alterar um arquivo de prêmios
+na área à direita e usar os botões &quot;Salvar&quot;
+ou &quot;Salvar como&quot; para salvá-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>Variants</name>
+    <message>
+        <source>Multiplier: %1x</source>
+        <translation>Multiplicador: %1x</translation>
+    </message>
+    <message>
+        <source>First ball: %1, a catch</source>
+        <translation>Primeira bola: %1, um acerto</translation>
+    </message>
+    <message>
+        <source>Last ball: %1, a catch</source>
+        <translation>Última bola: %1, um acerto</translation>
+    </message>
+    <message>
+        <source>First ball: %1, not a catch</source>
+        <translation>Primeira bola: %1, não é acerto</translation>
+    </message>
+    <message>
+        <source>Last ball: %1, not a catch</source>
+        <translation>Última bola: %1, não é acerto</translation>
+    </message>
+    <message>
+        <source>Eggs: %1 (%2 drawn)</source>
+        <translation>Ovos: %1 (%2 sorteados)</translation>
+    </message>
+</context>
+<context>
+    <name>quindo::ui::Accessibility</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>A simulator of keno and LotoMania with their exact odds</source>
+        <translation>Um simulador de keno e LotoMania com suas probabilidades exatas</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>The pages of the window, one for each tab</source>
+        <translation>As páginas da janela, uma para cada aba</translation>
+    </message>
+    <message>
+        <source>What keno is and what Quindo shows of it</source>
+        <translation>O que é o keno e o que o Quindo mostra dele</translation>
+    </message>
+    <message>
+        <source>Set up the game, choose the spots and play games</source>
+        <translation>Configure o jogo, escolha as dezenas e jogue</translation>
+    </message>
+    <message>
+        <source>The exact odds and payouts, the results of the games played and how they compare with the odds</source>
+        <translation>As probabilidades e os prêmios exatos, os resultados dos jogos jogados e como se comparam com as probabilidades</translation>
+    </message>
+    <message>
+        <source>How an evening of games goes from a bankroll and a bet: the exact chances of ruin, of ending ahead and of the top prize, checked by simulated sessions</source>
+        <translation>Como vai uma noite de jogos a partir de uma banca e de uma aposta: as chances exatas de quebrar, de terminar ganhando e do prêmio máximo, conferidas por sessões simuladas</translation>
+    </message>
+    <message>
+        <source>Load, edit and save pay tables</source>
+        <translation>Carregue, edite e salve tabelas de prêmios</translation>
+    </message>
+    <message>
+        <source>Introduction text</source>
+        <translation>Texto de introdução</translation>
+    </message>
+    <message>
+        <source>An introduction to keno and to this program</source>
+        <translation>Uma introdução ao keno e a este programa</translation>
+    </message>
+    <message>
+        <source>How many numbers the draw is made from, %1; a typed value counts once you press Enter, leave the box or step it</source>
+        <translation>De quantos números o sorteio é feito, %1; um valor digitado vale quando você tecla Enter, sai da caixa ou a ajusta pelas setas</translation>
+    </message>
+    <message>
+        <source>How many numbers each game draws, %1, at most the pool</source>
+        <translation>Quantos números cada jogo sorteia, %1, no máximo o total de números</translation>
+    </message>
+    <message>
+        <source>How many numbers the player picks, %1, at most the draw; the payout table is made for this many spots</source>
+        <translation>Quantos números o jogador escolhe, %1, no máximo o sorteio; a tabela de prêmios é feita para essa quantidade de dezenas</translation>
+    </message>
+    <message>
+        <source>Sets the pool, the draw and the spots to those of keno</source>
+        <translation>Define o total de números, o sorteio e as dezenas como no keno</translation>
+    </message>
+    <message>
+        <source>Sets the pool, the draw and the spots to those of Brazil&apos;s LotoMania</source>
+        <translation>Define o total de números, o sorteio e as dezenas como na LotoMania do Brasil</translation>
+    </message>
+    <message>
+        <source>Spot board</source>
+        <translation>Cartela de dezenas</translation>
+    </message>
+    <message>
+        <source>The numbers of the pool, ten to a row. Clicking a number, or moving onto it with the arrow, Home, End, Page Up or Page Down keys, selects it as a spot or deselects it</source>
+        <translation>Os números do jogo, dez por linha. Clicar num número, ou chegar a ele com as setas, Home, End, Page Up ou Page Down, marca-o como dezena ou desmarca-o</translation>
+    </message>
+    <message>
+        <source>Games that start with fewer spots selected than the spot count get the missing spots at random</source>
+        <translation>Jogos que começam com menos dezenas marcadas do que a quantidade escolhida recebem as que faltam ao acaso</translation>
+    </message>
+    <message>
+        <source>How many games are played on one set of spots before the spots are chosen afresh; 0 keeps the same spots for the whole run</source>
+        <translation>Quantos jogos são jogados com um mesmo conjunto de dezenas antes de escolhê-las de novo; 0 mantém as mesmas dezenas durante toda a série</translation>
+    </message>
+    <message>
+        <source>How many games Play games plays</source>
+        <translation>Quantos jogos o botão Jogar joga</translation>
+    </message>
+    <message>
+        <source>Games per click of Play games: %1</source>
+        <translation>Jogos por clique em Jogar: %1</translation>
+    </message>
+    <message>
+        <source>Plays the chosen number of games on the selected spots; the Results page shows how they went</source>
+        <translation>Joga a quantidade escolhida de jogos com as dezenas marcadas; a página Resultados mostra como foram</translation>
+    </message>
+    <message>
+        <source>Sets the statistics of the games played to zero and empties the results log</source>
+        <translation>Zera as estatísticas dos jogos jogados e esvazia o registro de resultados</translation>
+    </message>
+    <message>
+        <source>Ends the run of games in progress, as Esc does</source>
+        <translation>Encerra a série de jogos em andamento, como a tecla Esc</translation>
+    </message>
+    <message>
+        <source>For each catch count: its probability, the odds, the payout, the expected value and the observed odds of the games played; the last row holds the totals</source>
+        <translation>Para cada quantidade de acertos: sua probabilidade, as chances, o prêmio, o valor esperado e as chances observadas nos jogos jogados; a última linha traz os totais</translation>
+    </message>
+    <message>
+        <source>The spot count of the payout table</source>
+        <translation>A quantidade de dezenas da tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>The pay table&apos;s variants, where it has any</source>
+        <translation>As variantes da tabela de prêmios, quando ela tem alguma</translation>
+    </message>
+    <message>
+        <source>For each catch count, the low and the high end of the 95% interval of its observed probability</source>
+        <translation>Para cada quantidade de acertos, o limite inferior e o superior do intervalo de 95% da sua probabilidade observada</translation>
+    </message>
+    <message>
+        <source>The pay table&apos;s return to player, house edge, variance, standard deviation and hit frequency</source>
+        <translation>O retorno ao jogador da tabela de prêmios, a vantagem da casa, a variância, o desvio padrão e a frequência de prêmios</translation>
+    </message>
+    <message>
+        <source>Saves the Results page as a CSV file</source>
+        <translation>Salva a página Resultados como arquivo CSV</translation>
+    </message>
+    <message>
+        <source>The return of the games played beside the exact return</source>
+        <translation>O retorno dos jogos jogados ao lado do retorno exato</translation>
+    </message>
+    <message>
+        <source>Why the payout table&apos;s total and the return to player differ, where they do</source>
+        <translation>Por que o total da tabela de prêmios e o retorno ao jogador diferem, quando diferem</translation>
+    </message>
+    <message>
+        <source>The results log: the progress of the run, its totals and the first games of the run, number by number</source>
+        <translation>O registro de resultados: o andamento da série, seus totais e os primeiros jogos da série, número por número</translation>
+    </message>
+    <message>
+        <source>The chi-square test of the games played against the exact odds</source>
+        <translation>O teste qui-quadrado dos jogos jogados contra as probabilidades exatas</translation>
+    </message>
+    <message>
+        <source>What the test says of the run, in plain words</source>
+        <translation>O que o teste diz da série, em palavras simples</translation>
+    </message>
+    <message>
+        <source>Bars of the exact probability of each catch count beside the share of the games played that ended with it, on a logarithmic scale; the payout table holds the same figures</source>
+        <translation>Barras da probabilidade exata de cada quantidade de acertos ao lado da fração dos jogos jogados que terminaram com ela, em escala logarítmica; a tabela de prêmios traz os mesmos números</translation>
+    </message>
+    <message>
+        <source>The return to player over the progressive jackpot&apos;s meter, the line of 100% it crosses at the break-even meter, and a point at the pay table&apos;s meter</source>
+        <translation>O retorno ao jogador em função do valor acumulado do jackpot progressivo, a linha de 100% que ele cruza no valor de equilíbrio e um ponto no valor da tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>The money a session starts with, in your locale&apos;s format</source>
+        <translation>O dinheiro com que uma sessão começa, no formato da sua região</translation>
+    </message>
+    <message>
+        <source>The bet on each game, at most the bankroll</source>
+        <translation>A aposta em cada jogo, no máximo a banca</translation>
+    </message>
+    <message>
+        <source>The games a session plays at most, %1</source>
+        <translation>Os jogos que uma sessão joga no máximo, %1</translation>
+    </message>
+    <message>
+        <source>The sessions Simulate sessions plays, %1</source>
+        <translation>As sessões que Simular sessões joga, %1</translation>
+    </message>
+    <message>
+        <source>Each simulated session draws new random spots; otherwise every session plays the spots of the Play page</source>
+        <translation>Cada sessão simulada sorteia novas dezenas ao acaso; senão, todas as sessões jogam as dezenas da página Jogar</translation>
+    </message>
+    <message>
+        <source>Works out the exact figures of the session</source>
+        <translation>Calcula os números exatos da sessão</translation>
+    </message>
+    <message>
+        <source>Plays the sessions and shows their figures beside the exact ones</source>
+        <translation>Joga as sessões e mostra seus números ao lado dos exatos</translation>
+    </message>
+    <message>
+        <source>Ends the simulation in progress, as Esc does</source>
+        <translation>Encerra a simulação em andamento, como a tecla Esc</translation>
+    </message>
+    <message>
+        <source>Saves the session figures as a CSV file</source>
+        <translation>Salva os números da sessão como arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Session figures</source>
+        <translation>Números da sessão</translation>
+    </message>
+    <message>
+        <source>Each figure of the session: exact, simulated and the simulation&apos;s 95% interval</source>
+        <translation>Cada número da sessão: exato, simulado e o intervalo de 95% da simulação</translation>
+    </message>
+    <message>
+        <source>Whether the simulation agrees with the exact figures, or why there are none</source>
+        <translation>Se a simulação confere com os números exatos, ou por que não há números exatos</translation>
+    </message>
+    <message>
+        <source>The probability of each final bankroll, exact and simulated</source>
+        <translation>A probabilidade de cada banca final, exata e simulada</translation>
+    </message>
+    <message>
+        <source>The chance of ending above the last bankroll the chart shows</source>
+        <translation>A chance de terminar acima da última banca que o gráfico mostra</translation>
+    </message>
+    <message>
+        <source>The chance of still playing after each game, exact and simulated</source>
+        <translation>A chance de ainda estar jogando depois de cada jogo, exata e simulada</translation>
+    </message>
+    <message>
+        <source>About pay table files</source>
+        <translation>Sobre os arquivos de tabelas de prêmios</translation>
+    </message>
+    <message>
+        <source>How a pay table file is written</source>
+        <translation>Como se escreve um arquivo de tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>Opens a pay table file; it reaches the Results page when you leave this page</source>
+        <translation>Abre um arquivo de tabela de prêmios; ela chega à página Resultados quando você sai desta página</translation>
+    </message>
+    <message>
+        <source>Saves the pay table to its file</source>
+        <translation>Salva a tabela de prêmios no seu arquivo</translation>
+    </message>
+    <message>
+        <source>Saves the pay table to a file you choose</source>
+        <translation>Salva a tabela de prêmios num arquivo que você escolhe</translation>
+    </message>
+    <message>
+        <source>The pay table&apos;s file</source>
+        <translation>O arquivo da tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>Load, edit and save a pay table</source>
+        <translation>Carregue, edite e salve uma tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>The pay table as text, a line for each spot count, catch count and payout for a bet of 1; edit it here, and leave the page to take it over</source>
+        <translation>A tabela de prêmios como texto, uma linha para cada quantidade de dezenas, quantidade de acertos e prêmio por aposta de 1; edite-a aqui e saia da página para adotá-la</translation>
+    </message>
+    <message>
+        <source>Opens the user guide</source>
+        <translation>Abre o guia do usuário</translation>
+    </message>
+    <message>
+        <source>Progress of the run</source>
+        <translation>Andamento da série</translation>
+    </message>
+    <message>
+        <source>How much of the run of games in progress is played; empty outside a run</source>
+        <translation>Quanto da série de jogos em andamento já foi jogado; vazio fora de uma série</translation>
+    </message>
+</context>
+<context>
+    <name>quindo::ui::SpotBoardAccessible</name>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, marcado</translation>
+    </message>
+</context>
+</TS>
