@@ -29,6 +29,13 @@ std::vector<ObservedCatch> ObservedCatches(const GameState& state) {
   return observed;
 }
 
+bool NoPayoutNegative(const GameState& state) {
+  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
+    if (state.PayTable[state.SpotCount][k].Payout < 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& format) {
@@ -48,6 +55,11 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
     report.ObservedReturn = state.TotalPayout / wagered;
     const extended margin = kZ95 * report.Summary.StdDev / (report.Summary.Cost * std::sqrt(games));
     report.ObservedReturnInterval = {*report.ObservedReturn - margin, *report.ObservedReturn + margin};
+    // No game returns less than nothing where no payout is negative: the
+    // normal interval of a skewed table would reach below 0.
+    if (NoPayoutNegative(state)) {
+      report.ObservedReturnInterval->Low = std::max<extended>(report.ObservedReturnInterval->Low, 0);
+    }
   }
   report.Observed = ObservedCatches(state);
   report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);

@@ -39,6 +39,11 @@ TEST(ReportTest, GridRowsOfARun) {
   EXPECT_EQ(report.GamesPlayed, 8);
   EXPECT_EQ(report.ObservedReturn, 4.0L);
   EXPECT_EQ(report.Summary.Return, 3.5L);
+  // The normal interval of 8 games would reach below 0; no payout is
+  // negative, so its low end is 0.
+  ASSERT_TRUE(report.ObservedReturnInterval);
+  EXPECT_EQ(report.ObservedReturnInterval->Low, 0);
+  EXPECT_GT(report.ObservedReturnInterval->High, 8);
 }
 
 // Wilson's 95% interval of 4, 0, 3 and 1 of 8 games, worked out by hand

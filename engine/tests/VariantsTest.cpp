@@ -2,6 +2,7 @@
 // worked out here from the whole law of a game's prize, and against the
 // returns that lotteries and casinos publish for them.
 
+#include <algorithm>
 #include <gmp.h>
 #include <gtest/gtest.h>
 
@@ -411,8 +412,9 @@ TEST(VariantReport, ObservedReturnIsTotalPrizeOverTotalWagered) {
   EXPECT_EQ(*report.ObservedReturn, 1360.0L / (400 * 136));
   ASSERT_TRUE(report.ObservedReturnInterval);
   const extended margin = kZ95 * report.Summary.StdDev / (136 * 20);
+  // Its low end stops at 0: no prize is negative.
   EXPECT_NEAR(static_cast<double>(report.ObservedReturnInterval->Low),
-              static_cast<double>(*report.ObservedReturn - margin), 1e-15);
+              std::max(0.0, static_cast<double>(*report.ObservedReturn - margin)), 1e-15);
   EXPECT_NEAR(static_cast<double>(report.ObservedReturnInterval->High),
               static_cast<double>(*report.ObservedReturn + margin), 1e-15);
   EXPECT_EQ(report.VariantLine, "Combination bet: 136 bets on 15 of the 17 numbers");
