@@ -6,44 +6,38 @@
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/Significance.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
 namespace {
 
-// Appended piece by piece: GCC 12's -Wrestrict misreads "(" + text at -O3.
-std::string CellText(const PayCell& cell) {
-  std::string text = "(";
-  text += FormatInteger(cell.Spots);
-  text += " spots, ";
-  text += FormatInteger(cell.Catches);
-  text += " catches)";
-  return text;
-}
-
 std::string MultiplierProblem(const PayVariants& v) {
   std::int64_t total = 0;
   for (const MultiplierEntry& entry : v.Multipliers) {
-    const std::string name = "the multiplier " + FormatPlainNumber(entry.Value);
-    if (entry.Value < 0) return name + " is negative";
-    if (entry.Weight < 0) return name + " has a negative weight";
+    const std::string value = FormatPlainNumber(entry.Value);
+    if (entry.Value < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the multiplier %1 is negative"), {value});
+    if (entry.Weight < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the multiplier %1 has a negative weight"), {value});
     total = std::min(total + entry.Weight, kMaxMultiplierWeight + 1);
   }
-  if (!v.Multipliers.empty() && total == 0) return "the multiplier weights sum to 0";
+  if (!v.Multipliers.empty() && total == 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the multiplier weights sum to 0"));
   if (total > kMaxMultiplierWeight) {
-    return "the multiplier weights sum to more than " + FormatInteger(kMaxMultiplierWeight);
+    return Tr(QT_TRANSLATE_NOOP("Variants", "the multiplier weights sum to more than %1"), {FormatInteger(kMaxMultiplierWeight)});
   }
   const bool anyUnmultiplied = std::any_of(v.Unmultiplied.begin(), v.Unmultiplied.end(),
                                            [](const auto& row) {
                                              return std::find(row.begin(), row.end(), true) !=
                                                     row.end();
                                            });
-  if (v.Multipliers.empty() && v.MultiplierCost) return "a multiplier cost is given without multipliers";
-  if (v.Multipliers.empty() && anyUnmultiplied) return "no-multiplier cells are given without multipliers";
-  if (v.MultiplierCost && *v.MultiplierCost < 0) return "the multiplier cost is negative";
+  if (v.Multipliers.empty() && v.MultiplierCost) return Tr(QT_TRANSLATE_NOOP("Variants", "a multiplier cost is given without multipliers"));
+  if (v.Multipliers.empty() && anyUnmultiplied) return Tr(QT_TRANSLATE_NOOP("Variants", "no-multiplier cells are given without multipliers"));
+  if (v.MultiplierCost && *v.MultiplierCost < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the multiplier cost is negative"));
   for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
     for (std::int32_t k = s + 1; k <= kMaxSpotCount; ++k) {
-      if (v.Unmultiplied[s][k]) return "the no-multiplier cell " + CellText({s, k}) + " is outside the table";
+      if (v.Unmultiplied[s][k]) {
+        return Tr(QT_TRANSLATE_NOOP("Variants", "the no-multiplier cell (%1 spots, %2 catches) is outside the table"),
+                  {FormatInteger(s), FormatInteger(k)});
+      }
     }
   }
   return {};
@@ -51,18 +45,18 @@ std::string MultiplierProblem(const PayVariants& v) {
 
 std::string EggProblem(const PayVariants& v, std::int32_t pool, std::int32_t spots) {
   const std::int32_t unpicked = pool - spots;
-  if (v.Eggs < 0) return "the number of eggs is negative";
+  if (v.Eggs < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the number of eggs is negative"));
   if (v.Eggs > unpicked) {
-    return FormatInteger(v.Eggs) + " eggs are more than the " + FormatInteger(unpicked) +
-           " numbers not picked";
+    return Tr(QT_TRANSLATE_NOOP("Variants", "%1 eggs are more than the %2 numbers not picked"),
+              {FormatInteger(v.Eggs), FormatInteger(unpicked)});
   }
   for (const auto& [drawn, factor] : v.EggFactors) {
-    if (v.Eggs == 0) return "egg factors are given without eggs";
+    if (v.Eggs == 0) return Tr(QT_TRANSLATE_NOOP("Variants", "egg factors are given without eggs"));
     if (drawn < 0 || drawn > v.Eggs) {
-      return "an egg factor is given for " + FormatInteger(drawn) + " eggs drawn of the " +
-             FormatInteger(v.Eggs) + " eggs";
+      return Tr(QT_TRANSLATE_NOOP("Variants", "an egg factor is given for %1 eggs drawn of the %2 eggs"),
+                {FormatInteger(drawn), FormatInteger(v.Eggs)});
     }
-    if (factor < 0) return "the factor for " + FormatInteger(drawn) + " eggs drawn is negative";
+    if (factor < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the factor for %1 eggs drawn is negative"), {FormatInteger(drawn)});
   }
   return {};
 }
@@ -71,25 +65,29 @@ std::string JackpotProblem(const PayVariants& v, std::int32_t pool, std::int32_t
                            std::int32_t spots) {
   if (!v.Progressive) return {};
   const PayCell& cell = v.Progressive->Cell;
-  const std::string name = "the jackpot cell " + CellText(cell);
-  if (cell.Catches > cell.Spots) return name + " is outside the table";
-  if (v.Progressive->Meter < 0) return "the jackpot meter is negative";
+  const std::string spotsText = FormatInteger(cell.Spots);
+  const std::string catchesText = FormatInteger(cell.Catches);
+  if (cell.Catches > cell.Spots) {
+    return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1 spots, %2 catches) is outside the table"), {spotsText, catchesText});
+  }
+  if (v.Progressive->Meter < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot meter is negative"));
   const std::int32_t paid = PaidSpots(v, spots);
   if (cell.Spots != paid) {
-    return name + " is not on the " + FormatInteger(paid) + "-spot row the ticket is paid from";
+    return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1 spots, %2 catches) is not on the %3-spot row the ticket is paid from"),
+              {spotsText, catchesText, FormatInteger(paid)});
   }
   const CatchSpan possible = PossibleCatches(pool, draw, spots);
   for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
     if (BetsCatching(spots, paid, k, cell.Catches) > 0) return {};
   }
-  return name + " cannot be won in this game";
+  return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1 spots, %2 catches) cannot be won in this game"), {spotsText, catchesText});
 }
 
 std::string CombinationProblem(const PayVariants& v, std::int32_t spots) {
-  if (v.CombinationOf < 0 || v.CombinationOf > kMaxSpotCount) return "combination-of is out of range";
+  if (v.CombinationOf < 0 || v.CombinationOf > kMaxSpotCount) return Tr(QT_TRANSLATE_NOOP("Variants", "combination-of is out of range"));
   if (v.CombinationOf > spots) {
-    return "combination-of " + FormatInteger(v.CombinationOf) + " is above the " +
-           FormatInteger(spots) + " spots played";
+    return Tr(QT_TRANSLATE_NOOP("Variants", "combination-of %1 is above the %2 spots played"),
+              {FormatInteger(v.CombinationOf), FormatInteger(spots)});
   }
   return {};
 }
@@ -107,7 +105,7 @@ std::string VariantProblem(const PayVariants& variants, std::int32_t pool, std::
                            std::int32_t spots) {
   std::string problem = MultiplierProblem(variants);
   if (problem.empty() && variants.Bonus && variants.Bonus->Factor < 0) {
-    problem = "the ball bonus factor is negative";
+    problem = Tr(QT_TRANSLATE_NOOP("Variants", "the ball bonus factor is negative"));
   }
   if (problem.empty()) problem = EggProblem(variants, pool, spots);
   if (problem.empty()) problem = CombinationProblem(variants, spots);
