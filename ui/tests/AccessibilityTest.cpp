@@ -19,6 +19,7 @@
 #include "ui/SpotBoard.h"
 #include "ui/SpotBoardAccessible.h"
 #include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestWindow.h"
 #include "ui/tests/TestMain.h"
 
 using namespace quindo;
@@ -166,12 +167,7 @@ class AccessibilityTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    desktop_ = std::make_unique<ScriptedDesktop>();
-    form_ = std::make_unique<TForm1>(*desktop_, FormatSettings::UsEnglish());
-    form_->Engine().SetClockSeeding(false);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(State().PoolSize, 80);
+    StartTestWindow(desktop_, form_, FormatSettings::UsEnglish());
     C().PageControl1->setCurrentIndex(kPlay);
     quindo::ui::WatchAccessibleEvents(
         [this](QAccessibleEvent& event) { events_.append(EventText(event, Board())); });

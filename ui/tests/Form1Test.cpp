@@ -40,6 +40,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
 #include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestWindow.h"
 #include "ui/tests/TestMain.h"
 
 using namespace quindo;
@@ -136,15 +137,7 @@ class Form1Test : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    desktop_ = std::make_unique<ScriptedDesktop>();
-    form_ = std::make_unique<TForm1>(*desktop_, FormatSettings::UsEnglish());
-    form_->Engine().SetClockSeeding(false);
-    quindo::SeedRandom(7);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(State().PoolSize, 80);
-  }
+  void init() { StartTestWindow(desktop_, form_, FormatSettings::UsEnglish()); }
 
   void cleanup() {
     form_.reset();

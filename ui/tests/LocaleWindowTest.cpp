@@ -26,6 +26,7 @@
 #include "ui/LinesEdit.h"
 #include "ui/LocaleFormat.h"
 #include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestWindow.h"
 #include "ui/tests/TestMain.h"
 
 using namespace quindo;
@@ -154,15 +155,7 @@ class LocaleWindowTest : public QObject {
     QVERIFY2(expected_ != nullptr, qPrintable(QLocale::system().name()));
   }
 
-  void init() {
-    desktop_ = std::make_unique<ScriptedDesktop>();
-    form_ = std::make_unique<TForm1>(*desktop_, quindo::ui::StartUpFormat());
-    form_->Engine().SetClockSeeding(false);
-    quindo::SeedRandom(7);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(State().PoolSize, 80);
-  }
+  void init() { StartTestWindow(desktop_, form_, quindo::ui::StartUpFormat()); }
 
   void cleanup() {
     form_.reset();

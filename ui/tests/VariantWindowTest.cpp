@@ -27,6 +27,7 @@
 #include "ui/LinesEdit.h"
 #include "ui/MeterChart.h"
 #include "ui/tests/ScriptedDesktop.h"
+#include "ui/tests/TestWindow.h"
 #include "ui/tests/TestMain.h"
 
 using namespace quindo;
@@ -99,15 +100,7 @@ class VariantWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() {
-    desktop_ = std::make_unique<ScriptedDesktop>();
-    form_ = std::make_unique<TForm1>(*desktop_, FormatSettings::UsEnglish());
-    form_->Engine().SetClockSeeding(false);
-    quindo::SeedRandom(7);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_COMPARE(State().PoolSize, 80);
-  }
+  void init() { StartTestWindow(desktop_, form_, FormatSettings::UsEnglish()); }
 
   void cleanup() {
     form_.reset();
