@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,29 @@ struct RunControl {
 
 inline bool Interrupted(const RunControl& control) {
   return control.interrupt != nullptr && control.interrupt->load(std::memory_order_relaxed);
+}
+
+// How a run of items (games or sessions) is cut into chunks.
+struct ChunkPlan {
+  std::int64_t items = 0;
+  // Items of every chunk but the last, which takes what is left.
+  std::int64_t chunkItems = 0;
+  std::int64_t chunks = 1;
+  // Threads that play: no more than there are chunks.
+  std::int32_t threads = 1;
+
+  std::int64_t ItemsOfChunk(std::int64_t chunk) const {
+    return chunk + 1 < chunks ? chunkItems : items - chunk * chunkItems;
+  }
+};
+
+// items in chunks of chunkItems (one chunk where that is all of them), on
+// at most threads threads.
+inline ChunkPlan PlanChunks(std::int64_t items, std::int64_t chunkItems, std::int32_t threads) {
+  if (chunkItems <= 0 || chunkItems >= items) return {items, items, 1, 1};
+  const std::int64_t chunks = (items + chunkItems - 1) / chunkItems;
+  return {items, chunkItems, chunks,
+          static_cast<std::int32_t>(std::clamp<std::int64_t>(threads, 1, chunks))};
 }
 
 // What a thread has finished, read by the progress display; a cache line of

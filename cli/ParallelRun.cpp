@@ -108,7 +108,7 @@ ChunkStatistics PlayFirstChunk(const RunShared& run, ProgressCounter& played) {
     if (Interrupted(run.control)) run.shown.RequestStop();
   });
   PlayOptions options = run.play;
-  options.Games = run.plan.GamesOfChunk(0);
+  options.Games = run.plan.ItemsOfChunk(0);
   const KenoEngine::RunEnd end = run.shown.Play(options);
   run.shownView.SetProgressHook({});
   played.done.store(run.shown.State().GamesPlayed, std::memory_order_relaxed);
@@ -125,22 +125,17 @@ void PlayChunks(const RunShared& run, ProgressCounter& played) {
       continue;
     }
     if (!worker) worker.emplace(run.shown, run.messages, run.start, run.play, run.control, played);
-    run.queue.Finish(chunk->index, worker->Play(*chunk, run.plan.GamesOfChunk(chunk->index)));
+    run.queue.Finish(chunk->index, worker->Play(*chunk, run.plan.ItemsOfChunk(chunk->index)));
   }
 }
 
 }  // namespace
 
 RunPlan PlanRun(std::int64_t games, std::int64_t gamesPerSet, std::int32_t threads) {
-  RunPlan plan{games, games, 1, 1};
   const std::int64_t block = gamesPerSet < 0 ? -gamesPerSet : gamesPerSet;
-  if (block == 0 || block >= games) return plan;
-  const std::int64_t chunkGames = (kChunkGames + block - 1) / block * block;
-  if (chunkGames >= games) return plan;
-  plan.chunkGames = chunkGames;
-  plan.chunks = (games + chunkGames - 1) / chunkGames;
-  plan.threads = static_cast<std::int32_t>(std::clamp<std::int64_t>(threads, 1, plan.chunks));
-  return plan;
+  // One set of spots for the whole run: one chunk.
+  if (block == 0 || block >= games) return PlanChunks(games, games, threads);
+  return PlanChunks(games, (kChunkGames + block - 1) / block * block, threads);
 }
 
 RunOutcome PlayRun(KenoEngine& engine, ConsoleView& view, MessageSink& messages,

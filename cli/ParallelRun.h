@@ -25,18 +25,7 @@ inline constexpr std::int64_t kReportedGames = 20;
 // the threads finish close together.
 inline constexpr std::int64_t kChunkGames = 1 << 18;
 
-struct RunPlan {
-  std::int64_t games = 0;
-  // Games of every chunk but the last, which takes what is left.
-  std::int64_t chunkGames = 0;
-  std::int64_t chunks = 1;
-  // Threads that play: no more than there are chunks.
-  std::int32_t threads = 1;
-
-  std::int64_t GamesOfChunk(std::int64_t chunk) const {
-    return chunk + 1 < chunks ? chunkGames : games - chunk * chunkGames;
-  }
-};
+using RunPlan = ChunkPlan;
 
 // The chunks depend on games and gamesPerSet only; threads only on how many
 // may play at once.

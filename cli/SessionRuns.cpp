@@ -49,14 +49,9 @@ class SessionWorker {
 }  // namespace
 
 SessionPlan PlanSessions(std::int64_t sessions, std::int64_t gamesPerSession, std::int32_t threads) {
-  SessionPlan plan{sessions, sessions, 1, 1};
   const std::int64_t chunkSessions =
       std::max<std::int64_t>(1, kChunkSessionGames / std::max<std::int64_t>(gamesPerSession, 1));
-  if (chunkSessions >= sessions) return plan;
-  plan.chunkSessions = chunkSessions;
-  plan.chunks = (sessions + chunkSessions - 1) / chunkSessions;
-  plan.threads = static_cast<std::int32_t>(std::clamp<std::int64_t>(threads, 1, plan.chunks));
-  return plan;
+  return PlanChunks(sessions, chunkSessions, threads);
 }
 
 SessionOutcome SimulateSessions(KenoEngine& engine, MessageSink& messages, const SessionPlan& plan,
@@ -72,7 +67,7 @@ SessionOutcome SimulateSessions(KenoEngine& engine, MessageSink& messages, const
     std::optional<SessionWorker> worker;
     while (const std::optional<Chunk> chunk = queue.Take()) {
       if (!worker) worker.emplace(engine, messages, control, finished);
-      queue.Finish(chunk->index, worker->Play(*chunk, setup, options, plan.SessionsOfChunk(chunk->index)));
+      queue.Finish(chunk->index, worker->Play(*chunk, setup, options, plan.ItemsOfChunk(chunk->index)));
     }
   });
   outcome.end = queue.End();

@@ -18,18 +18,7 @@ namespace quindo::cli {
 // Games a chunk plays at most: its sessions times the games per session.
 inline constexpr std::int64_t kChunkSessionGames = 1 << 18;
 
-struct SessionPlan {
-  std::int64_t sessions = 0;
-  // Sessions of every chunk but the last, which takes what is left.
-  std::int64_t chunkSessions = 0;
-  std::int64_t chunks = 1;
-  // Threads that play: no more than there are chunks.
-  std::int32_t threads = 1;
-
-  std::int64_t SessionsOfChunk(std::int64_t chunk) const {
-    return chunk + 1 < chunks ? chunkSessions : sessions - chunk * chunkSessions;
-  }
-};
+using SessionPlan = ChunkPlan;
 
 // The chunks depend on sessions and gamesPerSession only; threads only on
 // how many may play at once.

@@ -291,19 +291,19 @@ TEST(PlayTest, ChunkIPlaysOnTheSeededStreamJumpedITimes) {
     const quindo::cli::RunPlan plan = quindo::cli::PlanRun(3 * 262'150 + 5, 10, 4);
     ASSERT_EQ(plan.chunks, 4);
     SeededEngine whole{quindo::RandomSource(seed)};
-    ASSERT_EQ(whole.Play(plan.games, 4).end, KenoEngine::RunEnd::Completed);
+    ASSERT_EQ(whole.Play(plan.items, 4).end, KenoEngine::RunEnd::Completed);
 
     quindo::RandomSource stream(seed);
     std::int64_t counts[kMaxSpotCount + 1] = {};
     extended payout = 0;
     for (std::int64_t i = 0; i < plan.chunks; ++i) {
       SeededEngine part(stream);
-      ASSERT_EQ(part.Play(plan.GamesOfChunk(i), 1).end, KenoEngine::RunEnd::Completed);
+      ASSERT_EQ(part.Play(plan.ItemsOfChunk(i), 1).end, KenoEngine::RunEnd::Completed);
       for (int k = 0; k <= kMaxSpotCount; ++k) counts[k] += part.engine.State().CatchCounts[k];
       payout += part.engine.State().TotalPayout;
       stream.Jump();
     }
-    EXPECT_EQ(whole.engine.State().GamesPlayed, plan.games);
+    EXPECT_EQ(whole.engine.State().GamesPlayed, plan.items);
     for (int k = 0; k <= kMaxSpotCount; ++k) {
       EXPECT_EQ(whole.engine.State().CatchCounts[k], counts[k]) << "seed " << seed << " catches " << k;
     }
@@ -337,13 +337,13 @@ TEST(PlanRunTest, SplitsIntoChunksOfWholeBlocks) {
     const quindo::cli::RunPlan plan = quindo::cli::PlanRun(p.games, p.gamesPerSet, p.threads);
     const std::string label = std::to_string(p.games) + " " + std::to_string(p.gamesPerSet) + " " +
                               std::to_string(p.threads);
-    EXPECT_EQ(plan.chunkGames, p.chunkGames) << label;
+    EXPECT_EQ(plan.chunkItems, p.chunkGames) << label;
     ASSERT_EQ(plan.chunks, p.chunks) << label;
     EXPECT_EQ(plan.threads, p.threadsUsed) << label;
     std::int64_t total = 0;
     for (std::int64_t i = 0; i < plan.chunks; ++i) {
-      EXPECT_GT(plan.GamesOfChunk(i), 0) << label;
-      total += plan.GamesOfChunk(i);
+      EXPECT_GT(plan.ItemsOfChunk(i), 0) << label;
+      total += plan.ItemsOfChunk(i);
     }
     EXPECT_EQ(total, p.games) << label;
   }
