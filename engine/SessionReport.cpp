@@ -30,14 +30,14 @@ enum class Figure {
   TopCatch,
 };
 
-struct FigureSpec {
+struct FigureDefinition {
   Figure figure;
   const char* key;
   TrText label;
   SessionFigureKind kind;
 };
 
-constexpr std::array<FigureSpec, 12> kFigures = {{
+constexpr std::array<FigureDefinition, 12> kFigures = {{
     {Figure::PRuin, "p_ruin", QT_TRANSLATE_NOOP("Sessions", "Probability of ruin"), SessionFigureKind::Probability},
     {Figure::ExpectedGames, "expected_games", QT_TRANSLATE_NOOP("Sessions", "Expected games played"), SessionFigureKind::Games},
     {Figure::PAhead, "p_ahead", QT_TRANSLATE_NOOP("Sessions", "Probability of ending ahead"), SessionFigureKind::Probability},
@@ -356,25 +356,25 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
       context->exactSdGames = ExactSdOfGames(exact.Figures);
     }
   }
-  for (const FigureSpec& spec : kFigures) {
+  for (const FigureDefinition& definition : kFigures) {
     SessionFigureRow row;
-    row.Key = spec.key;
-    row.Label = spec.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : Tr(spec.label);
-    row.Kind = spec.kind;
-    if (exactKnown) row.Exact = ExactValue(exact.Figures, spec.figure);
+    row.Key = definition.key;
+    row.Label = definition.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : Tr(definition.label);
+    row.Kind = definition.kind;
+    if (exactKnown) row.Exact = ExactValue(exact.Figures, definition.figure);
     if (played) {
       row.Observed =
-          spec.figure == Figure::TopCatch ? r.TopCatch : ObservedValue(spec.figure, *simulated, setup);
-      const Bounds shown = ShownInterval(spec.figure, *context);
+          definition.figure == Figure::TopCatch ? r.TopCatch : ObservedValue(definition.figure, *simulated, setup);
+      const Bounds shown = ShownInterval(definition.figure, *context);
       row.Low = shown.Low;
       row.High = shown.High;
     }
-    row.Tested = exactKnown && played && TakesPartInTheTest(spec.figure);
+    row.Tested = exactKnown && played && TakesPartInTheTest(definition.figure);
     if (row.Tested) ++r.TestedFigures;
-    row.ExactText = Text(spec.kind, row.Exact, format);
-    row.ObservedText = Text(spec.kind, row.Observed, format);
-    row.LowText = Text(spec.kind, row.Low, format);
-    row.HighText = Text(spec.kind, row.High, format);
+    row.ExactText = Text(definition.kind, row.Exact, format);
+    row.ObservedText = Text(definition.kind, row.Observed, format);
+    row.LowText = Text(definition.kind, row.Low, format);
+    row.HighText = Text(definition.kind, row.High, format);
     r.Rows.push_back(row);
   }
   if (r.TestedFigures > 0) {

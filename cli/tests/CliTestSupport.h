@@ -65,4 +65,23 @@ inline std::vector<long long> JsonIntegers(const std::string& json, const std::s
   return values;
 }
 
+// The text of the json value of key, a number, an object or an array
+// (nested ones included); empty when the key is missing.
+inline std::string JsonText(const std::string& json, const std::string& key) {
+  const std::string tag = "\"" + key + "\":";
+  const std::size_t at = json.find(tag);
+  if (at == std::string::npos) return "";
+  std::size_t end = at + tag.size();
+  for (int depth = 0; end < json.size(); ++end) {
+    const char c = json[end];
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') {
+      if (depth == 0) break;
+      --depth;
+    }
+    if (c == ',' && depth == 0) break;
+  }
+  return json.substr(at + tag.size(), end - at - tag.size());
+}
+
 }  // namespace quindo

@@ -36,24 +36,6 @@ class KenoTableFile {
   std::filesystem::path path_;
 };
 
-// The text of the json value of key: a number, an object or an array.
-std::string JsonField(const std::string& json, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const std::size_t at = json.find(tag);
-  if (at == std::string::npos) return "";
-  std::size_t end = at + tag.size();
-  int depth = 0;
-  for (; end < json.size(); ++end) {
-    const char c = json[end];
-    if (c == '{' || c == '[') ++depth;
-    if (c == '}' || c == ']') {
-      if (depth == 0) break;
-      --depth;
-    }
-    if (c == ',' && depth == 0) break;
-  }
-  return json.substr(at + tag.size(), end - at - tag.size());
-}
 
 // The keys of a json object's text, in order, at its top level.
 std::vector<std::string> JsonKeys(const std::string& object) {
@@ -108,7 +90,7 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   EXPECT_NEAR(JsonValue(exact.out, "p_ruin"), analysis.Figures.PRuin, 1e-15);
   EXPECT_NEAR(JsonValue(exact.out, "expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);
   EXPECT_NEAR(JsonValue(exact.out, "q95_final"), static_cast<double>(analysis.Figures.Q95Final) / 100, 1e-15);
-  const std::string survival = JsonField(exact.out, "survival");
+  const std::string survival = JsonText(exact.out, "survival");
   EXPECT_EQ(std::count(survival.begin(), survival.end(), ','), 39);
 
   std::vector<std::string> simulated = exactOnly;
@@ -119,11 +101,11 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
             Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys),
                    {"survival", "sessions", "observed", "intervals", "agrees", "verdict"}));
   EXPECT_EQ(JsonValue(run.out, "sessions"), 3000);
-  EXPECT_EQ(JsonKeys(JsonField(run.out, "observed")), Joined(kFigureKeys, {"survival"}));
+  EXPECT_EQ(JsonKeys(JsonText(run.out, "observed")), Joined(kFigureKeys, {"survival"}));
   const std::vector<std::string> bounded(kFigureKeys.begin(), kFigureKeys.end() - 1);
-  EXPECT_EQ(JsonKeys(JsonField(run.out, "intervals")), bounded);
-  EXPECT_EQ(JsonField(JsonField(run.out, "intervals"), "sd_final"), "[null,null]");
-  EXPECT_EQ(JsonField(run.out, "agrees"), "true") << run.out;
+  EXPECT_EQ(JsonKeys(JsonText(run.out, "intervals")), bounded);
+  EXPECT_EQ(JsonText(JsonText(run.out, "intervals"), "sd_final"), "[null,null]");
+  EXPECT_EQ(JsonText(run.out, "agrees"), "true") << run.out;
 }
 
 // Chunks of 262 sessions of 1,000 games: twenty chunks on one, three and

@@ -46,24 +46,6 @@ std::string WithoutSpeed(const std::string& json) {
   return json.substr(0, at) + json.substr(json.find(',', at) + 1);
 }
 
-// The text between "key": and the end of its value, a nested object or
-// array included.
-std::string JsonRaw(const std::string& json, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const std::size_t at = json.find(tag);
-  if (at == std::string::npos) return "";
-  std::size_t end = at + tag.size();
-  for (int depth = 0; end < json.size(); ++end) {
-    const char c = json[end];
-    if (c == '{' || c == '[') ++depth;
-    if (c == '}' || c == ']') {
-      if (depth == 0) break;
-      --depth;
-    }
-    if (c == ',' && depth == 0) break;
-  }
-  return json.substr(at + tag.size(), end - at - tag.size());
-}
 
 struct OddsCase {
   const char* name;
@@ -115,7 +97,7 @@ TEST(VariantOddsTest, TextNamesTheVariantsAndJsonDescribesThem) {
     args.insert(args.end(), {"--format", "json"});
     const CliRun json = RunInProcess(args);
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(JsonRaw(json.out, "variant"), c.variantJson);
+    EXPECT_EQ(JsonText(json.out, "variant"), c.variantJson);
     EXPECT_EQ(JsonValue(json.out, "cost"), c.cost);
     EXPECT_EQ(json.out.find("\"break_even_jackpot\":") != std::string::npos, c.jackpot);
     // The summary in order, the variant after it.
@@ -180,7 +162,7 @@ TEST(VariantPlayTest, SeedGivesTheSameVariantRunOnAnyThreadCount) {
   ASSERT_EQ(caught.size(), catches.size());
   for (std::size_t k = 0; k < caught.size(); ++k) EXPECT_LE(caught[k], catches[k]) << k;
   EXPECT_GT(std::accumulate(caught.begin(), caught.end(), 0LL), 0);
-  const std::string eggs = JsonRaw(run, "eggs_drawn");
+  const std::string eggs = JsonText(run, "eggs_drawn");
   for (std::size_t k = 0, at = 0; k < catches.size(); ++k) {
     at = eggs.find('[', at + 1);
     long long sum = 0;
@@ -191,7 +173,7 @@ TEST(VariantPlayTest, SeedGivesTheSameVariantRunOnAnyThreadCount) {
   EXPECT_EQ(JsonValue(run, "total_wagered"), 2.0L * games);
   EXPECT_NEAR(JsonValue(run, "return_observed"),
               JsonValue(run, "total_payout") / JsonValue(run, "total_wagered"), 1e-17L);
-  const auto interval = JsonRaw(run, "return_observed_interval");
+  const auto interval = JsonText(run, "return_observed_interval");
   const long double low = std::stold(interval.substr(1));
   const long double high = std::stold(interval.substr(interval.find(',') + 1));
   EXPECT_LT(low, JsonValue(run, "return_observed"));
