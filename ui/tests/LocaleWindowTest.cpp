@@ -39,6 +39,8 @@ enum PageIndex { kIntroduction, kPlay, kResults, kSessions, kPayTable };
 
 // fr_FR groups digits with a narrow no-break space.
 #define NNBSP "\u202F"
+// ja_JP writes the yen as the full-width sign.
+#define YEN "\uFFE5"
 
 struct LocaleTexts {
   const char* Locale;  // QLocale::system().name()
@@ -89,6 +91,13 @@ const LocaleTexts kTexts[] = {
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1" NNBSP "451,0382",
       "Standard deviation: 38,09 €", "Hit frequency: 6,47%"},
      "100,00 €", {"1 234,5", "1" NNBSP "234,50 €"}, "1.234,50", "1" NNBSP "234,50 €"},
+    // The yen has no decimals: an amount shows the cents it has.
+    {"ja_JP", YEN "810,155.56", YEN "541,554.09", " 1.000",
+     {"Return to player: 100.00%", "House edge: 0.00%"},
+     {YEN "1.77", YEN "14,852.85"}, "1,000 Games played", R"(^\d{1,3}(,\d{3})*\.\d games/second$)",
+     {"Return to player: 75.14%", "House edge: 24.86%", "Variance: 1,451.0382",
+      "Standard deviation: " YEN "38.09", "Hit frequency: 6.47%"},
+     YEN "100", {"1234.5", YEN "1,234.5"}, "1.234,50", YEN "1,234.5"},
 };
 
 const LocaleTexts* TextsFor(const QString& locale) {
