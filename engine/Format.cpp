@@ -149,6 +149,10 @@ std::string FormatNumber(extended value, std::int32_t decimals, const FormatSett
   return negative ? '-' + digits : digits;
 }
 
+const char* CountNoun(std::int64_t count, const char* singular, const char* plural) {
+  return count == 1 ? singular : plural;
+}
+
 std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimals,
                         const FormatSettings& settings) {
   bool negative = false;

@@ -49,6 +49,10 @@ std::string FormatInteger(std::int64_t value);
 std::string FormatMoney(extended value, const FormatSettings& settings);
 // "%.0n", "%.1n": thousands separators and the given number of decimals.
 std::string FormatNumber(extended value, std::int32_t decimals, const FormatSettings& settings);
+// The English noun for a count: singular for 1, plural otherwise (the
+// command line's texts, which stay English).
+const char* CountNoun(std::int64_t count, const char* singular, const char* plural);
+
 // "%W.Df": fixed point with D decimals, right-aligned in W characters, the
 // locale's decimal separator, no thousands separators. "%9.8f" is
 // FormatFixed(v, 9, 8, s); "%.0f" is FormatFixed(v, 0, 0, s).
