@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>95% interval</source>
-        <translation>Intervalo de confiança de 95%</translation>
+        <translation>IC de 95%</translation>
     </message>
     <message>
         <source>Low</source>
