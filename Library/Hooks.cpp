@@ -42,11 +42,19 @@ void ProcessPendingEvents() {
 void SetTranslateHook(TranslateHook hook) { translateHook() = std::move(hook); }
 
 std::string Tr(const char* context, const char* text) {
-  return translateHook() ? translateHook()(context, text) : std::string(text);
+  return translateHook() ? translateHook()(context, text, -1) : std::string(text);
 }
 
 std::string Tr(TrText text, std::initializer_list<std::string> args) {
   return FillPlaces(Tr(text.Context, text.Text), args);
+}
+
+std::string Tr(TrText plural, const char* singular, std::int64_t count,
+               std::initializer_list<std::string> args) {
+  const std::string translated =
+      translateHook() ? translateHook()(plural.Context, plural.Text, count) : std::string(plural.Text);
+  const bool english = translated == plural.Text;
+  return FillPlaces(english && count == 1 ? std::string_view(singular) : std::string_view(translated), args);
 }
 
 std::string FillPlaces(std::string_view text, std::initializer_list<std::string> args) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -19,8 +20,11 @@ namespace quindo {
 using MessageHook = std::function<void(const std::string& text)>;
 using ProcessEventsHook = std::function<void()>;
 // The text in the user's language; context and text are those marked with
-// QT_TRANSLATE_NOOP, UTF-8.
-using TranslateHook = std::function<std::string(const char* context, const char* text)>;
+// QT_TRANSLATE_NOOP (count -1) or QT_TRANSLATE_N_NOOP (count is the number
+// the text names, which chooses among the language's plural forms), UTF-8.
+// A text without a translation comes back as it is.
+using TranslateHook =
+    std::function<std::string(const char* context, const char* text, std::int64_t count)>;
 
 // Installing an empty function restores the default.
 void SetMessageHook(MessageHook hook);
@@ -42,6 +46,13 @@ struct TrText {
 // The text translated, then its places %1 to %9 filled in order:
 // Tr(QT_TRANSLATE_NOOP("Game", "Select %1 numbers first"), {count}).
 std::string Tr(TrText text, std::initializer_list<std::string> args = {});
+// A text that names a count, in English: its plural marked with
+// QT_TRANSLATE_N_NOOP (translated in the plural form the language has for
+// count) and its singular, used for a count of 1 where no translation is in
+// use. The places filled in order with args as above:
+// Tr(QT_TRANSLATE_N_NOOP("Report", "%1 games"), "%1 game", games, {text}).
+std::string Tr(TrText plural, const char* singular, std::int64_t count,
+               std::initializer_list<std::string> args);
 // The places %1 to %9 of text filled with args in order; a place without an
 // argument stays as it is.
 std::string FillPlaces(std::string_view text, std::initializer_list<std::string> args);

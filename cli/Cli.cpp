@@ -121,7 +121,8 @@ int ReportRunEnd(KenoEngine::RunEnd end, std::int64_t played, std::int64_t games
   }
   err << "quindo-cli: the run ended after "
       << FormatNumber(static_cast<extended>(played), 0, format) << " of "
-      << FormatNumber(static_cast<extended>(games), 0, format) << " games for want of spots\n";
+      << FormatNumber(static_cast<extended>(games), 0, format) << ' ' << CountNoun(games, "game", "games")
+      << " for want of spots\n";
   return kExitRunEndedEarly;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Format.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 
@@ -303,13 +304,14 @@ const OptionRule& FindOption(std::string_view name, Command command) {
 void CheckSpotsLastTheRun(const Options& o) {
   if (o.randomFill || o.spots == 0) return;
   if (std::cmp_less(o.pick.size(), o.spots)) {
-    throw BadArgument{"--no-fill needs all " + std::to_string(o.spots) +
-                      " spots in --pick, not " + std::to_string(o.pick.size())};
+    throw BadArgument{"--no-fill needs all " + std::to_string(o.spots) + ' ' +
+                      CountNoun(o.spots, "spot", "spots") + " in --pick, not " + std::to_string(o.pick.size())};
   }
   const std::int64_t setSize = std::abs(static_cast<std::int64_t>(o.gamesPerSet));
   if (setSize > 0 && o.games > setSize) {
     throw BadArgument{"--no-fill keeps the picked spots for one set of --games-per-set " +
-                      std::to_string(o.gamesPerSet) + " games, fewer than --games " +
+                      std::to_string(o.gamesPerSet) + ' ' + CountNoun(setSize, "game", "games") +
+                      ", fewer than --games " +
                       std::to_string(o.games) + " (--games-per-set 0 keeps them for the run)"};
   }
 }
@@ -317,7 +319,8 @@ void CheckSpotsLastTheRun(const Options& o) {
 // The picked spots: no more than the spots, each once and in the pool.
 void CheckPick(const Options& o) {
   if (std::cmp_greater(o.pick.size(), o.spots)) {
-    throw BadArgument{"--pick names " + std::to_string(o.pick.size()) + " numbers, more than --spots " +
+    throw BadArgument{"--pick names " + std::to_string(o.pick.size()) + ' ' +
+                      CountNoun(static_cast<std::int64_t>(o.pick.size()), "number", "numbers") + ", more than --spots " +
                       std::to_string(o.spots)};
   }
   for (std::size_t i = 0; i < o.pick.size(); ++i) {

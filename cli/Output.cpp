@@ -320,7 +320,8 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
       << FormatInteger(report.Spots) << ": bankroll "
       << FormatMoney(static_cast<extended>(report.Setup.BankrollCents) / 100, format) << ", bet "
       << FormatMoney(static_cast<extended>(report.Setup.BetCents) / 100, format) << ", at most "
-      << FormatNumber(static_cast<extended>(report.Setup.Games), 0, format) << " games\n\n";
+      << FormatNumber(static_cast<extended>(report.Setup.Games), 0, format) << ' '
+      << CountNoun(report.Setup.Games, "game", "games") << "\n\n";
   const std::vector<std::string>& header = SessionTableHeader();
   std::vector<std::vector<std::string>> table;
   table.push_back(simulated ? header : std::vector<std::string>(header.begin(), header.begin() + 2));
@@ -345,7 +346,8 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
   WriteColumns(out, survival);
   if (!simulated) return;
   out << '\n'
-      << FormatNumber(static_cast<extended>(report.Sessions), 0, format) << " sessions simulated. "
+      << FormatNumber(static_cast<extended>(report.Sessions), 0, format) << ' '
+      << CountNoun(report.Sessions, "session", "sessions") << " simulated. "
       << report.Verdict << '\n';
 }
 

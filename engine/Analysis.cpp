@@ -290,9 +290,10 @@ std::string VariantLine(const GameState& state, const PayTableSummary& summary,
   if (v.Eggs > 0) clauses.push_back(EggClause(v, format));
   if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format));
   if (v.CombinationOf > 0) {
-    clauses.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Combination bet: %1 bets on %2 of the %3 numbers"),
-                         {FormatInteger(TicketBets(v, state.SpotCount)), FormatInteger(v.CombinationOf),
-                          FormatInteger(state.SpotCount)}));
+    const std::int64_t bets = TicketBets(v, state.SpotCount);
+    clauses.push_back(Tr(QT_TRANSLATE_N_NOOP("Analysis", "Combination bet: %1 bets on %2 of the %3 numbers"),
+                         "Combination bet: %1 bet on %2 of the %3 numbers", bets,
+                         {FormatInteger(bets), FormatInteger(v.CombinationOf), FormatInteger(state.SpotCount)}));
   }
   std::string line;
   for (const std::string& clause : clauses) line += (line.empty() ? "" : "; ") + clause;

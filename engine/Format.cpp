@@ -16,6 +16,10 @@ constexpr std::size_t kMaxFixedIntegerDigits = 18;
 // Of a plain number: as many as an extended value holds to the digit.
 constexpr int kPlainSignificantDigits = 19;
 
+// Amounts of money are kept to the cent: a currency with fewer decimals
+// still shows the cents an amount has.
+constexpr std::int32_t kCentDecimals = 2;
+
 // magnitude (not negative) in fixed point with the given decimals, '.' as
 // the point, exactly rounded; the same in every C library locale.
 std::string PlainFixed(extended magnitude, std::int32_t decimals) {
@@ -39,6 +43,19 @@ std::size_t IntegerDigits(const std::string& plain) {
 
 bool IsAllZero(const std::string& plain) {
   return plain.find_first_not_of("0.") == std::string::npos;
+}
+
+// plain without the zeros that end its decimals beyond the first kept ones
+// (and without the point when no decimal is left).
+std::string WithoutTrailingZeros(std::string plain, std::int32_t kept) {
+  const std::size_t point = plain.find('.');
+  if (point == std::string::npos) return plain;
+  const std::size_t shortest = point + 1 + static_cast<std::size_t>(std::max(kept, 0));
+  std::size_t end = plain.size();
+  while (end > shortest && plain[end - 1] == '0') --end;
+  if (end == point + 1) end = point;
+  plain.resize(end);
+  return plain;
 }
 
 // Scientific with up to 18 significant digits and no trailing zeros:
@@ -77,12 +94,13 @@ std::string Localise(const std::string& plain, bool group, const FormatSettings&
   return out;
 }
 
-// The digits of |value| (no sign), in fixed point or, beyond 18 integer
+// The digits of |value| (no sign), in fixed point with decimals (of which
+// trailing zeros are dropped down to keptDecimals) or, beyond 18 integer
 // digits, in the general form; negative is set when a minus belongs in front.
-std::string MagnitudeText(extended value, std::int32_t decimals, bool group,
-                          const FormatSettings& settings, bool& negative) {
+std::string MagnitudeText(extended value, std::int32_t decimals, std::int32_t keptDecimals,
+                          bool group, const FormatSettings& settings, bool& negative) {
   const extended magnitude = std::fabs(value);
-  const std::string plain = PlainFixed(magnitude, decimals);
+  const std::string plain = WithoutTrailingZeros(PlainFixed(magnitude, decimals), keptDecimals);
   if (IntegerDigits(plain) > kMaxFixedIntegerDigits) {
     negative = value < 0;
     return General(magnitude, settings);
@@ -107,8 +125,9 @@ std::string FormatInteger(std::int64_t value) { return std::to_string(value); }
 
 std::string FormatMoney(extended value, const FormatSettings& settings) {
   bool negative = false;
+  const std::int32_t decimals = std::max(settings.CurrencyDecimals, kCentDecimals);
   const std::string amount =
-      MagnitudeText(value, settings.CurrencyDecimals, true, settings, negative);
+      MagnitudeText(value, decimals, settings.CurrencyDecimals, true, settings, negative);
   const std::string blank = settings.SymbolSpaced ? " " : "";
   const std::string framed = settings.SymbolBefore ? settings.CurrencySymbol + blank + amount
                                                    : amount + blank + settings.CurrencySymbol;
@@ -126,14 +145,18 @@ std::string FormatMoney(extended value, const FormatSettings& settings) {
 
 std::string FormatNumber(extended value, std::int32_t decimals, const FormatSettings& settings) {
   bool negative = false;
-  const std::string digits = MagnitudeText(value, decimals, true, settings, negative);
+  const std::string digits = MagnitudeText(value, decimals, decimals, true, settings, negative);
   return negative ? '-' + digits : digits;
+}
+
+const char* CountNoun(std::int64_t count, const char* singular, const char* plural) {
+  return count == 1 ? singular : plural;
 }
 
 std::string FormatFixed(extended value, std::int32_t width, std::int32_t decimals,
                         const FormatSettings& settings) {
   bool negative = false;
-  std::string text = MagnitudeText(value, decimals, false, settings, negative);
+  std::string text = MagnitudeText(value, decimals, decimals, false, settings, negative);
   if (negative) text.insert(text.begin(), '-');
   const auto shown = static_cast<std::size_t>(width > 0 ? width : 0);
   if (text.size() < shown) text.insert(0, shown - text.size(), ' ');
@@ -151,7 +174,8 @@ std::string FormatPayTableMoney(extended payout) {
   const FormatSettings settings = FormatSettings::UsEnglish();
   bool negative = false;
   const std::string amount =
-      MagnitudeText(payout, settings.CurrencyDecimals, true, settings, negative);
+      MagnitudeText(payout, settings.CurrencyDecimals, settings.CurrencyDecimals, true, settings,
+                    negative);
   return settings.CurrencySymbol + (negative ? "-" : "") + amount;
 }
 

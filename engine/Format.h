@@ -43,10 +43,16 @@ struct FormatSettings {
 // "%d": decimal, no separators.
 std::string FormatInteger(std::int64_t value);
 // "%m": money with the currency's decimals, thousands separators, the
-// symbol and the negative form of settings.
+// symbol and the negative form of settings. A currency with fewer than two
+// decimals still shows the cents of an amount that has them ("¥1,234.5",
+// "¥0.25", "¥4"): showing an amount never changes it.
 std::string FormatMoney(extended value, const FormatSettings& settings);
 // "%.0n", "%.1n": thousands separators and the given number of decimals.
 std::string FormatNumber(extended value, std::int32_t decimals, const FormatSettings& settings);
+// The English noun for a count: singular for 1, plural otherwise (the
+// command line's texts, which stay English).
+const char* CountNoun(std::int64_t count, const char* singular, const char* plural);
+
 // "%W.Df": fixed point with D decimals, right-aligned in W characters, the
 // locale's decimal separator, no thousands separators. "%9.8f" is
 // FormatFixed(v, 9, 8, s); "%.0f" is FormatFixed(v, 0, 0, s).

@@ -480,7 +480,8 @@ void KenoEngine::StartBlock(std::int64_t gameIndex, const GameSettings& settings
 
 bool KenoEngine::SpotsReady() {
   if (state_.SelectedCount >= state_.SpotCount) return true;
-  view_.ShowMessage(Tr(QT_TRANSLATE_NOOP("Game", "Select %1 numbers first"), {FormatInteger(state_.SpotCount)}));
+  view_.ShowMessage(Tr(QT_TRANSLATE_N_NOOP("Game", "Select %1 numbers first"), "Select %1 number first",
+                       state_.SpotCount, {FormatInteger(state_.SpotCount)}));
   return false;
 }
 
@@ -800,7 +801,7 @@ std::string KenoEngine::TotalPayoutLine() const {
 }
 
 void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {
-  view_.SetResultLine(0, Tr(QT_TRANSLATE_NOOP("Game", "%1 Games played"),
+  view_.SetResultLine(0, Tr(QT_TRANSLATE_N_NOOP("Game", "%1 Games played"), "%1 Game played", state_.GamesPlayed,
                             {FormatNumber(static_cast<extended>(state_.GamesPlayed), 0, format_)}));
   view_.SetResultLine(1, TotalPayoutLine());
   // At least one tick, so that a run faster than the counter shows a speed.

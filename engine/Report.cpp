@@ -71,7 +71,8 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
 }
 
 std::string PayoutTableLabel(std::int32_t spots) {
-  return Tr(QT_TRANSLATE_NOOP("Report", "Payout Table for %1 Spots"), {FormatInteger(spots)});
+  return Tr(QT_TRANSLATE_N_NOOP("Report", "Payout Table for %1 Spots"), "Payout Table for %1 Spot", spots,
+            {FormatInteger(spots)});
 }
 
 GridCells PayoutGridHeader() {
@@ -120,9 +121,11 @@ std::vector<std::string> FitFigures(const ResultsReport& report) {
   if (!fit.Tested()) return {};
   const FormatSettings& format = report.Format;
   return {Tr(QT_TRANSLATE_NOOP("Report", "Chi-square %1"), {FormatNumber(fit.Statistic, 2, format)}),
-          Tr(QT_TRANSLATE_NOOP("Report", "%1 degrees of freedom"), {FormatInteger(fit.DegreesOfFreedom)}),
+          Tr(QT_TRANSLATE_N_NOOP("Report", "%1 degrees of freedom"), "%1 degree of freedom", fit.DegreesOfFreedom,
+             {FormatInteger(fit.DegreesOfFreedom)}),
           FormatPValue(fit.PValue, format),
-          Tr(QT_TRANSLATE_NOOP("Report", "%1 games"), {FormatNumber(static_cast<extended>(fit.Games), 0, format)})};
+          Tr(QT_TRANSLATE_N_NOOP("Report", "%1 games"), "%1 game", fit.Games,
+             {FormatNumber(static_cast<extended>(fit.Games), 0, format)})};
 }
 
 std::string FitBinsText(const GoodnessOfFit& fit) {

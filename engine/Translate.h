@@ -8,7 +8,10 @@
 // The engine is built without Qt; unlike Qt's macro of the same name this one
 // keeps the context with the text. Included by the engine's sources only,
 // never by a header that Qt code may include.
-#ifdef QT_TRANSLATE_NOOP
+#if defined(QT_TRANSLATE_NOOP) || defined(QT_TRANSLATE_N_NOOP)
 #error "engine/Translate.h is for sources built without Qt"
 #endif
 #define QT_TRANSLATE_NOOP(context, text) (::quindo::TrText{context, text})
+// A text that names a count, translated in plural forms:
+//   Tr(QT_TRANSLATE_N_NOOP("Report", "%1 games"), "%1 game", games, {text})
+#define QT_TRANSLATE_N_NOOP(context, text) (::quindo::TrText{context, text})

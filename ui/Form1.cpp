@@ -43,7 +43,7 @@ constexpr const char* kExportName = "quindo-results.csv";
 
 TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
     : QMainWindow(parent),
-      controls_(BuildForm1(*this)),
+      controls_(BuildForm1(*this, format)),
       view_(controls_, *this, desktop, *this),
       engine_(view_),
       analysis_(controls_, engine_),

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -156,13 +157,31 @@ QSize FittedTextSize(const QPlainTextEdit* memo) {
           height + static_cast<int>(std::ceil(margins)) + 2};
 }
 
-void BuildIntroductionPage(Form1Controls& c) {
+// text with each whole amount written as "$25,000" or "$1" (the English
+// form, which the translations keep) in the locale's money format.
+QString WithLocaleMoney(const QString& text, const FormatSettings& format) {
+  static const QRegularExpression amount(QStringLiteral(R"(\$(\d{1,3}(?:,\d{3})*)(?![\d,.]*\d))"));
+  FormatSettings whole = format;
+  whole.CurrencyDecimals = 0;
+  QString shown;
+  qsizetype done = 0;
+  for (const QRegularExpressionMatch& match : amount.globalMatch(text)) {
+    const QString digits = match.captured(1).remove(QLatin1Char(','));
+    shown += text.mid(done, match.capturedStart() - done) +
+             QString::fromStdString(FormatMoney(static_cast<extended>(digits.toLongLong()), whole));
+    done = match.capturedEnd();
+  }
+  return shown + text.mid(done);
+}
+
+void BuildIntroductionPage(Form1Controls& c, const FormatSettings& format) {
   QScrollArea* scroll = nullptr;
   c.Panel1 = Named(AddScrolledContent(c.TabSheet1, "IntroductionScroll", scroll), "Panel1");
   c.Panel1->setAutoFillBackground(true);
   SetBackground(c.Panel1, QPalette::Window, kIntroductionColour);
 
   c.Memo3 = AddFixedText(c.Panel1, "Memo3", kIntroductionText, {});
+  c.Memo3->setPlainText(WithLocaleMoney(c.Memo3->toPlainText(), format));
   c.Memo3->setFrameShape(QFrame::NoFrame);
   c.Memo3->document()->setDocumentMargin(2);
   c.Memo3->setFont(UiFont(Face::Arial, 16, false));
@@ -179,7 +198,14 @@ void BuildIntroductionPage(Form1Controls& c) {
   scroll->setWidget(c.Panel1);
 }
 
-void BuildGamesGroup(Form1Controls& c, QWidget* page) {
+// An item of "Games to play" with its digits grouped as the locale groups
+// them ("100.000" in German); "1000" stays as it is.
+QString GamesToPlayCaption(const GamesToPlayItem& item, const FormatSettings& format) {
+  return QString::fromLatin1(item.Caption)
+      .replace(QLatin1Char(','), QString::fromStdString(format.ThousandsSeparator));
+}
+
+void BuildGamesGroup(Form1Controls& c, QWidget* page, const FormatSettings& format) {
   c.NbrgamesGrp = Named(new QGroupBox(QCoreApplication::translate("Form1", "Games to play"), page), "NbrgamesGrp");
   c.NbrgamesGrp->setGeometry(16, 352, 385, 89);
   c.NbrgamesItems = new QButtonGroup(c.NbrgamesGrp);
@@ -189,7 +215,7 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page) {
   constexpr int kItemHeight = 30;
   for (int i = 0; i < static_cast<int>(kGamesToPlayItems.size()); ++i) {
     auto* item = new QRadioButton(
-        QLatin1String(kGamesToPlayItems[static_cast<std::size_t>(i)].Caption), c.NbrgamesGrp);
+        GamesToPlayCaption(kGamesToPlayItems[static_cast<std::size_t>(i)], format), c.NbrgamesGrp);
     item->setObjectName(QStringLiteral("NbrgamesItem%1").arg(i));
     item->setGeometry(8 + (i / kPerColumn) * kColumnWidth, 22 + (i % kPerColumn) * kItemHeight,
                       kColumnWidth - 4, 24);
@@ -217,7 +243,7 @@ void SetPlayTabOrder(const Form1Controls& c) {
   }
 }
 
-void BuildPlayPage(Form1Controls& c) {
+void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
   QScrollArea* scroll = nullptr;
   QWidget* page = Named(AddScrolledContent(c.TabSheet2, "PlayScroll", scroll), "PlayContent");
   page->setMinimumSize(kPlayContentSize);
@@ -251,7 +277,7 @@ void BuildPlayPage(Form1Controls& c) {
   perSpots->setFont(UiFont(Face::Arial, 13, true));
   perSpots->adjustSize();
   c.GamesPerSpots = AddSpinBox(page, "GamesPerSpots", SpinBox::GamesPerSpots, 216, 296);
-  BuildGamesGroup(c, page);
+  BuildGamesGroup(c, page, format);
   c.Play1Btn = AddButton(page, "Play1Btn", QCoreApplication::translate("Form1", "Play games"), {16, 448, 177, 25});
   c.ClearBtn = AddButton(page, "ClearBtn", QCoreApplication::translate("Form1", "Clear Stats"), {16, 488, 177, 25});
 
@@ -466,7 +492,20 @@ void BuildSessionsPage(Form1Controls& c) {
   SetScrolledContent(c.SessionsScroll, c.SessionsContent);
 }
 
-void BuildPayTablePage(Form1Controls& c) {
+// Where the window's money differs from the pay table text's, the note that
+// the text's "$" is the locale's currency.
+void AddPayTableMoneyNote(QPlainTextEdit* explanation, const FormatSettings& format) {
+  constexpr extended kExample = 1.5L;
+  const std::string shown = FormatMoney(kExample, format);
+  const std::string written = FormatPayTableMoney(kExample);
+  if (shown == written) return;
+  explanation->appendPlainText(
+      QLatin1Char('\n') +
+      QCoreApplication::translate("Texts", "The $ of a pay table stands for the currency of your locale: %1 is shown as %2.")
+          .arg(QString::fromStdString(written), QString::fromStdString(shown)));
+}
+
+void BuildPayTablePage(Form1Controls& c, const FormatSettings& format) {
   QScrollArea* scroll = nullptr;
   QWidget* content =
       Named(AddScrolledContent(c.PayTableSheet, "PayTableScroll", scroll), "PayTableContent");
@@ -474,6 +513,7 @@ void BuildPayTablePage(Form1Controls& c) {
   group->setGeometry(40, 32, 737, 449);
   content->setMinimumSize(group->geometry().right() + 17, group->geometry().bottom() + 17);
   c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
+  AddPayTableMoneyNote(c.Memo2, format);
   c.LoadBtn = AddButton(group, "LoadBtn", QCoreApplication::translate("Form1", "Load... "), {384, 40, 105, 25});
   c.SaveBtn = AddButton(group, "SaveBtn", QCoreApplication::translate("Form1", "Save"), {384, 72, 105, 25});
   c.SaveAsBtn = AddButton(group, "SaveAsBtn", QCoreApplication::translate("Form1", "Save as..."), {384, 112, 105, 25});
@@ -525,7 +565,7 @@ void ShowJackpotChart(const Form1Controls& c, bool shown) {
   c.ResultsContent->setMinimumHeight(last->geometry().bottom() + 1 + kResultsBottomMargin);
 }
 
-Form1Controls BuildForm1(QMainWindow& form) {
+Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   InstallAccessibleInterfaces();
   form.setWindowTitle(QCoreApplication::translate("Form1", "Quindo V2.0"));
   form.setFont(UiFont(Face::MsSansSerif, 13, true));
@@ -548,11 +588,11 @@ Form1Controls BuildForm1(QMainWindow& form) {
   layout->addWidget(c.StaticText1);
   form.setCentralWidget(client);
 
-  BuildIntroductionPage(c);
-  BuildPlayPage(c);
+  BuildIntroductionPage(c, format);
+  BuildPlayPage(c, format);
   BuildResultsPage(c);
   BuildSessionsPage(c);
-  BuildPayTablePage(c);
+  BuildPayTablePage(c, format);
   BuildStatusBar(c, form);
   DescribeControls(c);
   return c;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Format.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -121,8 +123,9 @@ struct Form1Controls {
   QProgressBar* RunProgress = nullptr;
 };
 
-// Builds every control into form; no handler is connected yet.
-Form1Controls BuildForm1(QMainWindow& form);
+// Builds every control into form, numbers and money in the captions and
+// texts written in format; no handler is connected yet.
+Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format);
 
 // Shows or hides the chart of the return against the jackpot meter; the
 // Results page ends below the last chart shown.

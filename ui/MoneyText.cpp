@@ -1,6 +1,7 @@
 #include "ui/MoneyText.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace quindo::ui {
 
@@ -61,22 +62,59 @@ std::optional<QString> WholeDigits(const QString& whole, const QString& separato
   return digits;
 }
 
+// The digits of the cents of an amount written without its symbol (whole
+// digits, then two decimals), however many whole digits it has. A currency
+// with more decimals may write them, where those beyond the cents are zeros.
+std::optional<QString> CentDigits(const QString& text, const FormatSettings& settings) {
+  const QString separator = QString::fromStdString(settings.ThousandsSeparator);
+  const QString point = QString::fromStdString(settings.DecimalSeparator);
+  const QString amount = BlanksAs(text, separator);
+  const qsizetype at = point.isEmpty() ? -1 : amount.indexOf(point);
+  QString fraction = at < 0 ? QString() : amount.mid(at + point.size());
+  const qsizetype decimals = std::max<qsizetype>(kMaxDecimals, settings.CurrencyDecimals);
+  if (at >= 0 && (fraction.isEmpty() || fraction.size() > decimals || !AllDigits(fraction))) {
+    return std::nullopt;
+  }
+  if (fraction.size() > kMaxDecimals) {
+    if (fraction.mid(kMaxDecimals).count(QLatin1Char('0')) != fraction.size() - kMaxDecimals) {
+      return std::nullopt;
+    }
+    fraction.truncate(kMaxDecimals);
+  }
+  const std::optional<QString> whole = WholeDigits(at < 0 ? amount : amount.left(at), separator);
+  if (!whole) return std::nullopt;
+  return *whole + fraction.leftJustified(kMaxDecimals, QLatin1Char('0'));
+}
+
+// text without a minus before or after it, or the parentheses around it.
+QString Unsigned(const QString& text) {
+  const QString trimmed = Trimmed(text);
+  for (const QChar minus : {QChar(u'-'), QChar(0x2212)}) {
+    if (trimmed.startsWith(minus)) return Trimmed(trimmed.mid(1));
+    if (trimmed.endsWith(minus)) return Trimmed(trimmed.chopped(1));
+  }
+  if (trimmed.startsWith(QLatin1Char('(')) && trimmed.endsWith(QLatin1Char(')'))) {
+    return Trimmed(trimmed.mid(1).chopped(1));
+  }
+  return trimmed;
+}
+
 }  // namespace
 
 std::optional<std::int64_t> ParseMoneyCents(const QString& text, const FormatSettings& settings) {
-  const QString separator = QString::fromStdString(settings.ThousandsSeparator);
-  const QString point = QString::fromStdString(settings.DecimalSeparator);
-  const QString amount =
-      BlanksAs(WithoutSymbol(text, QString::fromStdString(settings.CurrencySymbol)), separator);
-  const qsizetype at = point.isEmpty() ? -1 : amount.indexOf(point);
-  const QString fraction = at < 0 ? QString() : amount.mid(at + point.size());
-  if (at >= 0 && (fraction.isEmpty() || fraction.size() > kMaxDecimals || !AllDigits(fraction))) {
-    return std::nullopt;
-  }
-  const std::optional<QString> whole = WholeDigits(at < 0 ? amount : amount.left(at), separator);
-  if (!whole || whole->size() > kMaxWholeDigits) return std::nullopt;
-  const QString cents = *whole + fraction.leftJustified(kMaxDecimals, QLatin1Char('0'));
-  return cents.toLongLong();
+  const std::optional<QString> cents =
+      CentDigits(WithoutSymbol(text, QString::fromStdString(settings.CurrencySymbol)), settings);
+  if (!cents || cents->size() > kMaxWholeDigits + kMaxDecimals) return std::nullopt;
+  return cents->toLongLong();
+}
+
+MoneyFault MoneyFaultOf(const QString& text, const FormatSettings& settings) {
+  const QString symbol = QString::fromStdString(settings.CurrencySymbol);
+  const QString amount = WithoutSymbol(text, symbol);
+  if (CentDigits(amount, settings)) return MoneyFault::TooLarge;
+  const QString magnitude = Unsigned(WithoutSymbol(Unsigned(text), symbol));
+  if (magnitude != Trimmed(text) && CentDigits(magnitude, settings)) return MoneyFault::Negative;
+  return MoneyFault::NotAnAmount;
 }
 
 }  // namespace quindo::ui

@@ -15,8 +15,17 @@ namespace quindo::ui {
 // stand on either side or be left out, with blanks around it; thousands
 // separators, where used, part groups of three digits (a blank separator
 // may be any blank); at most two decimals follow the decimal separator.
-// Nothing for any other text: a sign, letters, a third decimal, groups of
-// another size, more than 15 digits before the decimal separator.
+// Nothing for any other text: a sign, letters, a third decimal (unless the
+// currency has more decimals and those beyond the cents are zeros), groups
+// of another size, more than 15 digits before the decimal separator.
 std::optional<std::int64_t> ParseMoneyCents(const QString& text, const FormatSettings& settings);
+
+// What is wrong with a text that ParseMoneyCents reads as nothing.
+enum class MoneyFault {
+  NotAnAmount,
+  Negative,  // an amount with a minus before or after it, or in parentheses
+  TooLarge,  // an amount of more digits than are read
+};
+MoneyFault MoneyFaultOf(const QString& text, const FormatSettings& settings);
 
 }  // namespace quindo::ui

@@ -1,5 +1,6 @@
 #include "ui/ResultsAnalysis.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -89,8 +90,8 @@ void ResultsAnalysis::ShowFit() {
   const std::vector<std::string> figures = FitFigures(report_);
   QString test;
   if (!figures.empty()) {
-    test = FiguresLine(figures) + QStringLiteral("   catch counts tested: ") +
-           Text(FitBinsText(report_.Fit));
+    test = FiguresLine(figures) + QStringLiteral("   ") +
+           QCoreApplication::translate("Report", "catch counts tested: %1").arg(Text(FitBinsText(report_.Fit)));
   }
   controls_.FitTestLbl->setText(test);
   controls_.VerdictLbl->setText(Text(report_.Fit.Verdict));

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <variant>
 
 #include "Library/AtomicFile.h"
 #include "engine/Escape.h"
@@ -39,13 +40,43 @@ void SetCell(QTableWidget* grid, int row, int col, const QString& text) {
   item->setText(text);
 }
 
-// Why a field holds no amount of money, with an example in the format;
-// reason is marked in the context "Sessions" and has the places %1 (the
-// text) and %2 (the example).
-std::string NotMoney(const char* reason, const QString& text, const FormatSettings& format) {
-  return QCoreApplication::translate("Sessions", reason)
+// The messages of a money field that holds no amount it can take, marked
+// in the context "Sessions": the place %1 is the field's text, %2 an example
+// amount in the format or the largest amount.
+struct MoneyFieldMessages {
+  const char* NotAnAmount;
+  const char* Negative;
+  const char* TooLarge;
+};
+
+constexpr MoneyFieldMessages kBankrollMessages = {
+    QT_TRANSLATE_NOOP("Sessions", "The bankroll \"%1\" is not an amount of money such as %2 (at most two decimals)"),
+    QT_TRANSLATE_NOOP("Sessions", "The bankroll \"%1\" is negative: it must be more than zero"),
+    QT_TRANSLATE_NOOP("Sessions", "The bankroll \"%1\" is too large: it must be at most %2"),
+};
+
+constexpr MoneyFieldMessages kBetMessages = {
+    QT_TRANSLATE_NOOP("Sessions", "The bet \"%1\" is not an amount of money such as %2 (at most two decimals)"),
+    QT_TRANSLATE_NOOP("Sessions", "The bet \"%1\" is negative: it must be more than zero"),
+    QT_TRANSLATE_NOOP("Sessions", "The bet \"%1\" is too large: it must be at most %2"),
+};
+
+// The cents of a money field, or the message of what is wrong with its text:
+// none of the amounts a session takes is larger than kMaxSessionCents.
+std::variant<std::int64_t, std::string> ReadMoneyField(const QLineEdit* field,
+                                                       const MoneyFieldMessages& messages,
+                                                       const FormatSettings& format) {
+  const QString text = field->text();
+  const std::optional<std::int64_t> cents = ParseMoneyCents(text, format);
+  const MoneyFault fault = cents ? MoneyFault::TooLarge : MoneyFaultOf(text, format);
+  if (cents && *cents <= kMaxSessionCents) return *cents;
+  const char* message = fault == MoneyFault::Negative   ? messages.Negative
+                        : fault == MoneyFault::TooLarge ? messages.TooLarge
+                                                        : messages.NotAnAmount;
+  const extended example = fault == MoneyFault::TooLarge ? static_cast<extended>(kMaxSessionCents) / 100 : 1234.5L;
+  return QCoreApplication::translate("Sessions", message)
       .arg(QString::fromStdString(EscapeControls(text.toStdString())),
-           QString::fromStdString(FormatMoney(1234.5L, format)))
+           QString::fromStdString(FormatMoney(example, format)))
       .toStdString();
 }
 
@@ -76,13 +107,11 @@ bool SessionsPage::Subject::operator==(const Subject& other) const {
 
 SessionsPage::FieldsRead SessionsPage::ReadFields() const {
   const FormatSettings& format = engine_.Format();
-  const std::optional<std::int64_t> bankroll = ParseMoneyCents(controls_.BankrollEdit->text(), format);
-  if (!bankroll) return {std::nullopt, NotMoney(QT_TRANSLATE_NOOP("Sessions", "The bankroll \"%1\" is not an amount of money such as %2 (at most two decimals)"),
-                                                  controls_.BankrollEdit->text(), format)};
-  const std::optional<std::int64_t> bet = ParseMoneyCents(controls_.BetEdit->text(), format);
-  if (!bet) return {std::nullopt, NotMoney(QT_TRANSLATE_NOOP("Sessions", "The bet \"%1\" is not an amount of money such as %2 (at most two decimals)"),
-                                             controls_.BetEdit->text(), format)};
-  const SessionSetup setup{*bankroll, *bet, controls_.SessionGamesEdit->value()};
+  const auto bankroll = ReadMoneyField(controls_.BankrollEdit, kBankrollMessages, format);
+  if (const auto* error = std::get_if<std::string>(&bankroll)) return {std::nullopt, *error};
+  const auto bet = ReadMoneyField(controls_.BetEdit, kBetMessages, format);
+  if (const auto* error = std::get_if<std::string>(&bet)) return {std::nullopt, *error};
+  const SessionSetup setup{std::get<std::int64_t>(bankroll), std::get<std::int64_t>(bet), controls_.SessionGamesEdit->value()};
   std::string error = SessionSetupError(setup);
   if (!error.empty()) return {std::nullopt, std::move(error)};
   return {setup, {}};

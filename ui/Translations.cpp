@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdint>
+#include <limits>
 
 #include "Library/Hooks.h"
 
@@ -22,6 +24,15 @@ bool InstallTranslator(const QLocale& locale, const QString& name, const QString
   return false;
 }
 
+// A count as Qt's plural forms take it (an int, -1 for none): a count
+// beyond an int keeps its last six digits, which the plural rules look at,
+// and stays large.
+int PluralCount(std::int64_t count) {
+  constexpr std::int64_t kLargest = 1'000'000'000;
+  if (count <= std::numeric_limits<int>::max()) return static_cast<int>(count);
+  return static_cast<int>(kLargest + count % 1'000'000);
+}
+
 }  // namespace
 
 bool InstallTranslations(const QLocale& locale) {
@@ -31,8 +42,8 @@ bool InstallTranslations(const QLocale& locale) {
     InstallTranslator(locale, QStringLiteral("qtbase"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   }
-  SetTranslateHook([](const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
+  SetTranslateHook([](const char* context, const char* text, std::int64_t count) {
+    return QCoreApplication::translate(context, text, nullptr, PluralCount(count)).toStdString();
   });
   return ours;
 }

@@ -67,10 +67,14 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"play", "--games", "9", "--no-fill", "--pick", "1,2"}, 2,
        "--no-fill needs all 10 spots in --pick, not 2"},
       {{"play", "--games", "9", "--no-fill"}, 2, "--no-fill needs all 10 spots in --pick, not 0"},
+      {{"play", "--games", "9", "--spots", "1", "--no-fill"}, 2, "--no-fill needs all 1 spot in --pick, not 0"},
+      {{"play", "--games", "9", "--spots", "0", "--pick", "7"}, 2, "--pick names 1 number, more than --spots 0"},
       {{"play", "--games", "11", "--no-fill", "--pick", "1,2,3,4,5,6,7,8,9,10"}, 2,
        "one set of --games-per-set 10 games, fewer than --games 11"},
       {{"play", "--games", "6", "--games-per-set", "-5", "--no-fill", "--spots", "1", "--pick", "7"},
        2, "--games-per-set -5 games, fewer than --games 6"},
+      {{"play", "--games", "6", "--games-per-set", "1", "--no-fill", "--spots", "1", "--pick", "7"},
+       2, "--games-per-set 1 game, fewer than --games 6"},
       // Sessions: amounts with at most two decimals after a point, more than
       // zero, the bet no more than the bankroll, and the limits of the setup.
       {{"session"}, 2, "session needs --bankroll R"},

@@ -209,7 +209,8 @@ TEST(LocaleTest, ConventionsOfTheLocaleMakeTheSettings) {
       {{"€", 0, 1, 0, 2, 2, ",", "."}, false, false, "1.234,56 €-", "1.234,6"},
       // Sign just after the symbol: after the amount where the symbol is.
       {{"€", 0, 1, 0, 4, 2, ",", "."}, false, false, "1.234,56 €-", "1.234,6"},
-      {{"¥", 1, 0, 1, 4, 0, ".", ","}, false, false, "-¥1,235", "1,234.6"},
+      // A currency without decimals still shows an amount's cents.
+      {{"¥", 1, 0, 1, 4, 0, ".", ","}, false, false, "-¥1,234.56", "1,234.6"},
       {{"kr", 0, 1, 0, 3, 2, ",", ""}, false, false, "-1234,56 kr", "1234,6"},
       // Categories from different locales.
       {{"€", 0, 1, 0, 1, 2, ",", "."}, true, false, "($1.234,56)", "1.234,6"},
@@ -233,6 +234,8 @@ TEST(LocaleTest, ConventionsOfTheLocaleMakeTheSettings) {
         quindo::cli::FormatSettingsFromConventions(conventions, c.monetaryIsC, c.numericIsC);
     EXPECT_EQ(FormatMoney(-1234.56L, settings), c.money) << c.money;
     EXPECT_EQ(FormatNumber(1234.56L, 1, settings), c.number) << c.money;
+    EXPECT_EQ(settings.CurrencyDecimals, c.conventions.decimals == kNone ? 2 : c.conventions.decimals)
+        << c.money;
   }
 }
 

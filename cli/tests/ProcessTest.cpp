@@ -134,7 +134,7 @@ TEST(ProcessTest, ExitStatusesReachTheShell) {
 
 // Whole lines of the text output as glibc's locales format them, with
 // setlocale(LC_ALL, "") as in the window. fr_FR groups digits with a narrow
-// no-break space (U+202F).
+// no-break space (U+202F); ja_JP writes the yen as U+FFE5.
 TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
   const struct {
     const char* locale;
@@ -156,6 +156,10 @@ TEST(ProcessTest, TextFollowsTheLocaleOfTheEnvironment) {
        "     20   0,00000009  11372636  541\u202f554,09 €         0,05 €",
        "Variance: 53\u202f299,9197",
        "      4   0,00306339   326  1\u202f234,50 €         3,78 €"},
+      // The yen has no decimals: an amount keeps the cents it has.
+      {"ja_JP.UTF-8", "     10   0.00000011  8911711  \uffe5810,155.56          \uffe50.09",
+       "     20   0.00000009  11372636  \uffe5541,554.09          \uffe50.05", "Variance: 53,299.9197",
+       "      4   0.00306339   326  \uffe51,234.5          \uffe53.78"},
   };
   const auto table = std::filesystem::temp_directory_path() /
                      ("quindo-cli-locale-" + std::to_string(getpid()) + ".pay");

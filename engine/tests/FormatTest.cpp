@@ -54,9 +54,32 @@ TEST_P(FormatTest, MoneyNegativeFormsAndPlacement) {
   EXPECT_EQ(FormatMoney(-2.5L, s), "$2.50-");
   s.NegativeForm = NegativeMoneyForm::LeadingMinus;
   EXPECT_EQ(FormatMoney(-2.5L, s), "-$2.50");
-  s.CurrencyDecimals = 0;
-  s.ThousandsSeparator = "";
-  EXPECT_EQ(FormatMoney(12345.5L, s), "$12346");
+}
+
+// A currency with fewer decimals than the cents of an amount shows them:
+// the text reads back to the amount it was made from.
+TEST_P(FormatTest, MoneyKeepsTheCentsOfACurrencyWithFewerDecimals) {
+  const FormatSettings yen = {"\uFFE5", true, false, NegativeMoneyForm::LeadingMinus, 0, ",", "."};
+  FormatSettings oneDecimal = kDe;
+  oneDecimal.CurrencyDecimals = 1;
+  struct Case {
+    const FormatSettings& settings;
+    extended value;
+    const char* text;
+  } cases[] = {
+      {yen, 0.25L, "\uFFE50.25"},
+      {yen, 1234.5L, "\uFFE51,234.5"},
+      {yen, 4.14L, "\uFFE54.14"},
+      {yen, 4, "\uFFE54"},
+      {yen, 12345.999L, "\uFFE512,346"},
+      {yen, -0.5L, "-\uFFE50.5"},
+      {yen, -0.001L, "\uFFE50"},
+      {yen, 2.5e19L, "\uFFE52.5E19"},
+      {oneDecimal, 1.25L, "1,25 €"},
+      {oneDecimal, 1.2L, "1,2 €"},
+      {oneDecimal, 1, "1,0 €"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.value, c.settings), c.text) << c.text;
 }
 
 // The long double is formatted exactly: 1.005 and 2.675 lie just below the

@@ -135,7 +135,7 @@ TEST_F(GameRound, MissingSpotsAreReportedOncePerRun) {
   view.Type(SpinBox::SpotEdit, "1");
   engine.PDSClick();
   engine.PlayOneGame(1);
-  EXPECT_EQ(view.Messages.back(), "Select 1 numbers first");
+  EXPECT_EQ(view.Messages.back(), "Select 1 number first");
 }
 
 TEST_F(GameRound, FirstTwentyGamesOfARunAreReported) {
@@ -175,6 +175,11 @@ TEST_F(BatchPlay, ShortRunHasOneProgressPointAtItsEnd) {
   // No tick elapsed: counted as one, 10 games x 1000 ticks/s.
   EXPECT_EQ(view.Results[2], "10,000.0 games/second");
   EXPECT_EQ(view.Pages.back(), Page::Results);
+}
+
+TEST_F(BatchPlay, OneGameIsNamedInTheSingular) {
+  engine.PlayGames(1);
+  EXPECT_EQ(view.Results[0], "1 Game played");
 }
 
 TEST_F(BatchPlay, SpeedLineCountsTheGamesOfThisRun) {

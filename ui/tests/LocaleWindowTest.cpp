@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -39,6 +40,8 @@ enum PageIndex { kIntroduction, kPlay, kResults, kSessions, kPayTable };
 
 // fr_FR groups digits with a narrow no-break space.
 #define NNBSP "\u202F"
+// ja_JP writes the yen as the full-width sign.
+#define YEN "\uFFE5"
 
 struct LocaleTexts {
   const char* Locale;  // QLocale::system().name()
@@ -61,6 +64,10 @@ struct LocaleTexts {
   const char* TypedBankroll[2];
   const char* WrongBankroll;
   const char* MoneyExample;
+  // The "Games to play" items of 100,000 and 1,000,000 games, and the
+  // introduction's amounts.
+  const char* GamesCaptions[2];
+  const char* IntroductionAmounts;
 };
 
 const LocaleTexts kTexts[] = {
@@ -69,26 +76,38 @@ const LocaleTexts kTexts[] = {
      {"$1.77", "$14,852.85"}, "1,000 Games played", R"(^\d{1,3}(,\d{3})*\.\d games/second$)",
      {"Return to player: 75.14%", "House edge: 24.86%", "Variance: 1,451.0382",
       "Standard deviation: $38.09", "Hit frequency: 6.47%"},
-     "$100.00", {"1,234.5", "$1,234.50"}, "1.234,50", "$1,234.50"},
+     "$100.00", {"1,234.5", "$1,234.50"}, "1.234,50", "$1,234.50",
+     {"100,000", "1,000,000"}, "$25,000 for a $1 investment?"},
     {"de_DE", "810.155,56 €", "541.554,09 €", " 1,000",
      {"Return to player: 100,00%", "House edge: 0,00%"},
      {"1,77 €", "14.852,85 €"}, "1.000 Games played", R"(^\d{1,3}(\.\d{3})*,\d games/second$)",
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1.451,0382",
       "Standard deviation: 38,09 €", "Hit frequency: 6,47%"},
-     "100,00 €", {"1.234,5 €", "1.234,50 €"}, "1,234.50", "1.234,50 €"},
+     "100,00 €", {"1.234,5 €", "1.234,50 €"}, "1,234.50", "1.234,50 €",
+     {"100.000", "1.000.000"}, "25.000 € for a 1 € investment?"},
     {"pt_BR", "R$ 810.155,56", "R$ 541.554,09", " 1,000",
      {"Return to player: 100,00%", "House edge: 0,00%"},
      {"R$ 1,77", "R$ 14.852,85"}, "1.000 Games played", R"(^\d{1,3}(\.\d{3})*,\d games/second$)",
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1.451,0382",
       "Standard deviation: R$ 38,09", "Hit frequency: 6,47%"},
-     "R$ 100,00", {"R$1.234,5", "R$ 1.234,50"}, "$1,234.50", "R$ 1.234,50"},
+     "R$ 100,00", {"R$1.234,5", "R$ 1.234,50"}, "$1,234.50", "R$ 1.234,50",
+     {"100.000", "1.000.000"}, "R$ 25.000 for a R$ 1 investment?"},
     {"fr_FR", "810" NNBSP "155,56 €", "541" NNBSP "554,09 €", " 1,000",
      {"Return to player: 100,00%", "House edge: 0,00%"},
      {"1,77 €", "14" NNBSP "852,85 €"}, "1" NNBSP "000 Games played",
      R"(^\d{1,3}()" NNBSP R"(\d{3})*,\d games/second$)",
      {"Return to player: 75,14%", "House edge: 24,86%", "Variance: 1" NNBSP "451,0382",
       "Standard deviation: 38,09 €", "Hit frequency: 6,47%"},
-     "100,00 €", {"1 234,5", "1" NNBSP "234,50 €"}, "1.234,50", "1" NNBSP "234,50 €"},
+     "100,00 €", {"1 234,5", "1" NNBSP "234,50 €"}, "1.234,50", "1" NNBSP "234,50 €",
+     {"100" NNBSP "000", "1" NNBSP "000" NNBSP "000"}, "25" NNBSP "000 € for a 1 € investment?"},
+    // The yen has no decimals: an amount shows the cents it has.
+    {"ja_JP", YEN "810,155.56", YEN "541,554.09", " 1.000",
+     {"Return to player: 100.00%", "House edge: 0.00%"},
+     {YEN "1.77", YEN "14,852.85"}, "1,000 Games played", R"(^\d{1,3}(,\d{3})*\.\d games/second$)",
+     {"Return to player: 75.14%", "House edge: 24.86%", "Variance: 1,451.0382",
+      "Standard deviation: " YEN "38.09", "Hit frequency: 6.47%"},
+     YEN "100", {"1234.5", YEN "1,234.5"}, "1.234,50", YEN "1,234.5",
+     {"100,000", "1,000,000"}, YEN "25,000 for a " YEN "1 investment?"},
 };
 
 const LocaleTexts* TextsFor(const QString& locale) {
@@ -233,6 +252,18 @@ class LocaleWindowTest : public QObject {
     QCOMPARE(desktop_->messages,
              QStringList({"The bankroll \"" + wrong + "\" is not an amount of money such as " +
                           QString::fromUtf8(expected_->MoneyExample) + " (at most two decimals)"}));
+  }
+
+  // The captions and texts that hold numbers write them as the locale does;
+  // a screen reader hears the same.
+  void captionsAndTextsWriteTheLocalesNumbers() {
+    for (int i = 0; i < 2; ++i) {
+      const QAbstractButton* item = C().NbrgamesItems->button(5 + i);
+      QCOMPARE(item->text(), QString::fromUtf8(expected_->GamesCaptions[i]));
+      QCOMPARE(item->accessibleName(), item->text());
+    }
+    const QString introduction = C().Memo3->toPlainText();
+    QVERIFY2(introduction.contains(QString::fromUtf8(expected_->IntroductionAmounts)), qPrintable(introduction));
   }
 
   void exampleTableSummaryFollowsTheLocale() {

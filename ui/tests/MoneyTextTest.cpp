@@ -4,10 +4,12 @@
 #include <QTest>
 
 #include "engine/Format.h"
+#include "ui/LocaleFormat.h"
 #include "ui/MoneyText.h"
 #include "ui/tests/TestMain.h"
 
 using namespace quindo;
+using quindo::ui::MoneyFault;
 
 Q_DECLARE_METATYPE(FormatSettings)
 
@@ -17,6 +19,14 @@ FormatSettings French() {
   FormatSettings french = FormatSettings::German();
   french.ThousandsSeparator = "\u202F";
   return french;
+}
+
+// A currency of three decimals.
+FormatSettings Kuwaiti() {
+  FormatSettings kuwaiti = FormatSettings::UsEnglish();
+  kuwaiti.CurrencySymbol = "KWD";
+  kuwaiti.CurrencyDecimals = 3;
+  return kuwaiti;
 }
 
 }  // namespace
@@ -31,6 +41,9 @@ class MoneyTextTest : public QObject {
     QTest::newRow("de_DE") << FormatSettings::German();
     QTest::newRow("pt_BR") << FormatSettings::BrazilianPortuguese();
     QTest::newRow("fr_FR") << French();
+    // The yen has no decimals: the cents still show.
+    QTest::newRow("ja_JP") << quindo::ui::FormatSettingsFor(QLocale(QStringLiteral("ja_JP")));
+    QTest::newRow("three decimals") << Kuwaiti();
   }
 
   void writtenAmountsReadBack() {
@@ -75,6 +88,8 @@ class MoneyTextTest : public QObject {
     QTest::newRow("another currency") << us << "100 €" << qint64(-1);
     QTest::newRow("sixteen digits") << us << "1234567890123456" << qint64(-1);
     QTest::newRow("Arabic-Indic digits") << us << "\u0661\u0662" << qint64(-1);
+    QTest::newRow("zero third decimal") << Kuwaiti() << "1.250 KWD" << qint64(125);
+    QTest::newRow("third decimal of a three-decimal currency") << Kuwaiti() << "1.255" << qint64(-1);
   }
 
   void typedAmounts() {
@@ -83,6 +98,38 @@ class MoneyTextTest : public QObject {
     QFETCH(qint64, cents);
     const std::optional<std::int64_t> read = quindo::ui::ParseMoneyCents(text, format);
     QCOMPARE(read, cents < 0 ? std::nullopt : std::optional<std::int64_t>(cents));
+  }
+
+  void faultsOfWhatIsNotRead_data() {
+    QTest::addColumn<FormatSettings>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fault");
+    const FormatSettings us = FormatSettings::UsEnglish();
+    const FormatSettings br = FormatSettings::BrazilianPortuguese();
+    const auto row = [](const char* name, const FormatSettings& format, const char* text, MoneyFault fault) {
+      QTest::newRow(name) << format << QString::fromUtf8(text) << int(fault);
+    };
+    using enum MoneyFault;
+    row("leading minus", us, "-100", Negative);
+    row("minus before the symbol", br, "-R$ 1.234,50", Negative);
+    row("minus after the symbol", br, "R$ -5", Negative);
+    row("trailing minus", us, "$5.00-", Negative);
+    row("parentheses", us, "($1,234.50)", Negative);
+    row("minus sign", us, "\u22127", Negative);
+    row("sixteen digits", us, "1234567890123456", TooLarge);
+    row("grouped and over fifteen digits", br, "R$ 1.000.000.000.000.000,00", TooLarge);
+    row("letters", us, "ten", NotAnAmount);
+    row("minus alone", us, "-", NotAnAmount);
+    row("minus and letters", us, "-ten", NotAnAmount);
+    row("three decimals", us, "0.005", NotAnAmount);
+  }
+
+  void faultsOfWhatIsNotRead() {
+    QFETCH(FormatSettings, format);
+    QFETCH(QString, text);
+    QFETCH(int, fault);
+    QCOMPARE(quindo::ui::ParseMoneyCents(text, format), std::nullopt);
+    QCOMPARE(int(quindo::ui::MoneyFaultOf(text, format)), fault);
   }
 };
 

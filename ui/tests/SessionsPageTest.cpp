@@ -273,8 +273,8 @@ class SessionsPageTest : public QObject {
         << "The bankroll \"ten\" is not an amount of money such as $1,234.50 (at most two decimals)";
     QTest::newRow("a third decimal") << "$100.00" << "0.005"
         << "The bet \"0.005\" is not an amount of money such as $1,234.50 (at most two decimals)";
-    QTest::newRow("negative") << "-100" << "$1.00"
-        << "The bankroll \"-100\" is not an amount of money such as $1,234.50 (at most two decimals)";
+    QTest::newRow("negative") << "-100" << "$1.00" << "The bankroll \"-100\" is negative: it must be more than zero";
+    QTest::newRow("negative bet") << "100" << "($1.00)" << "The bet \"($1.00)\" is negative: it must be more than zero";
     QTest::newRow("empty") << "" << "$1.00"
         << "The bankroll \"\" is not an amount of money such as $1,234.50 (at most two decimals)";
     QTest::newRow("control characters escaped") << "1\x1b[2J" << "$1.00"
@@ -282,7 +282,12 @@ class SessionsPageTest : public QObject {
     QTest::newRow("zero") << "0" << "$1.00" << "The bankroll must be more than zero";
     QTest::newRow("zero bet") << "100" << "0.00" << "The bet must be more than zero";
     QTest::newRow("bet above the bankroll") << "$10" << "$10.01" << "The bet must not be more than the bankroll";
-    QTest::newRow("too much") << "$10,000,000.01" << "1" << "The bankroll must be at most 10,000,000.00";
+    QTest::newRow("too much") << "$10,000,000.01" << "1"
+        << "The bankroll \"$10,000,000.01\" is too large: it must be at most $10,000,000.00";
+    QTest::newRow("more digits than read") << "12345678901234567" << "1"
+        << "The bankroll \"12345678901234567\" is too large: it must be at most $10,000,000.00";
+    QTest::newRow("bet too large") << "100" << "99,999,999"
+        << "The bet \"99,999,999\" is too large: it must be at most $10,000,000.00";
   }
 
   void badFieldsGiveAMessageAndChangeNothing() {

@@ -3,11 +3,14 @@
 // report's lines are in Brazilian Portuguese, with the numbers as the locale
 // writes them; under any other locale the window stays English. One ctest
 // entry runs this program under each language.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -124,8 +127,45 @@ class TranslationTest : public QObject {
              qPrintable(log));
     QVERIFY2(!log.contains(QLatin1String("%1")), qPrintable(log));
     const QString verdict = c.VerdictLbl->text();
-    QVERIFY2(verdict.startsWith(Portuguese() ? QStringLiteral("Jogos de menos") : QStringLiteral("Too few games")),
+    QVERIFY2(verdict.startsWith(Portuguese() ? QStringLiteral("Poucos jogos") : QStringLiteral("Too few games")),
              qPrintable(verdict));
+  }
+
+  // Counts in the singular and the plural forms of the language; the test
+  // of a run names what it tested in the language too.
+  void countsAndTheFitLine() {
+    const ui::Form1Controls& c = form_->Controls();
+    c.PageControl1->setCurrentIndex(kPlay);
+    QTest::mouseClick(c.ClearBtn, Qt::LeftButton);
+    c.NbrgamesItems->button(0)->click();  // 1 game
+    QTest::mouseClick(c.Play1Btn, Qt::LeftButton);
+    QTRY_VERIFY(c.Play1Btn->isEnabled());
+    QCOMPARE(c.Memo1->TextLines().constFirst(), Portuguese() ? QStringLiteral("1 jogo jogado") : QStringLiteral("1 Game played"));
+    c.NbrgamesItems->button(4)->click();  // 1000 games
+    QTest::mouseClick(c.Play1Btn, Qt::LeftButton);
+    QTRY_VERIFY(c.Play1Btn->isEnabled());
+    form_->Analysis().Settle();
+    const QString fit = c.FitTestLbl->text().replace(QChar(0x00A0), QLatin1Char(' '));
+    const QString games = QString::fromStdString(FormatNumber(1001, 0, form_->Engine().Format()));
+    QVERIFY2(fit.contains(games + (Portuguese() ? QStringLiteral(" jogos   quantidades de acertos testadas: 0, 1, ")
+                                                : QStringLiteral(" games   catch counts tested: 0, 1, "))),
+             qPrintable(fit));
+  }
+
+  // At the window's first size the introduction shows its lines whole,
+  // without a horizontal scroll bar, and writes its amounts as the locale
+  // writes money.
+  void introductionFitsAndWritesTheLocalesMoney() {
+    const ui::Form1Controls& c = form_->Controls();
+    c.PageControl1->setCurrentIndex(kIntroduction);
+    const auto* scroll = c.TabSheet1->findChild<QScrollArea*>();
+    QVERIFY(scroll != nullptr);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const QString amounts = Portuguese() ? QStringLiteral("R$ 25.000 com um investimento de R$ 1?")
+                            : QLocale::system().name() == QLatin1String("de_DE")
+                                ? QStringLiteral("25.000 € for a 1 € investment?")
+                                : QStringLiteral("$25,000 for a $1 investment?");
+    QVERIFY2(c.Memo3->toPlainText().contains(amounts), qPrintable(c.Memo3->toPlainText()));
   }
 
  private:

@@ -115,9 +115,12 @@
         <source>Break-even jackpot: %1</source>
         <translation>Jackpot de equilíbrio: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Combination bet: %1 bets on %2 of the %3 numbers</source>
-        <translation>Aposta combinada: %1 apostas em %2 dos %3 números</translation>
+        <translation>
+            <numerusform>Aposta combinada: %1 aposta em %2 dos %3 números</numerusform>
+            <numerusform>Aposta combinada: %1 apostas em %2 dos %3 números</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -198,15 +201,15 @@
     </message>
     <message>
         <source>Games to play</source>
-        <translation>Jogos a jogar</translation>
+        <translation>Quantidade de jogos</translation>
     </message>
     <message>
         <source>Size of number pool</source>
-        <translation>Quantidade de números</translation>
+        <translation>Total de números</translation>
     </message>
     <message>
         <source>Size of computer draw</source>
-        <translation>Números sorteados</translation>
+        <translation>Números por sorteio</translation>
     </message>
     <message>
         <source>Number of player Spots</source>
@@ -246,15 +249,15 @@
     </message>
     <message>
         <source>95% interval</source>
-        <translation>Intervalo de 95%</translation>
+        <translation>IC de 95%</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Mínimo</translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Máximo</translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -262,7 +265,7 @@
     </message>
     <message>
         <source>The run against the odds</source>
-        <translation>A rodada diante das chances</translation>
+        <translation>A série de jogos comparada às probabilidades</translation>
     </message>
     <message>
         <source>Distribution of catches</source>
@@ -375,9 +378,12 @@
 </context>
 <context>
     <name>Game</name>
-    <message>
+    <message numerus="yes">
         <source>Select %1 numbers first</source>
-        <translation>Escolha %1 números primeiro</translation>
+        <translation>
+            <numerusform>Escolha %1 número primeiro</numerusform>
+            <numerusform>Escolha %1 números primeiro</numerusform>
+        </translation>
     </message>
     <message>
         <source>Game #%1</source>
@@ -405,15 +411,18 @@
     </message>
     <message>
         <source>Another run is in progress</source>
-        <translation>Outra rodada está em andamento</translation>
+        <translation>Outra série de jogos está em andamento</translation>
     </message>
     <message>
         <source>Tot payout:%1</source>
-        <translation>Prêmio total:%1</translation>
+        <translation>Prêmio total: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 Games played</source>
-        <translation>%1 jogos jogados</translation>
+        <translation>
+            <numerusform>%1 jogo jogado</numerusform>
+            <numerusform>%1 jogos jogados</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 games/second</source>
@@ -467,11 +476,14 @@
     <name>Report</name>
     <message>
         <source>Observed return: %1 (95% interval %2 to %3), exact %4</source>
-        <translation>Retorno observado: %1 (intervalo de 95% de %2 a %3), exato %4</translation>
+        <translation>Retorno observado: %1 (intervalo de confiança de 95%: %2 a %3), exato %4</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Payout Table for %1 Spots</source>
-        <translation>Tabela de prêmios para %1 dezenas</translation>
+        <translation>
+            <numerusform>Tabela de prêmios para %1 dezena</numerusform>
+            <numerusform>Tabela de prêmios para %1 dezenas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Catches</source>
@@ -509,13 +521,23 @@
         <source>Chi-square %1</source>
         <translation>Qui-quadrado %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 degrees of freedom</source>
-        <translation>%1 graus de liberdade</translation>
+        <translation>
+            <numerusform>%1 grau de liberdade</numerusform>
+            <numerusform>%1 graus de liberdade</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 games</source>
+        <translation>
+            <numerusform>%1 jogo</numerusform>
+            <numerusform>%1 jogos</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 games</source>
-        <translation>%1 jogos</translation>
+        <source>catch counts tested: %1</source>
+        <translation>quantidades de acertos testadas: %1</translation>
     </message>
 </context>
 <context>
@@ -550,11 +572,11 @@
     </message>
     <message>
         <source>A prize of this pay table is too large for the exact figures</source>
-        <translation>Um prêmio desta tabela é grande demais para os valores exatos</translation>
+        <translation>Um prêmio desta tabela é grande demais para o cálculo exato</translation>
     </message>
     <message>
         <source>The exact figures need too many bankroll amounts: try fewer games, or a bet and prizes in whole dollars</source>
-        <translation>Os valores exatos precisam de valores de banca demais: tente menos jogos, ou uma aposta e prêmios em valores inteiros</translation>
+        <translation>O cálculo exato exigiria valores de banca em excesso: tente menos jogos, ou uma aposta e prêmios em valores inteiros</translation>
     </message>
     <message>
         <source>Probability of ruin</source>
@@ -562,7 +584,7 @@
     </message>
     <message>
         <source>Expected games played</source>
-        <translation>Jogos esperados</translation>
+        <translation>Número esperado de jogos</translation>
     </message>
     <message>
         <source>Probability of ending ahead</source>
@@ -614,7 +636,7 @@
     </message>
     <message>
         <source>The exact figures are not known for this setup: %1. The simulation is not checked against them.</source>
-        <translation>Os valores exatos desta configuração não são conhecidos: %1. A simulação não é comparada com eles.</translation>
+        <translation>Não há valores exatos para esta configuração (%1). A simulação não é comparada com eles.</translation>
     </message>
     <message>
         <source>The simulation agrees with the exact figures: all %1 figures tested pass their tests at the %2 level each, together a test at the 5% level (Bonferroni). The standard deviation is not tested, as rare large prizes can decide it.</source>
@@ -660,24 +682,40 @@
         <source>No exact figures: %1.</source>
         <translation>Sem valores exatos: %1.</translation>
     </message>
+    <message>
+        <source>The bankroll &quot;%1&quot; is negative: it must be more than zero</source>
+        <translation>A banca &quot;%1&quot; é negativa: ela deve ser maior que zero</translation>
+    </message>
+    <message>
+        <source>The bankroll &quot;%1&quot; is too large: it must be at most %2</source>
+        <translation>A banca &quot;%1&quot; é grande demais: ela deve ser de no máximo %2</translation>
+    </message>
+    <message>
+        <source>The bet &quot;%1&quot; is negative: it must be more than zero</source>
+        <translation>A aposta &quot;%1&quot; é negativa: ela deve ser maior que zero</translation>
+    </message>
+    <message>
+        <source>The bet &quot;%1&quot; is too large: it must be at most %2</source>
+        <translation>A aposta &quot;%1&quot; é grande demais: ela deve ser de no máximo %2</translation>
+    </message>
 </context>
 <context>
     <name>Significance</name>
     <message>
         <source>The run is consistent with the odds (%1).</source>
-        <translation>A rodada é compatível com as chances (%1).</translation>
+        <translation>A série é compatível com as probabilidades (%1).</translation>
     </message>
     <message>
         <source>The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20.</source>
-        <translation>A rodada não é compatível com as chances (%1): um desvio tão grande surgiria por acaso em menos de 1 rodada em 20.</translation>
+        <translation>A série não é compatível com as probabilidades (%1): um desvio tão grande surgiria por acaso em menos de 1 série em 20.</translation>
     </message>
     <message>
         <source>The run is not consistent with the odds: it has games with catches that cannot occur.</source>
-        <translation>A rodada não é compatível com as chances: tem jogos com acertos que não podem ocorrer.</translation>
+        <translation>A série não é compatível com as probabilidades: tem jogos com acertos que não podem ocorrer.</translation>
     </message>
     <message>
         <source>Too few games to test the run against the odds.</source>
-        <translation>Jogos de menos para testar a rodada diante das chances.</translation>
+        <translation>Poucos jogos para comparar a série com as probabilidades.</translation>
     </message>
     <message>
         <source>Only one catch count can occur in this setup: there is nothing to test.</source>
@@ -715,12 +753,13 @@ i.e. the house percentage is 0%.  On the &quot;Payout Table Maintenance&quot; pa
 tables and save them
 for future use. You can also reload previously saved payout tables.
 </source>
-        <translation>O keno é um jogo de azar de cassino. Nenhuma habilidade, a não ser a premonição, aumenta suas chances de ganhar.
+        <translation>O keno é um jogo de azar de cassino. Nenhuma habilidade, a não ser a premonição,
+aumenta suas chances de ganhar.
 
 As regras e os prêmios dependem de quem opera o jogo, mas, em essência, você escolhe um conjunto de
-números (as &quot;dezenas&quot;) de um conjunto de números (o &quot;volante&quot;, em geral os inteiros de 1 a 80).
+números (as &quot;dezenas&quot;) de um conjunto de números (o &quot;universo&quot;, em geral os inteiros de 1 a 80).
 Em cada jogo, o computador ou algum aparelho mecânico (por exemplo, um globo de bolinhas) sorteia
-ao acaso uma quantidade definida de números (o &quot;sorteio&quot;, em geral 20 números) do volante.
+ao acaso uma quantidade definida de números (o &quot;sorteio&quot;, em geral 20 números) do universo.
 
 Você paga um valor fixo por jogo e recebe um prêmio conforme a quantidade de dezenas que
 coincidem com os números sorteados (as coincidências são os &quot;acertos&quot;) e uma &quot;tabela de prêmios&quot;
@@ -730,12 +769,12 @@ A margem da casa costuma ser medida como a porcentagem do dinheiro arrecadado qu
 jogador em prêmios. As porcentagens da casa parecem ir de 5% a 30%. Margens maiores ficam
 atraentes com prêmios pequenos ou nulos para poucos acertos e prêmios muito atraentes para
 muitos acertos, que também são muito improváveis. Quem resistiria à chance de ganhar
-$25.000 com um investimento de $1?
+$25,000 com um investimento de $1?
 
-Esta versão do programa amplia as escolhas de volante, sorteio e dezenas para incluir uma loteria
-brasileira chamada &quot;LotoMania&quot;. Na LotoMania o volante tem 100 números, o sorteio tem 50 números e
+Esta versão do programa amplia as escolhas de universo, sorteio e dezenas para incluir uma loteria
+brasileira chamada &quot;LotoMania&quot;. Na LotoMania o universo tem 100 números, o sorteio tem 50 números e
 são escolhidas 20 dezenas. A grade de prêmios foi ampliada para mostrar tanto as chances teóricas de
-acertar cada quantidade de dezenas quanto as chances experimentais de cada rodada longa de simulação
+acertar cada quantidade de dezenas quanto as chances experimentais de cada série longa de simulação
 (100.000 ou 1.000.000 de jogos por clique no botão).
 
 Cada configuração de jogo tem uma tabela de prêmios padrão com a qual você empata se jogar o bastante,
@@ -773,7 +812,7 @@ arquivo, com três campos em cada registro:
 
   Quantidade de dezenas escolhidas,
   Quantidade de acertos, e
-  Prêmio em dólares por aposta de $1.
+  Prêmio desse resultado para cada $1 apostado.
 
 Os campos de cada registro devem ser separados
 por um ou mais espaços.
@@ -781,6 +820,10 @@ por um ou mais espaços.
 Você pode criar ou alterar um arquivo de prêmios
 na área à direita e usar os botões &quot;Salvar&quot;
 ou &quot;Salvar como&quot; para salvá-lo.</translation>
+    </message>
+    <message>
+        <source>The $ of a pay table stands for the currency of your locale: %1 is shown as %2.</source>
+        <translation>Na tabela de prêmios, o $ representa a moeda da sua região: %1 aparece como %2.</translation>
     </message>
 </context>
 <context>
@@ -922,7 +965,7 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     </message>
     <message>
         <source>How an evening of games goes from a bankroll and a bet: the exact chances of ruin, of ending ahead and of the top prize, checked by simulated sessions</source>
-        <translation>Como vai uma noite de jogos a partir de uma banca e de uma aposta: as chances exatas de quebrar, de terminar ganhando e do prêmio máximo, conferidas por sessões simuladas</translation>
+        <translation>Como transcorre uma noite de jogos a partir de uma banca e de uma aposta: as chances exatas de quebrar, de terminar ganhando e do prêmio máximo, conferidas por sessões simuladas</translation>
     </message>
     <message>
         <source>Load, edit and save pay tables</source>
@@ -1006,7 +1049,7 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     </message>
     <message>
         <source>For each catch count, the low and the high end of the 95% interval of its observed probability</source>
-        <translation>Para cada quantidade de acertos, o limite inferior e o superior do intervalo de 95% da sua probabilidade observada</translation>
+        <translation>Para cada quantidade de acertos, o limite inferior e o superior do intervalo de confiança de 95% da sua probabilidade observada</translation>
     </message>
     <message>
         <source>The pay table&apos;s return to player, house edge, variance, standard deviation and hit frequency</source>
@@ -1086,7 +1129,7 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     </message>
     <message>
         <source>Each figure of the session: exact, simulated and the simulation&apos;s 95% interval</source>
-        <translation>Cada número da sessão: exato, simulado e o intervalo de 95% da simulação</translation>
+        <translation>Cada número da sessão: exato, simulado e o intervalo de confiança de 95% da simulação</translation>
     </message>
     <message>
         <source>Whether the simulation agrees with the exact figures, or why there are none</source>
