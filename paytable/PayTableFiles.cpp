@@ -221,7 +221,6 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
     return result;
   }
   lines_.Finish();
-  for (const std::string& line : VariantRecordLines(variants_)) echo_.append(line).append("\n");
   result.Problem = engine_.TakeOverPayTable(payouts_, variants_, echo_);
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
@@ -240,11 +239,15 @@ void PayTableLoad::TakeLine(std::string_view line) {
   switch (parsed.Kind) {
     case PayTableLineKind::Skipped:
       return;
+    case PayTableLineKind::Comment:
+      echo_.append(ReadableText(line)).append("\n");
+      return;
     case PayTableLineKind::Bad:
-      NoteBadRecord(line);
+      NoteBadRecord(line, parsed.Problem);
       return;
     case PayTableLineKind::Variant:
       AddVariantRecord(variants_, parsed.Variant);
+      echo_.append(VariantRecordLine(parsed.Variant)).append("\n");
       ++records_;
       return;
     case PayTableLineKind::Record:
@@ -260,7 +263,7 @@ void PayTableLoad::TakeLine(std::string_view line) {
   ++records_;
 }
 
-void PayTableLoad::NoteBadRecord(std::string_view line) {
+void PayTableLoad::NoteBadRecord(std::string_view line, const std::string& problem) {
   if (listedBadRecords_.size() == kListedBadRecords) {
     ++unlistedBadRecords_;
     return;
@@ -268,8 +271,12 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   // Only what can be shown is kept: a few bytes more than the characters
   // shown tell whether the line goes on.
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
+  std::string record = EscapeControls(CutToLength(ReadableText(shown), kShownLineLength));
   listedBadRecords_.push_back(
-      Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1"), {EscapeControls(CutToLength(ReadableText(shown), kShownLineLength))}));
+      problem.empty()
+          ? Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1"), {std::move(record)})
+          : Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1 (%2)"),
+               {std::move(record), EscapeControls(ReadableText(problem))}));
 }
 
 }  // namespace quindo

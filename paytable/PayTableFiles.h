@@ -85,9 +85,9 @@ void SaveBtnClick(KenoEngine& engine);
 void SaveAsBtnClick(KenoEngine& engine);
 
 // One load of pay table text into the engine, fed with the bytes of the
-// file as they are read. The records are gathered aside: each good payout
-// record is echoed as "%d %d %m", and the variant records gathered are
-// echoed after them (VariantRecordLines). Finish without a failure takes
+// file as they are read. The records are gathered aside and echoed in
+// their order: each good payout record as "%d %d %m", each variant record
+// as VariantRecordLine writes it, each comment as it is. Finish without a failure takes
 // them over: every payout of PayTable not in the text becomes 0, the
 // variants are those of the text and the editor shows the echoes. Finish
 // with a failure changes nothing, nor does a refusal of the variants
@@ -112,7 +112,7 @@ class PayTableLoad {
 
  private:
   void TakeLine(std::string_view line);
-  void NoteBadRecord(std::string_view line);
+  void NoteBadRecord(std::string_view line, const std::string& problem);
 
   KenoEngine& engine_;
   LineSplitter lines_;

@@ -96,8 +96,8 @@ class PayTableFiles : public testing::Test {
   extended probability_[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
 };
 
-const Lines kMixedEcho = {"10 5 $1.77", "10 6 $7.92",  "3 2 $0.00",
-                          "5 3 $2.00",  "5 3 $4.50", "20 20 $810,155.56"};
+const Lines kMixedEcho = {"; Quindo pay table", "10 5 $1.77", "10 6 $7.92", "3 2 $0.00",
+                          "5 3 $2.00",          "5 3 $4.50",  "20 20 $810,155.56"};
 
 TEST_F(PayTableFiles, LoadReplacesEveryPayoutWithTheFilesRecords) {
   view_.editor = {"1 1 $3.00"};
@@ -122,7 +122,7 @@ TEST_F(PayTableFiles, LoadReplacesEveryPayoutWithTheFilesRecords) {
   EXPECT_EQ(view_.fileLabel, "FileLbl");
 }
 
-TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
+TEST_F(PayTableFiles, LoadThenSaveWritesTheCommentsAndTheAcceptedRecords) {
   view_.openAnswer = kData + "/mixed.pay";
   LoadBtnClick(engine_);
   const fs::path copy = folder_ / "copy.pay";
@@ -141,11 +141,12 @@ TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
   EXPECT_EQ(view_.fileLabel, "copy.pay");
 }
 
-const Lines kVariantsEcho = {"5 3 $2.00",         "5 4 $16.00",       "5 5 $63.00",
-                             "multiplier 1 34",   "multiplier 2 32",  "multiplier 10 1",
-                             "multiplier-cost 0.5", "no-multiplier 5 5", "ball-bonus last 8",
-                             "eggs 3",            "egg-multiplier 2 4", "egg-multiplier 3 10",
-                             "jackpot 5 5 1000.5", "combination-of 5"};
+const Lines kVariantsEcho = {"; Pick 5 with every kind of variant record, and bad ones among them.",
+                             "5 3 $2.00",          "5 4 $16.00",         "multiplier 1 34",
+                             "multiplier 2 32",    "multiplier 10 1",    "multiplier-cost 0.5",
+                             "no-multiplier 5 5",  "ball-bonus last 8",  "eggs 3",
+                             "egg-multiplier 3 10", "egg-multiplier 2 4", "jackpot 5 5 1000.5",
+                             "combination-of 5",   "5 5 $63.00"};
 
 PayVariants VariantsOfTheFile() {
   PayVariants v;
@@ -161,8 +162,8 @@ PayVariants VariantsOfTheFile() {
 }
 
 // Variant records load beside the payouts, malformed ones are bad records
-// like any other, the editor shows the variants after the payouts, and
-// Save writes them so that they load back the same.
+// like any other, the editor shows every record and comment in its place,
+// and Save writes them so that they load back the same.
 TEST_F(PayTableFiles, VariantRecordsLoadAndRoundTripThroughSave) {
   engine_.SetUpGame(80, 20, 5);
   view_.openAnswer = kData + "/variants.pay";
@@ -188,7 +189,7 @@ TEST_F(PayTableFiles, VariantRecordsLoadAndRoundTripThroughSave) {
   ASSERT_TRUE(engine_.State().Variants.Plain());
   const PayTableLoadResult reloaded = LoadPayTable(engine_, copy.string());
   EXPECT_TRUE(reloaded.Loaded());
-  EXPECT_EQ(reloaded.Records, kVariantsEcho.size());
+  EXPECT_EQ(reloaded.Records, kVariantsEcho.size() - 1);  // all but the comment
   EXPECT_EQ(LoadMessage(reloaded), "");
   EXPECT_TRUE(engine_.State().Variants == VariantsOfTheFile());
   EXPECT_EQ(engine_.State().PayTable[5][5].Payout, 63);
