@@ -477,9 +477,14 @@ void BuildPayTablePage(Form1Controls& c) {
   c.LoadBtn = AddButton(group, "LoadBtn", QCoreApplication::translate("Form1", "Load... "), {384, 40, 105, 25});
   c.SaveBtn = AddButton(group, "SaveBtn", QCoreApplication::translate("Form1", "Save"), {384, 72, 105, 25});
   c.SaveAsBtn = AddButton(group, "SaveAsBtn", QCoreApplication::translate("Form1", "Save as..."), {384, 112, 105, 25});
-  c.FileLbl = AddLabel(group, "FileLbl", QStringLiteral("FileLbl"), 520, 32);
+  // Names the file Save writes; hidden until there is one. It lies on the
+  // page above the group, which would otherwise lend an empty label its
+  // title as the name a screen reader reads.
+  const QPoint fileLbl = group->geometry().topLeft() + QPoint(520, 32);
+  c.FileLbl = AddLabel(content, "FileLbl", QString(), fileLbl.x(), fileLbl.y());
   c.FileLbl->setFont(UiFont(Face::MsSansSerif, 16, true));
   c.FileLbl->adjustSize();
+  c.FileLbl->hide();
   c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
   c.Payoutfile->setGeometry(520, 56, 185, 377);
   c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

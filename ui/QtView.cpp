@@ -131,6 +131,8 @@ void QtView::SetLabelText(ViewLabel label, const std::string& text) {
   QLabel* target = label == ViewLabel::FileLbl ? controls_.FileLbl : controls_.PayoutTableLbl;
   target->setText(Text(text));
   target->adjustSize();
+  // No file yet: nothing to show, nor to read out.
+  if (label == ViewLabel::FileLbl) target->setVisible(!text.empty());
 }
 
 void QtView::ClearResults() {
@@ -198,6 +200,10 @@ void QtView::ShowMessage(const std::string& text) {
   QString shown = Text(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   desktop_.Message(&window_, shown);
+}
+
+bool QtView::AskYesNo(const std::string& question) {
+  return desktop_.Question(&window_, Text(question));
 }
 
 void QtView::Beep() { desktop_.Beep(); }

@@ -55,6 +55,7 @@ class QtView : public KenoView {
   void BringStopButtonToFront() override;
   void SetBusyCursor(bool busy) override;
   void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
   void Beep() override;
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
