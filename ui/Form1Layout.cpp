@@ -471,12 +471,15 @@ void BuildPayTablePage(Form1Controls& c) {
   QWidget* content =
       Named(AddScrolledContent(c.PayTableSheet, "PayTableScroll", scroll), "PayTableContent");
   auto* group = Named(new QGroupBox(QCoreApplication::translate("Form1", "Payout Table"), content), "GroupBox1");
-  group->setGeometry(40, 32, 737, 449);
+  group->setGeometry(40, 32, 737, 493);
   content->setMinimumSize(group->geometry().right() + 17, group->geometry().bottom() + 17);
   c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
+  c.Memo2->setReadOnly(true);
   c.LoadBtn = AddButton(group, "LoadBtn", QCoreApplication::translate("Form1", "Load... "), {384, 40, 105, 25});
   c.SaveBtn = AddButton(group, "SaveBtn", QCoreApplication::translate("Form1", "Save"), {384, 72, 105, 25});
   c.SaveAsBtn = AddButton(group, "SaveAsBtn", QCoreApplication::translate("Form1", "Save as..."), {384, 112, 105, 25});
+  c.UseBtn = AddButton(group, "UseBtn", QCoreApplication::translate("Form1", "Use these payouts"), {384, 152, 105, 25});
+  c.UseBtn->resize(std::max(c.UseBtn->width(), c.UseBtn->sizeHint().width()), c.UseBtn->height());
   // Names the file Save writes; hidden until there is one. It lies on the
   // page above the group, which would otherwise lend an empty label its
   // title as the name a screen reader reads.
@@ -488,6 +491,10 @@ void BuildPayTablePage(Form1Controls& c) {
   c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
   c.Payoutfile->setGeometry(520, 56, 185, 377);
   c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.EditedLbl = AddTextLabel(group, "EditedLbl", {520, 437, 201, 44}, true);
+  c.EditedLbl->setText(
+      QCoreApplication::translate("Form1", "Edited: press Use these payouts, or save and load the file"));
+  c.EditedLbl->hide();
   SetScrolledContent(scroll, content);
 }
 

@@ -151,10 +151,40 @@ void QtView::SetResultLine(std::int32_t index, const std::string& line) {
   }
 }
 
-void QtView::ClearPayTableEditor() { controls_.Payoutfile->ClearLines(); }
+class QtView::WritingPayTable {
+ public:
+  explicit WritingPayTable(QtView& view) : view_(view) { view_.writingPayTable_ = true; }
+  ~WritingPayTable() {
+    view_.writingPayTable_ = false;
+    view_.controls_.EditedLbl->hide();
+  }
+  WritingPayTable(const WritingPayTable&) = delete;
+  WritingPayTable& operator=(const WritingPayTable&) = delete;
+
+ private:
+  QtView& view_;
+};
+
+void QtView::ClearPayTableEditor() {
+  const WritingPayTable writing(*this);
+  controls_.Payoutfile->ClearLines();
+  shownPayTable_.clear();
+  shownPayTableLines_ = 0;
+}
 
 void QtView::AppendPayTableLine(const std::string& line) {
-  controls_.Payoutfile->AppendLine(Text(line));
+  const WritingPayTable writing(*this);
+  const QString text = Text(line);
+  controls_.Payoutfile->AppendLine(text);
+  if (shownPayTableLines_++ > 0) shownPayTable_ += QLatin1Char('\n');
+  shownPayTable_ += text;
+}
+
+void QtView::PayTableTextChanged() {
+  // Comparing at each line the engine writes would cost a large table's
+  // text for every line.
+  if (writingPayTable_) return;
+  controls_.EditedLbl->setVisible(controls_.Payoutfile->toPlainText() != shownPayTable_);
 }
 
 std::vector<std::string> QtView::PayTableLines() const {

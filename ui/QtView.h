@@ -66,7 +66,14 @@ class QtView : public KenoView {
   void OpenWebAddress(const std::string& address) override;
   void RunStateChanged(bool running) override;
 
+  // The pay table editor's text changed: EditedLbl shows while it differs
+  // from the text the engine wrote last.
+  void PayTableTextChanged();
+
  private:
+  // The engine writes the pay table editor: what it writes is the table in use.
+  class WritingPayTable;
+
   IntSpinBox* Box(SpinBox box) const;
   void ShowRunProgress();
 
@@ -78,6 +85,11 @@ class QtView : public KenoView {
   const Form1Controls& controls_;
   QWidget& window_;
   Desktop& desktop_;
+  // The pay table editor's text as the engine wrote it last, its lines
+  // joined by "\n", and their number.
+  QString shownPayTable_;
+  int shownPayTableLines_ = 0;
+  bool writingPayTable_ = false;
   RunObserver& observer_;
   QElapsedTimer clock_;
   bool busy_ = false;

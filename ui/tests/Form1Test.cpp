@@ -374,7 +374,7 @@ class Form1Test : public QObject {
       setupLocked = !C().PoolEdit->isEnabled() && !C().StringGrid1->isEnabled() &&
                     !C().RandomFill->isEnabled() && !C().Play1Btn->isEnabled() &&
                     !C().ClearBtn->isEnabled() && !C().KenoSetupBtn->isEnabled() &&
-                    !C().LoadBtn->isEnabled();
+                    !C().LoadBtn->isEnabled() && !C().UseBtn->isEnabled();
       progress = C().RunProgress->text();
       if (byEscape) {
         QTest::keyClick(form_.get(), Qt::Key_Escape);
