@@ -313,10 +313,6 @@ std::optional<extended> ParseFloat(std::string_view text) {
   return value;
 }
 
-extended ParseFloatOr(std::string_view text, extended defaultValue) {
-  return ParseFloat(text).value_or(defaultValue);
-}
-
 PayTableLine ParsePayTableLine(std::string_view line) {
   const std::string copy = WithoutMoneyMarks(line);
   PayTableLine parsed;

@@ -23,8 +23,6 @@ namespace quindo {
 // optional exponent ("E" or "e", optional sign, digits). Nothing when the
 // text is anything else or out of the extended range.
 std::optional<extended> ParseFloat(std::string_view text);
-// ParseFloat, or defaultValue where it gives nothing.
-extended ParseFloatOr(std::string_view text, extended defaultValue);
 
 // The variant records, one type for each word of their first field:
 //   multiplier VALUE WEIGHT       one line of the multiplier table

@@ -239,20 +239,20 @@ TEST(PayTableLine, NumbersThatCannotBeHeldAreBadWithTheirReason) {
   }
 }
 
-TEST(ParseFloatOr, ReadsAPointAsTheDecimalPointInEveryLocale) {
+TEST(ParseFloat, ReadsAPointAsTheDecimalPointInEveryLocale) {
   InEveryLocale([] {
-    EXPECT_EQ(ParseFloatOr("\t 1.5 \x1f", 7), 1.5L);
-    EXPECT_EQ(ParseFloatOr("-2.5e2", 7), -250);
-    EXPECT_EQ(ParseFloatOr("1,5", 7), 7);
-    EXPECT_EQ(ParseFloatOr("", 7), 7);
-    EXPECT_EQ(ParseFloatOr("1 5", 7), 7);
+    EXPECT_EQ(ParseFloat("\t 1.5 \x1f").value_or(7), 1.5L);
+    EXPECT_EQ(ParseFloat("-2.5e2").value_or(7), -250);
+    EXPECT_EQ(ParseFloat("1,5").value_or(7), 7);
+    EXPECT_EQ(ParseFloat("").value_or(7), 7);
+    EXPECT_EQ(ParseFloat("1 5").value_or(7), 7);
   });
 }
 
-TEST(ParseFloatOr, IsExactOnLongDigitStrings) {
+TEST(ParseFloat, IsExactOnLongDigitStrings) {
   // 0.1 written with 60 digits: the nearest extended to 1/10 all the same.
   const std::string longTenth = "0.1" + std::string(58, '0');
-  EXPECT_EQ(ParseFloatOr(longTenth, 0), 0.1L);
+  EXPECT_EQ(ParseFloat(longTenth).value_or(0), 0.1L);
 }
 
 TEST(ReadableText, KeepsValidUtf8AndTakesOtherBytesAsLatin1) {
