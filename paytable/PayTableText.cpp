@@ -139,14 +139,11 @@ struct FieldNumber {
   std::string Problem;
 };
 
-// The field as a message shows it: cut short, without control characters
-// (the line shown beside it is escaped; a field never holds a blank).
+// The field as a message shows it: its first bytes, "..." for the rest.
 std::string ShownField(std::string_view field) {
   constexpr std::size_t kShownFieldLength = 40;
-  std::string shown;
-  for (const char c : field.substr(0, kShownFieldLength)) shown += IsSkipped(c) ? '?' : c;
-  if (field.size() > kShownFieldLength) shown += "...";
-  return shown;
+  if (field.size() <= kShownFieldLength) return std::string(field);
+  return std::string(field.substr(0, kShownFieldLength)) + "...";
 }
 
 FieldNumber ReadFieldNumber(std::string_view field) {
@@ -317,8 +314,12 @@ PayTableLine ParsePayTableLine(std::string_view line) {
   const std::string copy = WithoutMoneyMarks(line);
   PayTableLine parsed;
   if (copy.empty()) return parsed;
-  parsed.Kind = copy.front() == ';' ? PayTableLineKind::Comment : PayTableLineKind::Bad;
-  if (parsed.Kind == PayTableLineKind::Comment) return parsed;
+  if (copy.front() == ';') {
+    parsed.Kind = PayTableLineKind::Comment;
+    return parsed;
+  }
+  // Bad until it reads as a record.
+  parsed.Kind = PayTableLineKind::Bad;
   std::string_view rest = copy;
   std::string_view word = rest;
   word = TakeField(word);

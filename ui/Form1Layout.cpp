@@ -471,7 +471,7 @@ void BuildPayTablePage(Form1Controls& c) {
   QWidget* content =
       Named(AddScrolledContent(c.PayTableSheet, "PayTableScroll", scroll), "PayTableContent");
   auto* group = Named(new QGroupBox(QCoreApplication::translate("Form1", "Payout Table"), content), "GroupBox1");
-  group->setGeometry(40, 32, 737, 493);
+  group->setGeometry(40, 32, 737, 449);
   content->setMinimumSize(group->geometry().right() + 17, group->geometry().bottom() + 17);
   c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
   c.Memo2->setReadOnly(true);
@@ -489,9 +489,11 @@ void BuildPayTablePage(Form1Controls& c) {
   c.FileLbl->adjustSize();
   c.FileLbl->hide();
   c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
-  c.Payoutfile->setGeometry(520, 56, 185, 377);
+  c.Payoutfile->setGeometry(520, 56, 185, 341);
   c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  c.EditedLbl = AddTextLabel(group, "EditedLbl", {520, 437, 201, 44}, true);
+  // A line of the text is a record: long comments scroll rather than wrap.
+  c.Payoutfile->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.EditedLbl = AddTextLabel(group, "EditedLbl", {520, 401, 201, 40}, true);
   c.EditedLbl->setText(
       QCoreApplication::translate("Form1", "Edited: press Use these payouts, or save and load the file"));
   c.EditedLbl->hide();
