@@ -151,29 +151,38 @@ void QtView::SetResultLine(std::int32_t index, const std::string& line) {
   }
 }
 
-class QtView::WritingPayTable {
+namespace {
+
+// While the engine writes the pay table editor: what it writes is the table
+// in use, so the line that says the text is edited goes.
+class PayTableWriting {
  public:
-  explicit WritingPayTable(QtView& view) : view_(view) { view_.writingPayTable_ = true; }
-  ~WritingPayTable() {
-    view_.writingPayTable_ = false;
-    view_.controls_.EditedLbl->hide();
+  PayTableWriting(bool& writing, QLabel& edited) : writing_(writing), edited_(edited) {
+    writing_ = true;
   }
-  WritingPayTable(const WritingPayTable&) = delete;
-  WritingPayTable& operator=(const WritingPayTable&) = delete;
+  ~PayTableWriting() {
+    writing_ = false;
+    edited_.hide();
+  }
+  PayTableWriting(const PayTableWriting&) = delete;
+  PayTableWriting& operator=(const PayTableWriting&) = delete;
 
  private:
-  QtView& view_;
+  bool& writing_;
+  QLabel& edited_;
 };
 
+}  // namespace
+
 void QtView::ClearPayTableEditor() {
-  const WritingPayTable writing(*this);
+  const PayTableWriting writing(writingPayTable_, *controls_.EditedLbl);
   controls_.Payoutfile->ClearLines();
   shownPayTable_.clear();
   shownPayTableLines_ = 0;
 }
 
 void QtView::AppendPayTableLine(const std::string& line) {
-  const WritingPayTable writing(*this);
+  const PayTableWriting writing(writingPayTable_, *controls_.EditedLbl);
   const QString text = Text(line);
   controls_.Payoutfile->AppendLine(text);
   if (shownPayTableLines_++ > 0) shownPayTable_ += QLatin1Char('\n');

@@ -71,8 +71,6 @@ class QtView : public KenoView {
   void PayTableTextChanged();
 
  private:
-  // The engine writes the pay table editor: what it writes is the table in use.
-  class WritingPayTable;
 
   IntSpinBox* Box(SpinBox box) const;
   void ShowRunProgress();
