@@ -96,6 +96,7 @@ const LineCase kLineCases[] = {
     {"2 1 1.19e4932", Kind::Bad},
     {"2 1 1e99999", Kind::Bad},
     {"2 1 10000e-99999999999999999999999", Kind::Record, 2, 1, 0},
+    {"2 1 0e99999", Kind::Record, 2, 1, 0},
     // Too small for extended: 0; within it, as written.
     {"2 1 1e-5000", Kind::Record, 2, 1, 0},
     {"2 1 0.00001e-4940", Kind::Record, 2, 1, 0},

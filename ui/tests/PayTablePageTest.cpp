@@ -2,6 +2,7 @@
 // label of the file Save writes, Save's question before it writes over
 // records that could not be read, "Use these payouts" with the line that
 // says the editor's text is not in use, and the explanation beside it.
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,6 +102,8 @@ class PayTablePageTest : public QObject {
              QStringList(QStringLiteral("Error in record: 10 6 abc (abc is not a number)\n"
                                         "Error in record: 10 x 5")));
     QCOMPARE(C().FileLbl->text(), QStringLiteral("bad.pay"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(C().FileLbl)->text(QAccessible::Name),
+             QStringLiteral("bad.pay"));
     QCOMPARE(C().Payoutfile->TextLines(),
              QStringList({"; kept", "10 5 $2.00", "10 7 $150.00"}));
 
