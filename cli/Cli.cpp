@@ -60,12 +60,13 @@ class Session {
 
   // Loads the pay table file and sets the game up afresh with it; false
   // when the file could not be read to its end (the message says why and
-  // the default pay table stays).
+  // the default pay table stays), or when it pays nothing for the spots
+  // chosen (the message says for which spot counts it pays).
   bool LoadPayTable(const std::string& path) {
     const PayTableLoadResult result = quindo::LoadPayTable(engine_, path);
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) engine_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
-    return result.Loaded();
+    return result.Loaded() && result.Unpaid.empty();
   }
 
   // The numbers as the player's spots, in their order.

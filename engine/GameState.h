@@ -48,6 +48,9 @@ struct GameState {
   PayVariants Variants;
   // Full path of the pay table file last loaded or saved; empty until then.
   std::string PayoutFileName;
+  // The editor lacks records of PayoutFileName that its load could not
+  // read, so that Save would write over them: Save asks first.
+  bool PayoutFileMissesRecords = false;
   // The pay table text changed since the pay table page was last entered.
   bool PayTableChanged = false;
 

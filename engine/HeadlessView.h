@@ -47,6 +47,8 @@ class HeadlessView : public KenoView {
   void BringStopButtonToFront() override {}
   void SetBusyCursor(bool) override {}
   void ShowMessage(const std::string&) override {}
+  // Nobody answers: No.
+  bool AskYesNo(const std::string&) override { return false; }
   void Beep() override {}
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return {}; }
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return {}; }

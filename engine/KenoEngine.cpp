@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
 
@@ -184,6 +185,12 @@ std::string KenoEngine::TakeOverPayTable(const PayoutTable& payouts, const PayVa
 
 void KenoEngine::TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText) {
   TakeOverPayTable(payouts, PayVariants{}, editorText);
+}
+
+void KenoEngine::RememberPayTableFile(const std::string& path, bool missesRecords) {
+  state_.PayoutFileName = path;
+  state_.PayoutFileMissesRecords = missesRecords;
+  view_.SetLabelText(ViewLabel::FileLbl, std::filesystem::path(path).filename().string());
 }
 
 std::string KenoEngine::SetPayVariants(const PayVariants& variants) {

@@ -163,8 +163,10 @@ class KenoEngine {
   // The variants alone, refused as TakeOverPayTable refuses them; the
   // payouts and the editor stay.
   std::string SetPayVariants(const PayVariants& variants);
-  // The file Save writes to and Save as... proposes.
-  void RememberPayTableFile(const std::string& path) { state_.PayoutFileName = path; }
+  // The file Save writes to and Save as... proposes, named without its
+  // folder by FileLbl; missesRecords: the editor lacks records of it that
+  // could not be read.
+  void RememberPayTableFile(const std::string& path, bool missesRecords = false);
   // A run in progress ends at its next progress point.
   void RequestStop() { state_.StopRequested = 1; }
   // Adds the games, catch counts and total payout of other into the statistics.

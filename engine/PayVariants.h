@@ -74,6 +74,14 @@ struct Jackpot {
 // multiplier is one bounded 32-bit draw.
 inline constexpr std::int64_t kMaxMultiplierWeight = 0xFFFFFFFFLL;
 
+// The largest size of every number a pay table holds: payouts, multipliers,
+// the multiplier cost, the ball and egg factors and the jackpot meter. A
+// game's prize is then at most C(20, 10) x 1e15^4 bets, about 1.8e65, so
+// that its square, every variance and every total stay finite in double.
+inline constexpr extended kMaxPayTableNumber = 1e15L;
+// kMaxPayTableNumber as the messages and the user guide write it.
+inline constexpr const char* kMaxPayTableNumberText = "1e15";
+
 struct PayVariants {
   // The multiplier table; empty: no multiplier.
   std::vector<MultiplierEntry> Multipliers;

@@ -108,6 +108,8 @@ class KenoView {
   virtual void SetBusyCursor(bool busy) = 0;
   // Modal message with an OK button; returns when it is closed.
   virtual void ShowMessage(const std::string& text) = 0;
+  // Modal question with Yes and No buttons, No the default; true for Yes.
+  virtual bool AskYesNo(const std::string& question) = 0;
   // The standard system beep.
   virtual void Beep() = 0;
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -128,6 +127,34 @@ std::string JoinedWithCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The payout table row s pays something: a payout other than 0 among its
+// catches 0 .. s, or the jackpot on it.
+bool RowPays(const GameState& state, std::int32_t s) {
+  for (std::int32_t k = 0; k <= s; ++k) {
+    if (state.PayTable[s][k].Payout != 0) return true;
+  }
+  const std::optional<Jackpot>& jackpot = state.Variants.Progressive;
+  return jackpot && jackpot->Cell.Spots == s && jackpot->Meter != 0;
+}
+
+// Says that the table pays nothing for the spots chosen, and for which
+// spot counts it pays; empty when it pays for them.
+std::string UnpaidSpotsText(const GameState& state) {
+  if (RowPays(state, PaidSpots(state.Variants, state.SpotCount))) return {};
+  std::string text = Tr(state.SpotCount == 1
+                            ? QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for 1 spot, the number of spots chosen.")
+                            : QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for %1 spots, the number of spots chosen."),
+                        {FormatInteger(state.SpotCount)});
+  std::string paid;
+  for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
+    if (RowPays(state, s)) paid += (paid.empty() ? "" : ", ") + FormatInteger(s);
+  }
+  text += ' ';
+  text += paid.empty() ? Tr(QT_TRANSLATE_NOOP("PayTable", "It pays nothing for any number of spots."))
+                       : Tr(QT_TRANSLATE_NOOP("PayTable", "It pays only for these numbers of spots: %1."), {paid});
+  return text;
+}
+
 void ShowMessageOf(KenoEngine& engine, const std::string& message) {
   if (!message.empty()) engine.View().ShowMessage(message);
 }
@@ -147,6 +174,7 @@ std::string LoadMessage(const PayTableLoadResult& result) {
                                               : QT_TRANSLATE_NOOP("PayTable", "... and %1 more bad records"),
                {std::to_string(result.UnlistedBadRecords)}));
   }
+  if (!result.Unpaid.empty()) addLine(result.Unpaid);
   return message;
 }
 
@@ -166,7 +194,7 @@ PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
   if (result.Status == PayTableLoadStatus::Refused) {
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {Quoted(path), result.Problem});
   }
-  if (result.Loaded()) engine.RememberPayTableFile(path);
+  if (result.Loaded()) engine.RememberPayTableFile(path, result.HasBadRecords());
   return result;
 }
 
@@ -175,7 +203,6 @@ PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path) {
       WriteFileAtomically(path, JoinedWithCrLf(engine.View().PayTableLines()));
   if (error) return {Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot save file %1: %2"), {Quoted(path), EscapeControls(error.message())})};
   engine.RememberPayTableFile(path);
-  engine.View().SetLabelText(ViewLabel::FileLbl, std::filesystem::path(path).filename().string());
   return {};
 }
 
@@ -191,11 +218,26 @@ bool LoadBtnClick(KenoEngine& engine) {
   return result.Loaded();
 }
 
+bool UseBtnClick(KenoEngine& engine) {
+  PayTableLoad load(engine);
+  for (const std::string& line : engine.View().PayTableLines()) {
+    if (!load.Feed(line) || !load.Feed("\n")) break;
+  }
+  const PayTableLoadResult result = load.Finish();
+  ShowMessageOf(engine, LoadMessage(result));
+  return result.Loaded();
+}
+
 void SaveBtnClick(KenoEngine& engine) {
   const std::string fileName = engine.State().PayoutFileName;
   if (fileName.empty()) {
     engine.View().ShowMessage(
         Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table has no file name yet: choose one with \"Save as...\".")));
+    return;
+  }
+  if (engine.State().PayoutFileMissesRecords &&
+      !engine.View().AskYesNo(Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table was loaded from %1 with records that could not be read; saving writes only what was read, and those records are lost. Save anyway?"),
+                                 {Quoted(fileName)}))) {
     return;
   }
   ShowMessageOf(engine, SavePayTable(engine, fileName).Error);
@@ -221,7 +263,6 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
     return result;
   }
   lines_.Finish();
-  for (const std::string& line : VariantRecordLines(variants_)) echo_.append(line).append("\n");
   result.Problem = engine_.TakeOverPayTable(payouts_, variants_, echo_);
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
@@ -229,6 +270,7 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
     return result;
   }
   result.Status = PayTableLoadStatus::Loaded;
+  result.Unpaid = UnpaidSpotsText(engine_.State());
   result.Records = records_;
   result.BadRecords = std::move(listedBadRecords_);
   result.UnlistedBadRecords = unlistedBadRecords_;
@@ -240,11 +282,15 @@ void PayTableLoad::TakeLine(std::string_view line) {
   switch (parsed.Kind) {
     case PayTableLineKind::Skipped:
       return;
+    case PayTableLineKind::Comment:
+      echo_.append(ReadableText(line)).append("\n");
+      return;
     case PayTableLineKind::Bad:
-      NoteBadRecord(line);
+      NoteBadRecord(line, parsed.Problem);
       return;
     case PayTableLineKind::Variant:
       AddVariantRecord(variants_, parsed.Variant);
+      echo_.append(VariantRecordLine(parsed.Variant)).append("\n");
       ++records_;
       return;
     case PayTableLineKind::Record:
@@ -260,7 +306,7 @@ void PayTableLoad::TakeLine(std::string_view line) {
   ++records_;
 }
 
-void PayTableLoad::NoteBadRecord(std::string_view line) {
+void PayTableLoad::NoteBadRecord(std::string_view line, const std::string& problem) {
   if (listedBadRecords_.size() == kListedBadRecords) {
     ++unlistedBadRecords_;
     return;
@@ -268,8 +314,12 @@ void PayTableLoad::NoteBadRecord(std::string_view line) {
   // Only what can be shown is kept: a few bytes more than the characters
   // shown tell whether the line goes on.
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
+  std::string record = EscapeControls(CutToLength(ReadableText(shown), kShownLineLength));
   listedBadRecords_.push_back(
-      Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1"), {EscapeControls(CutToLength(ReadableText(shown), kShownLineLength))}));
+      problem.empty()
+          ? Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1"), {std::move(record)})
+          : Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1 (%2)"),
+               {std::move(record), EscapeControls(ReadableText(problem))}));
 }
 
 }  // namespace quindo

@@ -47,20 +47,26 @@ struct PayTableLoadResult {
   std::string Error;
   // Of a refused load: why its variants make no sense (VariantProblem).
   std::string Problem;
+  // Of a load taken over: that the table pays nothing for the spots chosen
+  // and for which spot counts it pays; empty when it pays for them.
+  std::string Unpaid;
 
   bool Loaded() const { return Status == PayTableLoadStatus::Loaded; }
+  bool HasBadRecords() const { return !BadRecords.empty() || UnlistedBadRecords > 0; }
 };
 
 // The one message a load shows: its error, or else its bad records, one a
-// line, with a last line counting those not listed; empty when neither.
+// line, with a line counting those not listed, and then Unpaid; empty when
+// there is none of these.
 std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
 // into the engine's pay table, variants and editor (TakeOverPayTable). A
 // file that cannot be opened or read to its end, or whose variants make no
 // sense for the setup, leaves them as they were. The engine
-// remembers path as its pay table file when the file was read, and also
-// when it could not be opened, so that "Save" creates it.
+// remembers path as its pay table file when the file was read (with
+// whether it had bad records), and also when it could not be opened, so
+// that "Save" creates it.
 PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path);
 
 struct PayTableSaveResult {
@@ -70,26 +76,32 @@ struct PayTableSaveResult {
 };
 
 // Replaces the file path with the editor's lines, each ending in CR LF;
-// then the engine remembers path as its pay table file and FileLbl shows
-// its name without the folder. When that fails the earlier file stays as
-// it was, and the file remembered and FileLbl keep their values.
+// then the engine remembers path as its pay table file, which FileLbl
+// names. When that fails the earlier file stays as it was, and the file
+// remembered and FileLbl keep their values.
 PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path);
 
 // The handlers of "Load... ", "Save" and "Save as...": they ask the view
 // for a file where needed, call the functions above and show their message.
 // "Load... " returns true when the whole file was read.
 bool LoadBtnClick(KenoEngine& engine);
-// Without a remembered file, says so.
+// "Use these payouts": the editor's text loaded as the text of a file is,
+// through PayTableLoad; the remembered file stays. Returns true when the
+// table was taken over.
+bool UseBtnClick(KenoEngine& engine);
+// Without a remembered file, says so; when the remembered file had records
+// that its load could not read, asks before writing over them.
 void SaveBtnClick(KenoEngine& engine);
 // Proposes the remembered file.
 void SaveAsBtnClick(KenoEngine& engine);
 
 // One load of pay table text into the engine, fed with the bytes of the
-// file as they are read. The records are gathered aside: each good payout
-// record is echoed as "%d %d %m", and the variant records gathered are
-// echoed after them (VariantRecordLines). Finish without a failure takes
+// file as they are read. The records are gathered aside and echoed in
+// their order: each good payout record as "%d %d %m", each variant record
+// as VariantRecordLine writes it, each comment as it is. Finish without a failure takes
 // them over: every payout of PayTable not in the text becomes 0, the
-// variants are those of the text and the editor shows the echoes. Finish
+// variants are those of the text and the editor shows the echoes; the
+// result says when the table pays nothing for the spots chosen (Unpaid). Finish
 // with a failure changes nothing, nor does a refusal of the variants
 // (Status Refused, Error "Cannot use the pay table: " and the problem).
 class PayTableLoad {
@@ -112,7 +124,7 @@ class PayTableLoad {
 
  private:
   void TakeLine(std::string_view line);
-  void NoteBadRecord(std::string_view line);
+  void NoteBadRecord(std::string_view line, const std::string& problem);
 
   KenoEngine& engine_;
   LineSplitter lines_;

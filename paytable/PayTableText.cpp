@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/Format.h"
+#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -108,6 +109,58 @@ std::optional<std::int32_t> TakeInteger(std::string_view& text, std::int32_t low
 
 std::optional<std::int32_t> TakeCount(std::string_view& text) { return TakeInteger(text, 0, kMaxCount); }
 
+// Of a plain number (PlainNumber) that extended cannot hold: whether it is
+// too small rather than too large, by the decimal exponent of its first
+// nonzero digit.
+bool IsTinyPlainNumber(std::string_view plain) {
+  std::int64_t exponent = 0;
+  if (const std::size_t e = plain.find('e'); e != std::string_view::npos) {
+    std::string_view digits = plain.substr(e + 1);
+    const bool negative = TakeSign(digits) == '-';
+    // An exponent beyond 64 bits is beyond any digit count as well.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc()) {
+      exponent = std::numeric_limits<std::int64_t>::max() / 2;
+    }
+    if (negative) exponent = -exponent;
+    plain = plain.substr(0, e);
+  }
+  if (!plain.empty() && plain.front() == '-') plain.remove_prefix(1);
+  const auto point = static_cast<std::int64_t>(std::min(plain.find('.'), plain.size()));
+  const auto first = static_cast<std::int64_t>(plain.find_first_not_of("0."));
+  const std::int64_t position = first < point ? point - first - 1 : point - first;
+  return exponent + position < 0;
+}
+
+// A number field as the records read it: a number as ParseFloat reads it
+// within the pay table's bounds; a number too small for extended is 0.
+struct FieldNumber {
+  extended Value = 0;
+  // Why the field is no such number; empty when it is.
+  std::string Problem;
+};
+
+// The field as a message shows it: its first bytes, "..." for the rest.
+std::string ShownField(std::string_view field) {
+  constexpr std::size_t kShownFieldLength = 40;
+  if (field.size() <= kShownFieldLength) return std::string(field);
+  return std::string(field.substr(0, kShownFieldLength)) + "...";
+}
+
+FieldNumber ReadFieldNumber(std::string_view field) {
+  field = Trim(field);
+  if (const std::optional<extended> value = ParseFloat(field)) {
+    if (*value <= kMaxPayTableNumber && *value >= -kMaxPayTableNumber) return {*value, {}};
+  } else {
+    // ParseFloat gives nothing for what is not a number and for a number
+    // beyond extended.
+    const std::optional<std::string> plain = PlainNumber(field);
+    if (!plain) return {0, Tr(QT_TRANSLATE_NOOP("PayTable", "%1 is not a number"), {ShownField(field)})};
+    if (IsTinyPlainNumber(*plain)) return {};
+  }
+  return {0, Tr(QT_TRANSLATE_NOOP("PayTable", "%1 is beyond the limit of %2 either way"),
+                {ShownField(field), kMaxPayTableNumberText})};
+}
+
 // --- Variant records ---
 
 constexpr std::int32_t kMaxEggs = 100;
@@ -128,9 +181,17 @@ class VariantFields {
   }
   std::int32_t Count() { return Integer(0, kMaxCount); }
   extended Number() {
-    const std::optional<extended> value = ParseFloat(TakeField(rest_));
-    good_ = good_ && value.has_value();
-    return value.value_or(0);
+    const std::string_view field = TakeField(rest_);
+    if (field.empty()) {
+      good_ = false;
+      return 0;
+    }
+    FieldNumber number = ReadFieldNumber(field);
+    if (!number.Problem.empty()) {
+      if (good_) problem_ = std::move(number.Problem);
+      good_ = false;
+    }
+    return number.Value;
   }
   std::optional<BonusBall> Ball() {
     const std::string_view field = TakeField(rest_);
@@ -144,14 +205,16 @@ class VariantFields {
     if (!good_ || !Trim(rest_).empty()) return std::nullopt;
     return record;
   }
+  // Why the record is bad, where a number field says.
+  const std::string& Problem() const { return problem_; }
 
  private:
   std::string_view rest_;
   bool good_ = true;
+  std::string problem_;
 };
 
-std::optional<VariantRecord> ParseVariantRecord(std::string_view word, std::string_view rest) {
-  VariantFields f(rest);
+std::optional<VariantRecord> ParseVariantRecord(std::string_view word, VariantFields& f) {
   if (word == "multiplier") {
     const extended value = f.Number();
     return f.Done(MultiplierEntry{value, f.Integer(-kMaxWeight, kMaxWeight)});
@@ -247,29 +310,44 @@ std::optional<extended> ParseFloat(std::string_view text) {
   return value;
 }
 
-extended ParseFloatOr(std::string_view text, extended defaultValue) {
-  return ParseFloat(text).value_or(defaultValue);
-}
-
 PayTableLine ParsePayTableLine(std::string_view line) {
   const std::string copy = WithoutMoneyMarks(line);
-  if (copy.empty() || copy.front() == ';') return {};
+  PayTableLine parsed;
+  if (copy.empty()) return parsed;
+  if (copy.front() == ';') {
+    parsed.Kind = PayTableLineKind::Comment;
+    return parsed;
+  }
+  // Bad until it reads as a record.
+  parsed.Kind = PayTableLineKind::Bad;
   std::string_view rest = copy;
   std::string_view word = rest;
   word = TakeField(word);
   if (!word.empty() && IsLetter(word.front())) {
     TakeField(rest);
-    const std::optional<VariantRecord> record = ParseVariantRecord(word, rest);
-    if (!record) return {PayTableLineKind::Bad};
-    PayTableLine parsed{PayTableLineKind::Variant};
+    VariantFields fields(rest);
+    const std::optional<VariantRecord> record = ParseVariantRecord(word, fields);
+    parsed.Problem = fields.Problem();
+    if (!record) return parsed;
+    parsed.Kind = PayTableLineKind::Variant;
     parsed.Variant = *record;
     return parsed;
   }
   const std::optional<std::int32_t> spots = TakeCount(rest);
-  if (!spots) return {PayTableLineKind::Bad};
+  if (!spots) return parsed;
   const std::optional<std::int32_t> catches = TakeCount(rest);
-  if (!catches) return {PayTableLineKind::Bad};
-  return {PayTableLineKind::Record, *spots, *catches, ParseFloatOr(TakeField(rest), 0)};
+  if (!catches) return parsed;
+  const std::string_view payoutField = TakeField(rest);
+  // A missing payout is 0.
+  FieldNumber payout;
+  if (!payoutField.empty()) payout = ReadFieldNumber(payoutField);
+  parsed.Problem = std::move(payout.Problem);
+  if (!parsed.Problem.empty()) return parsed;
+  parsed.Kind = PayTableLineKind::Record;
+  parsed.Spots = *spots;
+  parsed.Catches = *catches;
+  parsed.Payout = payout.Value;
+  return parsed;
 }
 
 void AddVariantRecord(PayVariants& variants, const VariantRecord& record) {
@@ -297,30 +375,30 @@ void AddVariantRecord(PayVariants& variants, const VariantRecord& record) {
       record);
 }
 
-std::vector<std::string> VariantRecordLines(const PayVariants& variants) {
-  std::vector<std::string> lines;
-  for (const MultiplierEntry& entry : variants.Multipliers) {
-    lines.push_back("multiplier " + RecordNumber(entry.Value) + " " + FormatInteger(entry.Weight));
-  }
-  if (variants.MultiplierCost) lines.push_back("multiplier-cost " + RecordNumber(*variants.MultiplierCost));
-  for (std::int32_t s = 0; s <= kMaxCount; ++s) {
-    for (std::int32_t k = 0; k <= kMaxCount; ++k) {
-      if (variants.Unmultiplied[s][k]) lines.push_back("no-multiplier " + CellFields({s, k}));
-    }
-  }
-  if (const std::optional<BallBonus>& bonus = variants.Bonus) {
-    lines.push_back(std::string("ball-bonus ") + (bonus->Ball == BonusBall::First ? "first " : "last ") +
-                    RecordNumber(bonus->Factor));
-  }
-  if (variants.Eggs > 0) lines.push_back("eggs " + FormatInteger(variants.Eggs));
-  for (const auto& [drawn, factor] : variants.EggFactors) {
-    lines.push_back("egg-multiplier " + FormatInteger(drawn) + " " + RecordNumber(factor));
-  }
-  if (const std::optional<Jackpot>& jackpot = variants.Progressive) {
-    lines.push_back("jackpot " + CellFields(jackpot->Cell) + " " + RecordNumber(jackpot->Meter));
-  }
-  if (variants.CombinationOf > 0) lines.push_back("combination-of " + FormatInteger(variants.CombinationOf));
-  return lines;
+std::string VariantRecordLine(const VariantRecord& record) {
+  return std::visit(
+      [](const auto& r) -> std::string {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, MultiplierEntry>) {
+          return "multiplier " + RecordNumber(r.Value) + " " + FormatInteger(r.Weight);
+        } else if constexpr (std::is_same_v<R, MultiplierCostRecord>) {
+          return "multiplier-cost " + RecordNumber(r.Extra);
+        } else if constexpr (std::is_same_v<R, NoMultiplierRecord>) {
+          return "no-multiplier " + CellFields(r.Cell);
+        } else if constexpr (std::is_same_v<R, BallBonus>) {
+          return std::string("ball-bonus ") + (r.Ball == BonusBall::First ? "first " : "last ") +
+                 RecordNumber(r.Factor);
+        } else if constexpr (std::is_same_v<R, EggsRecord>) {
+          return "eggs " + FormatInteger(r.Eggs);
+        } else if constexpr (std::is_same_v<R, EggFactorRecord>) {
+          return "egg-multiplier " + FormatInteger(r.Drawn) + " " + RecordNumber(r.Factor);
+        } else if constexpr (std::is_same_v<R, Jackpot>) {
+          return "jackpot " + CellFields(r.Cell) + " " + RecordNumber(r.Meter);
+        } else {
+          return "combination-of " + FormatInteger(r.Of);
+        }
+      },
+      record);
 }
 
 std::string ReadableText(std::string_view bytes) {

@@ -23,8 +23,6 @@ namespace quindo {
 // optional exponent ("E" or "e", optional sign, digits). Nothing when the
 // text is anything else or out of the extended range.
 std::optional<extended> ParseFloat(std::string_view text);
-// ParseFloat, or defaultValue where it gives nothing.
-extended ParseFloatOr(std::string_view text, extended defaultValue);
 
 // The variant records, one type for each word of their first field:
 //   multiplier VALUE WEIGHT       one line of the multiplier table
@@ -61,7 +59,8 @@ using VariantRecord = std::variant<MultiplierEntry, MultiplierCostRecord, NoMult
                                    CombinationRecord>;
 
 enum class PayTableLineKind {
-  Skipped,  // empty (after the replacements) or a comment
+  Skipped,  // empty after the replacements
+  Comment,  // starts with ";" after the replacements: kept in the editor as it is
   Record,   // a good payout record
   Variant,  // a good variant record
   Bad,      // a bad record: to be reported with the line as read
@@ -74,19 +73,25 @@ struct PayTableLine {
   extended Payout = 0;
   // Of a Variant line.
   VariantRecord Variant = MultiplierEntry{};
+  // Of a Bad line whose fault can be named: why it is bad, such as "abc is
+  // not a number"; empty for the others.
+  std::string Problem;
 };
 
 // Examines one line of a pay table file (without its line end): every "$"
-// becomes a blank and every "," goes; an empty result or one starting with
-// ";" is skipped. A line whose first field starts with a letter is a
+// becomes a blank and every "," goes; an empty result is skipped, one
+// starting with ";" is a comment. A line whose first field starts with a letter is a
 // variant record: the word and exactly its fields, separated by blanks,
 // each after skipping characters 1 .. 32; counts of spots and catches are
 // decimal integers in 0 .. 20, B in 1 .. 20, eggs in 0 .. 100, a weight a
 // decimal integer of 32 bits, the other fields numbers as ParseFloat reads
 // them; anything else is a bad record. Any other line is a payout record:
 // the fields spot count, catch count and payout; the counts are decimal
-// integers in 0 .. 20, else the record is bad; a payout that does not
-// convert is 0, and what follows it is ignored.
+// integers in 0 .. 20, else the record is bad; a missing payout is 0, and
+// what follows it is ignored. Every number field, a payout's too, must be
+// a number as ParseFloat reads it within -kMaxPayTableNumber ..
+// kMaxPayTableNumber, else the record is bad with that as its Problem; a
+// number too small for extended is 0.
 PayTableLine ParsePayTableLine(std::string_view line);
 
 // The record's variant into variants: a multiplier line adds to the table,
@@ -95,11 +100,9 @@ PayTableLine ParsePayTableLine(std::string_view line);
 // earlier one.
 void AddVariantRecord(PayVariants& variants, const VariantRecord& record);
 
-// The records that give variants (none for a plain table), in the form
-// ParsePayTableLine reads back to the same variants: the multiplier lines
-// in their order, the cost, the no-multiplier cells, the ball bonus, the
-// eggs and their factors, the jackpot, the combination bet.
-std::vector<std::string> VariantRecordLines(const PayVariants& variants);
+// The variant record as a line that ParsePayTableLine reads back to the
+// same record.
+std::string VariantRecordLine(const VariantRecord& record);
 
 // The bytes as valid UTF-8 for showing to the user: valid UTF-8 sequences
 // stay, every other byte is taken as a Latin-1 character.

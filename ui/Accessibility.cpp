@@ -247,6 +247,10 @@ void Describer::PayTable(const Form1Controls& c) {
                                "leave this page"));
   DescribeButton(c.SaveBtn, tr("Saves the pay table to its file"));
   DescribeButton(c.SaveAsBtn, tr("Saves the pay table to a file you choose"));
+  DescribeButton(c.UseBtn, tr("Takes the editor's text over as the pay table, as loading it from "
+                              "a file would; it reaches the Results page when you leave this page"));
+  c.EditedLbl->setAccessibleDescription(
+      tr("Shown while the editor's text differs from the pay table in use"));
   c.FileLbl->setAccessibleDescription(tr("The pay table's file"));
   LabelBy(c.FileLbl, c.Payoutfile);
   // The editor is named by the title of its group, as the group's other
@@ -258,7 +262,7 @@ void Describer::PayTable(const Form1Controls& c) {
   }
   c.Payoutfile->setAccessibleDescription(
       tr("The pay table as text, a line for each spot count, catch count and payout for a bet "
-         "of 1; edit it here, and leave the page to take it over"));
+         "of 1; edit it here, and press Use these payouts to take it over"));
 }
 
 void Describer::Footer(const Form1Controls& c) {

@@ -31,6 +31,13 @@ void QtDesktop::Message(QWidget* parent, const QString& text) {
   box.exec();
 }
 
+bool QtDesktop::Question(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> QtDesktop::FileToOpen(QWidget* parent, const FileRequest& request) {
   return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
 }

@@ -26,6 +26,8 @@ class Desktop {
   virtual ~Desktop() = default;
   // Modal message with an OK button; returns when it is closed.
   virtual void Message(QWidget* parent, const QString& text) = 0;
+  // Modal question with Yes and No buttons, No the default; true for Yes.
+  virtual bool Question(QWidget* parent, const QString& text) = 0;
   // The chosen full path, or nothing when cancelled. Opening does not insist
   // that the file exists; saving does not ask before replacing a file.
   virtual std::optional<QString> FileToOpen(QWidget* parent, const FileRequest& request) = 0;
@@ -37,6 +39,7 @@ class Desktop {
 class QtDesktop : public Desktop {
  public:
   void Message(QWidget* parent, const QString& text) override;
+  bool Question(QWidget* parent, const QString& text) override;
   std::optional<QString> FileToOpen(QWidget* parent, const FileRequest& request) override;
   std::optional<QString> FileToSave(QWidget* parent, const FileRequest& request) override;
   void Beep() override;

@@ -106,10 +106,14 @@ void TForm1::ConnectSetupBoxes() {
 
 void TForm1::ConnectPayTablePage() {
   const Form1Controls& c = controls_;
-  connect(c.Payoutfile, &QPlainTextEdit::textChanged, &handlers_, [this] { engine_.PayoutfileChange(); });
+  connect(c.Payoutfile, &QPlainTextEdit::textChanged, &handlers_, [this] {
+    engine_.PayoutfileChange();
+    view_.PayTableTextChanged();
+  });
   connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] { LoadBtnClick(engine_); });
   connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] { SaveBtnClick(engine_); });
   connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] { SaveAsBtnClick(engine_); });
+  connect(c.UseBtn, &QPushButton::clicked, &handlers_, [this] { UseBtnClick(engine_); });
   connect(qApp, &QApplication::focusChanged, &handlers_,
           [this](QWidget*, QWidget* now) { TrackPageFocus(now); });
 }
@@ -207,7 +211,7 @@ void TForm1::RunStateChanged(bool running) {
   const Form1Controls& c = controls_;
   for (QWidget* control : std::initializer_list<QWidget*>{
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
-           c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.ExportBtn, c.BankrollEdit,
+           c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.UseBtn, c.ExportBtn, c.BankrollEdit,
            c.BetEdit, c.SessionGamesEdit, c.SessionCountEdit, c.SessionRandomSpots, c.AnalyseBtn,
            c.SimulateBtn}) {
     control->setEnabled(!running);

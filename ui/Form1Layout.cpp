@@ -514,15 +514,29 @@ void BuildPayTablePage(Form1Controls& c, const FormatSettings& format) {
   content->setMinimumSize(group->geometry().right() + 17, group->geometry().bottom() + 17);
   c.Memo2 = AddFixedText(group, "Memo2", kPayTableExplanation, {24, 40, 345, 369});
   AddPayTableMoneyNote(c.Memo2, format);
+  c.Memo2->setReadOnly(true);
   c.LoadBtn = AddButton(group, "LoadBtn", QCoreApplication::translate("Form1", "Load... "), {384, 40, 105, 25});
   c.SaveBtn = AddButton(group, "SaveBtn", QCoreApplication::translate("Form1", "Save"), {384, 72, 105, 25});
   c.SaveAsBtn = AddButton(group, "SaveAsBtn", QCoreApplication::translate("Form1", "Save as..."), {384, 112, 105, 25});
-  c.FileLbl = AddLabel(group, "FileLbl", QStringLiteral("FileLbl"), 520, 32);
+  c.UseBtn = AddButton(group, "UseBtn", QCoreApplication::translate("Form1", "Use these payouts"), {384, 152, 105, 25});
+  c.UseBtn->resize(std::max(c.UseBtn->width(), c.UseBtn->sizeHint().width()), c.UseBtn->height());
+  // Names the file Save writes; hidden until there is one. It lies on the
+  // page above the group, which would otherwise lend an empty label its
+  // title as the name a screen reader reads.
+  const QPoint fileLbl = group->geometry().topLeft() + QPoint(520, 32);
+  c.FileLbl = AddLabel(content, "FileLbl", QString(), fileLbl.x(), fileLbl.y());
   c.FileLbl->setFont(UiFont(Face::MsSansSerif, 16, true));
   c.FileLbl->adjustSize();
+  c.FileLbl->hide();
   c.Payoutfile = Named(new LinesEdit(group), "Payoutfile");
-  c.Payoutfile->setGeometry(520, 56, 185, 377);
+  c.Payoutfile->setGeometry(520, 56, 185, 341);
   c.Payoutfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // A line of the text is a record: long comments scroll rather than wrap.
+  c.Payoutfile->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.EditedLbl = AddTextLabel(group, "EditedLbl", {520, 401, 201, 40}, true);
+  c.EditedLbl->setText(
+      QCoreApplication::translate("Form1", "Edited: press Use these payouts, or save and load the file"));
+  c.EditedLbl->hide();
   SetScrolledContent(scroll, content);
 }
 

@@ -116,8 +116,12 @@ struct Form1Controls {
   QPushButton* LoadBtn = nullptr;
   QPushButton* SaveBtn = nullptr;
   QPushButton* SaveAsBtn = nullptr;
+  // "Use these payouts": the editor's text taken over as the pay table.
+  QPushButton* UseBtn = nullptr;
   QLabel* FileLbl = nullptr;
   LinesEdit* Payoutfile = nullptr;
+  // Under the editor, shown while its text differs from the table in use.
+  QLabel* EditedLbl = nullptr;
 
   LinkLabel* StaticText1 = nullptr;
   QProgressBar* RunProgress = nullptr;

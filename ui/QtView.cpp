@@ -131,6 +131,8 @@ void QtView::SetLabelText(ViewLabel label, const std::string& text) {
   QLabel* target = label == ViewLabel::FileLbl ? controls_.FileLbl : controls_.PayoutTableLbl;
   target->setText(Text(text));
   target->adjustSize();
+  // No file yet: nothing to show, nor to read out.
+  if (label == ViewLabel::FileLbl) target->setVisible(!text.empty());
 }
 
 void QtView::ClearResults() {
@@ -149,10 +151,49 @@ void QtView::SetResultLine(std::int32_t index, const std::string& line) {
   }
 }
 
-void QtView::ClearPayTableEditor() { controls_.Payoutfile->ClearLines(); }
+namespace {
+
+// While the engine writes the pay table editor: what it writes is the table
+// in use, so the line that says the text is edited goes.
+class PayTableWriting {
+ public:
+  PayTableWriting(bool& writing, QLabel& edited) : writing_(writing), edited_(edited) {
+    writing_ = true;
+  }
+  ~PayTableWriting() {
+    writing_ = false;
+    edited_.hide();
+  }
+  PayTableWriting(const PayTableWriting&) = delete;
+  PayTableWriting& operator=(const PayTableWriting&) = delete;
+
+ private:
+  bool& writing_;
+  QLabel& edited_;
+};
+
+}  // namespace
+
+void QtView::ClearPayTableEditor() {
+  const PayTableWriting writing(writingPayTable_, *controls_.EditedLbl);
+  controls_.Payoutfile->ClearLines();
+  shownPayTable_.clear();
+  shownPayTableLines_ = 0;
+}
 
 void QtView::AppendPayTableLine(const std::string& line) {
-  controls_.Payoutfile->AppendLine(Text(line));
+  const PayTableWriting writing(writingPayTable_, *controls_.EditedLbl);
+  const QString text = Text(line);
+  controls_.Payoutfile->AppendLine(text);
+  if (shownPayTableLines_++ > 0) shownPayTable_ += QLatin1Char('\n');
+  shownPayTable_ += text;
+}
+
+void QtView::PayTableTextChanged() {
+  // Comparing at each line the engine writes would cost a large table's
+  // text for every line.
+  if (writingPayTable_) return;
+  controls_.EditedLbl->setVisible(controls_.Payoutfile->toPlainText() != shownPayTable_);
 }
 
 std::vector<std::string> QtView::PayTableLines() const {
@@ -198,6 +239,10 @@ void QtView::ShowMessage(const std::string& text) {
   QString shown = Text(text);
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   desktop_.Message(&window_, shown);
+}
+
+bool QtView::AskYesNo(const std::string& question) {
+  return desktop_.Question(&window_, Text(question));
 }
 
 void QtView::Beep() { desktop_.Beep(); }

@@ -55,6 +55,7 @@ class QtView : public KenoView {
   void BringStopButtonToFront() override;
   void SetBusyCursor(bool busy) override;
   void ShowMessage(const std::string& text) override;
+  bool AskYesNo(const std::string& question) override;
   void Beep() override;
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions& options) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions& options) override;
@@ -65,7 +66,12 @@ class QtView : public KenoView {
   void OpenWebAddress(const std::string& address) override;
   void RunStateChanged(bool running) override;
 
+  // The pay table editor's text changed: EditedLbl shows while it differs
+  // from the text the engine wrote last.
+  void PayTableTextChanged();
+
  private:
+
   IntSpinBox* Box(SpinBox box) const;
   void ShowRunProgress();
 
@@ -77,6 +83,11 @@ class QtView : public KenoView {
   const Form1Controls& controls_;
   QWidget& window_;
   Desktop& desktop_;
+  // The pay table editor's text as the engine wrote it last, its lines
+  // joined by "\n", and their number.
+  QString shownPayTable_;
+  int shownPayTableLines_ = 0;
+  bool writingPayTable_ = false;
   RunObserver& observer_;
   QElapsedTimer clock_;
   bool busy_ = false;

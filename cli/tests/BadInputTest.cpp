@@ -31,6 +31,12 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
   const std::string large = folder + "/quindo-cli-large-" + std::to_string(getpid()) + ".pay";
   std::ofstream(large).close();
   std::filesystem::resize_file(large, kMaxPayTableFileSize + 1);
+  // A 5-spot table, for 10 spots by default.
+  const std::string fiveSpots = folder + "/quindo-cli-five-" + std::to_string(getpid()) + ".pay";
+  std::ofstream(fiveSpots) << "; 5 spots\n5 3 2\n5 5 200\neggs 3\n";
+  const char* const unpaid =
+      "The pay table pays nothing for 10 spots, the number of spots chosen. It pays only for these "
+      "numbers of spots: 5.";
   const BadInput cases[] = {
       {{}, 2, "missing command"},
       {{"deal"}, 2, "unknown command 'deal'"},
@@ -122,6 +128,9 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"odds", "--paytable", "/dev/zero"}, 1, "not a regular file"},
       {{"odds", "--paytable", "/proc/self/mem"}, 1, "Cannot read file"},
       {{"odds", "--paytable", large}, 1, "larger than"},
+      {{"odds", "--paytable", fiveSpots}, 1, unpaid},
+      {{"play", "--paytable", fiveSpots, "--games", "10"}, 1, unpaid},
+      {{"session", "--paytable", fiveSpots, "--bankroll", "5", "--bet", "1", "--games", "9"}, 1, unpaid},
   };
   for (const BadInput& c : cases) {
     const CliRun run = RunInProcess(c.args);
@@ -138,6 +147,7 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << joined << "\n" << run.err;
   }
   std::filesystem::remove(large);
+  std::filesystem::remove(fiveSpots);
 }
 
 // A bad record that would retitle and clear the terminal, with a NUL byte:

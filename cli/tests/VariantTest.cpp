@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -130,6 +131,36 @@ TEST(VariantOddsTest, JsonFiguresIncludeTheVariants) {
   const CliRun even =
       RunInProcess({"odds", "--spots", "6", "--paytable", atBreakEven.Path(), "--format", "json"});
   EXPECT_NEAR(JsonValue(even.out, "return"), 1, 1e-6L);
+}
+
+// Every number of the table at its bound of 1e15, on the largest combination
+// bet: the figures are huge, yet finite in every format; a number beyond the
+// bound is a bad record and leaves the rest of the table.
+TEST(VariantOddsTest, FiguresStayFiniteWithEveryNumberAtItsBound) {
+  std::string text;
+  for (int k = 0; k <= 10; ++k) text += "10 " + std::to_string(k) + " 1e15\n";
+  text += "combination-of 10\nmultiplier 1e15 1\nmultiplier-cost 1e15\nball-bonus last 1e15\n"
+          "eggs 3\negg-multiplier 0 1e15\negg-multiplier 3 1e15\njackpot 10 10 1e15\n20 20 -1e15\n"
+          "10 9 1.0001e15\n";
+  const PayFile table("bounds", text);
+  for (const char* format : {"text", "csv", "json"}) {
+    const CliRun run = RunInProcess(
+        {"odds", "--spots", "20", "--paytable", table.Path(), "--format", format});
+    SCOPED_TRACE(format);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "quindo-cli: Error in record: 10 9 1.0001e15 (1.0001e15 is beyond the limit "
+                       "of 1e15 either way)\n");
+    for (const char* unbounded : {"inf", "nan"}) {
+      EXPECT_EQ(run.out.find(unbounded), std::string::npos) << unbounded;
+    }
+    // The json writes a figure beyond double as null.
+    if (std::string(format) == "json") {
+      for (const char* figure : {"return", "house_edge", "variance", "std_dev", "cost"}) {
+        EXPECT_TRUE(std::isfinite(JsonValue(run.out, figure))) << figure;
+      }
+      EXPECT_GT(JsonValue(run.out, "variance"), 1e100L);
+    }
+  }
 }
 
 // The pick-10 multiplier table with a last-ball bonus and eggs on 80/20/10.

@@ -141,6 +141,7 @@ class FakeView : public KenoView {
   void BringStopButtonToFront() override { ++StopToFront; }
   void SetBusyCursor(bool busy) override { Busy = busy; }
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  bool AskYesNo(const std::string&) override { return false; }
   void Beep() override { ++Beeps; }
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return {}; }
   std::optional<std::string> ChooseFileToSave(const FileDialogOptions&) override { return {}; }

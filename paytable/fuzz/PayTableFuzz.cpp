@@ -1,7 +1,7 @@
 // Fuzz target for the pay table loader: the input is the content of a pay
 // table file. It is loaded twice, once in one piece and once in small
 // pieces under another locale's settings, and both loads must agree; every
-// echoed editor line must read back as a record, the variant records to the
+// echoed editor line must read back as a record or a comment, the variant records to the
 // variants taken over; the message must be valid UTF-8; and no probability
 // may change.
 
@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   PayVariants echoed;
   for (const std::string& line : whole.lines) {
     const PayTableLine echo = ParsePayTableLine(line);
-    Require(echo.Kind == PayTableLineKind::Record || echo.Kind == PayTableLineKind::Variant);
+    Require(echo.Kind == PayTableLineKind::Record || echo.Kind == PayTableLineKind::Variant ||
+            echo.Kind == PayTableLineKind::Comment);
     if (echo.Kind == PayTableLineKind::Variant) AddVariantRecord(echoed, echo.Variant);
   }
   Require(echoed == whole.variants);

@@ -96,8 +96,8 @@ class PayTableFiles : public testing::Test {
   extended probability_[kMaxSpotCount + 1][kMaxSpotCount + 1] = {};
 };
 
-const Lines kMixedEcho = {"10 5 $1.77", "10 6 $7.92",  "3 2 $0.00",
-                          "5 3 $2.00",  "5 3 $4.50", "20 20 $810,155.56"};
+const Lines kMixedEcho = {"; Quindo pay table", "10 5 $1.77", "10 6 $7.92", "3 2 $0.00",
+                          "5 3 $2.00",          "5 3 $4.50",  "20 20 $810,155.56"};
 
 TEST_F(PayTableFiles, LoadReplacesEveryPayoutWithTheFilesRecords) {
   view_.editor = {"1 1 $3.00"};
@@ -119,10 +119,10 @@ TEST_F(PayTableFiles, LoadReplacesEveryPayoutWithTheFilesRecords) {
                                    "Error in record: 21 1 9.99"}));
   EXPECT_EQ(engine_.State().PayoutFileName, kData + "/mixed.pay");
   EXPECT_TRUE(engine_.State().PayTableChanged);
-  EXPECT_EQ(view_.fileLabel, "FileLbl");
+  EXPECT_EQ(view_.fileLabel, "mixed.pay");
 }
 
-TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
+TEST_F(PayTableFiles, LoadThenSaveWritesTheCommentsAndTheAcceptedRecords) {
   view_.openAnswer = kData + "/mixed.pay";
   LoadBtnClick(engine_);
   const fs::path copy = folder_ / "copy.pay";
@@ -141,11 +141,12 @@ TEST_F(PayTableFiles, LoadThenSaveWritesTheAcceptedRecordsOnly) {
   EXPECT_EQ(view_.fileLabel, "copy.pay");
 }
 
-const Lines kVariantsEcho = {"5 3 $2.00",         "5 4 $16.00",       "5 5 $63.00",
-                             "multiplier 1 34",   "multiplier 2 32",  "multiplier 10 1",
-                             "multiplier-cost 0.5", "no-multiplier 5 5", "ball-bonus last 8",
-                             "eggs 3",            "egg-multiplier 2 4", "egg-multiplier 3 10",
-                             "jackpot 5 5 1000.5", "combination-of 5"};
+const Lines kVariantsEcho = {"; Pick 5 with every kind of variant record, and bad ones among them.",
+                             "5 3 $2.00",          "5 4 $16.00",         "multiplier 1 34",
+                             "multiplier 2 32",    "multiplier 10 1",    "multiplier-cost 0.5",
+                             "no-multiplier 5 5",  "ball-bonus last 8",  "eggs 3",
+                             "egg-multiplier 3 10", "egg-multiplier 2 4", "jackpot 5 5 1000.5",
+                             "combination-of 5",   "5 5 $63.00"};
 
 PayVariants VariantsOfTheFile() {
   PayVariants v;
@@ -161,8 +162,8 @@ PayVariants VariantsOfTheFile() {
 }
 
 // Variant records load beside the payouts, malformed ones are bad records
-// like any other, the editor shows the variants after the payouts, and
-// Save writes them so that they load back the same.
+// like any other, the editor shows every record and comment in its place,
+// and Save writes them so that they load back the same.
 TEST_F(PayTableFiles, VariantRecordsLoadAndRoundTripThroughSave) {
   engine_.SetUpGame(80, 20, 5);
   view_.openAnswer = kData + "/variants.pay";
@@ -188,7 +189,7 @@ TEST_F(PayTableFiles, VariantRecordsLoadAndRoundTripThroughSave) {
   ASSERT_TRUE(engine_.State().Variants.Plain());
   const PayTableLoadResult reloaded = LoadPayTable(engine_, copy.string());
   EXPECT_TRUE(reloaded.Loaded());
-  EXPECT_EQ(reloaded.Records, kVariantsEcho.size());
+  EXPECT_EQ(reloaded.Records, kVariantsEcho.size() - 1);  // all but the comment
   EXPECT_EQ(LoadMessage(reloaded), "");
   EXPECT_TRUE(engine_.State().Variants == VariantsOfTheFile());
   EXPECT_EQ(engine_.State().PayTable[5][5].Payout, 63);
@@ -297,7 +298,7 @@ TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {
 TEST_F(PayTableFiles, BadRecordsOfOneLoadShareOneMessage) {
   PayTableLoad load(engine_);
   for (int i = 0; i < 25; ++i) load.Feed("bad " + std::to_string(i) + "\r\n");
-  load.Feed("1 1 1\r\n");
+  load.Feed("10 1 1\r\n");
   const PayTableLoadResult result = load.Finish();
 
   std::string expected;
@@ -308,7 +309,7 @@ TEST_F(PayTableFiles, BadRecordsOfOneLoadShareOneMessage) {
   EXPECT_EQ(result.BadRecords.size(), PayTableLoad::kListedBadRecords);
   EXPECT_EQ(result.UnlistedBadRecords, 5u);
   EXPECT_EQ(LoadMessage(result), expected);
-  EXPECT_EQ(view_.editor, Lines{"1 1 $1.00"});
+  EXPECT_EQ(view_.editor, Lines{"10 1 $1.00"});
   EXPECT_TRUE(view_.messages.empty());
 
   PayTableLoadResult oneMore;
@@ -404,7 +405,7 @@ TEST_F(PayTableFiles, ReadThatFailsMidwayChangesNothing) {
 TEST_F(PayTableFiles, MessagesShowControlCharactersEscaped) {
   const std::string attack = "\x1b]0;TITLE\x07\x1b[2J";
   WriteFile(folder_ / "attack.pay",
-            attack + " 1 1\r\n" + std::string("a\0b", 3) + "\r\n\x9b" "2J \\x1b\r\n");
+            attack + " 1 1\r\n" + std::string("a\0b", 3) + "\r\n\x9b" "2J \\x1b\r\n10 5 1\r\n");
   // The 8-bit CSI byte is taken as Latin-1: U+009B, a control character.
   EXPECT_EQ(LoadMessage(LoadPayTable(engine_, (folder_ / "attack.pay").string())),
             "Error in record: \\x1b]0;TITLE\\x07\\x1b[2J 1 1\n"
@@ -428,7 +429,7 @@ TEST_F(PayTableFiles, CancelledDialogsChangeNothing) {
   ExpectEarlierPayouts();
   EXPECT_EQ(view_.editor, Lines{"1 1 5"});
   EXPECT_EQ(engine_.State().PayoutFileName, "");
-  EXPECT_EQ(view_.fileLabel, "FileLbl");
+  EXPECT_EQ(view_.fileLabel, "");
   EXPECT_TRUE(view_.messages.empty());
 }
 
@@ -437,7 +438,115 @@ TEST_F(PayTableFiles, SaveWithoutAFileNameSaysSo) {
   SaveBtnClick(engine_);
   EXPECT_EQ(view_.messages,
             Lines{"The pay table has no file name yet: choose one with \"Save as...\"."});
-  EXPECT_EQ(view_.fileLabel, "FileLbl");
+  EXPECT_EQ(view_.fileLabel, "");
+}
+
+// A table that pays nothing for the spots chosen says so once, with the spot
+// counts it pays for: on a load of a file and on the editor's text alike.
+TEST_F(PayTableFiles, TableThatPaysNothingForTheSpotsChosenSaysSo) {
+  const struct {
+    int spots;
+    std::string text;
+    std::string unpaid;
+  } cases[] = {
+      {10, "5 5 200\n5 2 1\neggs 3\n",
+       "The pay table pays nothing for 10 spots, the number of spots chosen. It pays only for "
+       "these numbers of spots: 5."},
+      {1, "4 0 0\n2 2 9\n20 1 -1\n",
+       "The pay table pays nothing for 1 spot, the number of spots chosen. It pays only for "
+       "these numbers of spots: 2, 20."},
+      {6, "6 6 0\n; nothing\n",
+       "The pay table pays nothing for 6 spots, the number of spots chosen. It pays nothing for "
+       "any number of spots."},
+      // The jackpot pays, and so does the row a combination bet is paid from.
+      {6, "jackpot 6 6 1000\n", ""},
+      {6, "combination-of 2\n2 2 15\n", ""},
+      {6, "combination-of 2\n6 6 15\n",
+       "The pay table pays nothing for 6 spots, the number of spots chosen. It pays only for "
+       "these numbers of spots: 6."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine_.SetUpGame(80, 20, c.spots);
+    const fs::path file = folder_ / "table.pay";
+    WriteFile(file, c.text);
+    view_.messages.clear();
+    view_.openAnswer = file.string();
+    EXPECT_TRUE(LoadBtnClick(engine_));
+    EXPECT_EQ(view_.messages, c.unpaid.empty() ? Lines{} : Lines{c.unpaid});
+  }
+  engine_.SetUpGame(80, 20, 10);
+  view_.editor = {"10 x 1", "5 5 200"};
+  view_.messages.clear();
+  EXPECT_TRUE(UseBtnClick(engine_));
+  EXPECT_EQ(view_.messages,
+            Lines{"Error in record: 10 x 1\nThe pay table pays nothing for 10 spots, the number of "
+                  "spots chosen. It pays only for these numbers of spots: 5."});
+}
+
+// The editor's text is read as the same text in a file would be, and the
+// file remembered stays.
+TEST_F(PayTableFiles, UseTakesTheEditorsTextOverAsALoadWould) {
+  const fs::path file = folder_ / "mixed.pay";
+  fs::copy_file(kData + "/mixed.pay", file);
+  view_.openAnswer = file.string();
+  LoadBtnClick(engine_);
+  view_.editor = {"; typed", "10 4 1.50", "10 x 5", "10 5 $2,000", "eggs 3"};
+  view_.messages.clear();
+  EXPECT_TRUE(UseBtnClick(engine_));
+  ExpectPayouts({{10, 4, 1.5L}, {10, 5, 2000}});
+  EXPECT_EQ(engine_.State().Variants.Eggs, 3);
+  EXPECT_EQ(view_.editor, (Lines{"; typed", "10 4 $1.50", "10 5 $2,000.00", "eggs 3"}));
+  EXPECT_EQ(view_.messages, Lines{"Error in record: 10 x 5"});
+  EXPECT_EQ(engine_.State().PayoutFileName, file.string());
+  EXPECT_EQ(view_.fileLabel, "mixed.pay");
+
+  // Variants that make no sense for the setup change nothing.
+  view_.editor = {"10 6 3", "combination-of 15"};
+  view_.messages.clear();
+  EXPECT_FALSE(UseBtnClick(engine_));
+  ExpectPayouts({{10, 4, 1.5L}, {10, 5, 2000}});
+  EXPECT_EQ(view_.editor, (Lines{"10 6 3", "combination-of 15"}));
+  EXPECT_EQ(view_.messages,
+            Lines{"Cannot use the pay table: combination-of 15 is above the 10 spots played"});
+}
+
+// The label names the file Save writes, and Save asks before it writes
+// over records that the load of that file could not read.
+TEST_F(PayTableFiles, SaveAsksBeforeDroppingTheRecordsALoadCouldNotRead) {
+  const fs::path edited = folder_ / "edited.pay";
+  view_.editor = {"1 1 $1.00"};
+  view_.saveAnswer = edited.string();
+  SaveAsBtnClick(engine_);
+  ASSERT_EQ(view_.fileLabel, "edited.pay");
+
+  const fs::path bad = folder_ / "bad.pay";
+  const std::string badText = "10 5 2\r\n10 6 abc\r\n10 x 5\r\n10 7 150\r\n";
+  WriteFile(bad, badText);
+  EXPECT_TRUE(LoadPayTable(engine_, bad.string()).Loaded());
+  EXPECT_EQ(view_.fileLabel, "bad.pay");
+  EXPECT_EQ(view_.editor, (Lines{"10 5 $2.00", "10 7 $150.00"}));
+
+  SaveBtnClick(engine_);
+  const std::string question = "The pay table was loaded from \"" + bad.string() +
+                               "\" with records that could not be read; saving writes only what "
+                               "was read, and those records are lost. Save anyway?";
+  EXPECT_EQ(view_.questions, Lines{question});
+  EXPECT_EQ(ReadFile(bad), badText);
+  EXPECT_EQ(ReadFile(edited), "1 1 $1.00\r\n");
+
+  view_.answerYes = true;
+  SaveBtnClick(engine_);
+  EXPECT_EQ(ReadFile(bad), "10 5 $2.00\r\n10 7 $150.00\r\n");
+  // What is saved is what the editor holds: no more question.
+  SaveBtnClick(engine_);
+  EXPECT_EQ(view_.questions.size(), 2u);
+
+  // A file read whole asks nothing.
+  EXPECT_TRUE(LoadPayTable(engine_, edited.string()).Loaded());
+  SaveBtnClick(engine_);
+  EXPECT_EQ(view_.questions.size(), 2u);
+  EXPECT_TRUE(view_.messages.empty());
 }
 
 TEST_F(PayTableFiles, SaveWritesTheEditorUnchangedAndKeepsPermissions) {

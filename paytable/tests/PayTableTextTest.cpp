@@ -29,8 +29,8 @@ const LineCase kLineCases[] = {
     // Empty lines and comments.
     {"", Kind::Skipped},
     {",,,", Kind::Skipped},
-    {";3 2 1", Kind::Skipped},
-    {",;3 2 1", Kind::Skipped},
+    {";3 2 1", Kind::Comment},
+    {",;3 2 1", Kind::Comment},
     {"   ", Kind::Bad},
     {"$", Kind::Bad},
     {" ;3 2 1", Kind::Bad},
@@ -43,7 +43,7 @@ const LineCase kLineCases[] = {
     {"3\t2 1.5", Kind::Bad},
     {"\t3 \t2 \x01" "1.5\t", Kind::Record, 3, 2, 1.5L},
     {"3 2\x01 1.5", Kind::Bad},
-    {"3 2 1.5\t4", Kind::Record, 3, 2, 0},
+    {"3 2 1.5\t4", Kind::Bad},
     {"3 2 1.5 and more", Kind::Record, 3, 2, 1.5L},
     {std::string("\0 2 1", 5), Kind::Bad},
     // Counts: decimal, in 0 .. 20.
@@ -63,32 +63,44 @@ const LineCase kLineCases[] = {
     {"4294967299 1 1", Kind::Bad},
     {"99999999999999999999999 1 1", Kind::Bad},
     {"00000000000000000000003 1 1", Kind::Record, 3, 1, 1},
-    // Payouts: money marks go, anything the float conversion rejects is 0.
-    {"2 1 ($5.00)", Kind::Record, 2, 1, 0},
+    // Payouts: money marks go, anything else that is not a number is a bad
+    // record, and so is a number beyond 1e15 either way.
+    {"2 1 ($5.00)", Kind::Bad},
     {"2 1 -5", Kind::Record, 2, 1, -5},
-    {"2 1 \xc2\xa3" "12.50", Kind::Record, 2, 1, 0},
+    {"2 1 \xc2\xa3" "12.50", Kind::Bad},
     {"2 1 12.50 \xc2\xa3", Kind::Record, 2, 1, 12.5L},
     {"2 1 12,50", Kind::Record, 2, 1, 1250},
     {"2 1 12.5", Kind::Record, 2, 1, 12.5L},
     {"2 1 $1,234.50", Kind::Record, 2, 1, 1234.5L},
     {"2 1 $-1,234.50", Kind::Record, 2, 1, -1234.5L},
-    {"2 1 $1.5E20", Kind::Record, 2, 1, 1.5e20L},
+    {"2 1 $1.5E14", Kind::Record, 2, 1, 1.5e14L},
     {"2 1 1.234,56 \xe2\x82\xac", Kind::Record, 2, 1, 1.23456L},
-    {"2 1 R$ 2,50", Kind::Record, 2, 1, 0},
-    {"2 1 1\xe2\x80\xaf" "234,50 \xe2\x82\xac", Kind::Record, 2, 1, 0},
+    {"2 1 R$ 2,50", Kind::Bad},
+    {"2 1 1\xe2\x80\xaf" "234,50 \xe2\x82\xac", Kind::Bad},
     {"2 1 1e3", Kind::Record, 2, 1, 1000},
     {"2 1 2.5E-1", Kind::Record, 2, 1, 0.25L},
     {"2 1 .5", Kind::Record, 2, 1, 0.5L},
     {"2 1 5.", Kind::Record, 2, 1, 5},
     {"2 1 +7", Kind::Record, 2, 1, 7},
-    {"2 1 .", Kind::Record, 2, 1, 0},
-    {"2 1 1e", Kind::Record, 2, 1, 0},
-    {"2 1 1.5.", Kind::Record, 2, 1, 0},
-    {"2 1 inf", Kind::Record, 2, 1, 0},
-    {"2 1 nan", Kind::Record, 2, 1, 0},
-    {"2 1 0x1p3", Kind::Record, 2, 1, 0},
-    {"2 1 1e99999", Kind::Record, 2, 1, 0},
-    {"2 1 1e4000", Kind::Record, 2, 1, 1e4000L},
+    {"2 1 .", Kind::Bad},
+    {"2 1 1e", Kind::Bad},
+    {"2 1 1.5.", Kind::Bad},
+    {"2 1 inf", Kind::Bad},
+    {"2 1 nan", Kind::Bad},
+    {"2 1 0x1p3", Kind::Bad},
+    {"2 1 1e15", Kind::Record, 2, 1, 1e15L},
+    {"2 1 -1,000,000,000,000,000", Kind::Record, 2, 1, -1e15L},
+    {"2 1 1000000000000000.01", Kind::Bad},
+    {"2 1 1e308", Kind::Bad},
+    {"2 1 1e4000", Kind::Bad},
+    {"2 1 1.19e4932", Kind::Bad},
+    {"2 1 1e99999", Kind::Bad},
+    {"2 1 10000e-99999999999999999999999", Kind::Record, 2, 1, 0},
+    {"2 1 0e99999", Kind::Record, 2, 1, 0},
+    // Too small for extended: 0; within it, as written.
+    {"2 1 1e-5000", Kind::Record, 2, 1, 0},
+    {"2 1 0.00001e-4940", Kind::Record, 2, 1, 0},
+    {"2 1 1e-4000", Kind::Record, 2, 1, 1e-4000L},
 };
 
 // The C library's locales that the program may run under; those not
@@ -175,49 +187,73 @@ TEST(PayTableLine, VariantRecordsReadTheirExactFieldsInEveryLocale) {
   });
 }
 
-// Variants written as records and read back, with numbers that have no short
+// Variant records written and read back, with numbers that have no short
 // exact decimal form.
-TEST(VariantRecordLines, ReadBackToTheSameVariants) {
-  PayVariants v;
-  v.Multipliers = {{1, 34}, {1.975L, 32}, {0.1L, 5}, {1e20L, 1}};
-  v.MultiplierCost = 1.0L / 3;
-  v.Unmultiplied[10][10] = true;
-  v.Unmultiplied[0][0] = true;
-  v.Bonus = BallBonus{BonusBall::First, 8};
-  v.Eggs = 3;
-  v.EggFactors = {{3, 10}, {0, 0.5L}};
-  v.Progressive = Jackpot{{6, 6}, 4623.87L};
-  v.CombinationOf = 15;
-  const std::vector<std::string> lines = VariantRecordLines(v);
-  EXPECT_EQ(lines.front(), "multiplier 1 34");
-  EXPECT_EQ(lines[1], "multiplier 1.975 32");
-  EXPECT_EQ(lines.back(), "combination-of 15");
+TEST(VariantRecordLine, ReadsBackToTheSameRecord) {
+  const VariantRecord records[] = {
+      MultiplierEntry{1.975L, 32}, MultiplierEntry{1e15L, 1},   MultiplierCostRecord{1.0L / 3},
+      NoMultiplierRecord{{10, 10}}, BallBonus{BonusBall::First, 8}, BallBonus{BonusBall::Last, 0.1L},
+      EggsRecord{0},               EggFactorRecord{3, 10},      Jackpot{{6, 6}, 4623.87L},
+      CombinationRecord{15},
+  };
+  EXPECT_EQ(VariantRecordLine(records[0]), "multiplier 1.975 32");
+  EXPECT_EQ(VariantRecordLine(records[4]), "ball-bonus first 8");
+  EXPECT_EQ(VariantRecordLine(records[9]), "combination-of 15");
   InEveryLocale([&] {
-    PayVariants read;
-    for (const std::string& line : lines) {
+    for (const VariantRecord& record : records) {
+      const std::string line = VariantRecordLine(record);
       const PayTableLine parsed = ParsePayTableLine(line);
       ASSERT_EQ(parsed.Kind, Kind::Variant) << line;
-      AddVariantRecord(read, parsed.Variant);
+      EXPECT_TRUE(parsed.Variant == record) << line;
     }
-    EXPECT_TRUE(read == v);
   });
-  EXPECT_TRUE(VariantRecordLines(PayVariants{}).empty());
 }
 
-TEST(ParseFloatOr, ReadsAPointAsTheDecimalPointInEveryLocale) {
+// A bad record whose fault lies in one number says which and why.
+TEST(PayTableLine, NumbersThatCannotBeHeldAreBadWithTheirReason) {
+  const std::string beyond = " is beyond the limit of 1e15 either way";
+  const struct {
+    std::string line;
+    std::string problem;
+  } cases[] = {
+      {"10 6 abc", "abc is not a number"},
+      {"10 6 ($5.00)", "( is not a number"},
+      {"10 5 1e4000", "1e4000" + beyond},
+      {"10 5 $-2,000,000,000,000,000", "-2000000000000000" + beyond},
+      {"10 5 1.19e4932", "1.19e4932" + beyond},
+      {"10 5 " + std::string(50, '9'), std::string(40, '9') + "..." + beyond},
+      {"multiplier 1e4000 1", "1e4000" + beyond},
+      {"multiplier x 1e4000", "x is not a number"},
+      {"multiplier-cost 1e4000", "1e4000" + beyond},
+      {"ball-bonus last 1e16", "1e16" + beyond},
+      {"egg-multiplier 2 1e16", "1e16" + beyond},
+      {"jackpot 6 6 1e4000", "1e4000" + beyond},
+      // Faults of other kinds are not named.
+      {"10 x 5", ""},
+      {"multiplier 2", ""},
+      {"multiplier 2 3.5", ""},
+  };
+  for (const auto& c : cases) {
+    const PayTableLine parsed = ParsePayTableLine(c.line);
+    EXPECT_EQ(parsed.Kind, Kind::Bad) << c.line;
+    EXPECT_EQ(parsed.Problem, c.problem) << c.line;
+  }
+}
+
+TEST(ParseFloat, ReadsAPointAsTheDecimalPointInEveryLocale) {
   InEveryLocale([] {
-    EXPECT_EQ(ParseFloatOr("\t 1.5 \x1f", 7), 1.5L);
-    EXPECT_EQ(ParseFloatOr("-2.5e2", 7), -250);
-    EXPECT_EQ(ParseFloatOr("1,5", 7), 7);
-    EXPECT_EQ(ParseFloatOr("", 7), 7);
-    EXPECT_EQ(ParseFloatOr("1 5", 7), 7);
+    EXPECT_EQ(ParseFloat("\t 1.5 \x1f").value_or(7), 1.5L);
+    EXPECT_EQ(ParseFloat("-2.5e2").value_or(7), -250);
+    EXPECT_EQ(ParseFloat("1,5").value_or(7), 7);
+    EXPECT_EQ(ParseFloat("").value_or(7), 7);
+    EXPECT_EQ(ParseFloat("1 5").value_or(7), 7);
   });
 }
 
-TEST(ParseFloatOr, IsExactOnLongDigitStrings) {
+TEST(ParseFloat, IsExactOnLongDigitStrings) {
   // 0.1 written with 60 digits: the nearest extended to 1/10 all the same.
   const std::string longTenth = "0.1" + std::string(58, '0');
-  EXPECT_EQ(ParseFloatOr(longTenth, 0), 0.1L);
+  EXPECT_EQ(ParseFloat(longTenth).value_or(0), 0.1L);
 }
 
 TEST(ReadableText, KeepsValidUtf8AndTakesOtherBytesAsLatin1) {

@@ -9,14 +9,18 @@
 namespace quindo {
 
 // A view that keeps the pay table editor's lines, the messages shown and the
-// file label, answers the file dialogs from a script and records the
-// options they were asked with.
+// file label, answers the file dialogs and questions from a script and
+// records what they were asked.
 class RecordingView : public HeadlessView {
  public:
   void ClearPayTableEditor() override { editor.clear(); }
   void AppendPayTableLine(const std::string& line) override { editor.push_back(line); }
   std::vector<std::string> PayTableLines() const override { return editor; }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  bool AskYesNo(const std::string& question) override {
+    questions.push_back(question);
+    return answerYes;
+  }
   void SetLabelText(ViewLabel label, const std::string& text) override {
     if (label == ViewLabel::FileLbl) fileLabel = text;
   }
@@ -31,7 +35,9 @@ class RecordingView : public HeadlessView {
 
   std::vector<std::string> editor;
   std::vector<std::string> messages;
-  std::string fileLabel = "FileLbl";
+  std::vector<std::string> questions;
+  bool answerYes = false;
+  std::string fileLabel;
   std::optional<std::string> openAnswer;
   std::optional<std::string> saveAnswer;
   std::optional<FileDialogOptions> openOptions;

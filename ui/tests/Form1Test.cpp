@@ -374,7 +374,7 @@ class Form1Test : public QObject {
       setupLocked = !C().PoolEdit->isEnabled() && !C().StringGrid1->isEnabled() &&
                     !C().RandomFill->isEnabled() && !C().Play1Btn->isEnabled() &&
                     !C().ClearBtn->isEnabled() && !C().KenoSetupBtn->isEnabled() &&
-                    !C().LoadBtn->isEnabled();
+                    !C().LoadBtn->isEnabled() && !C().UseBtn->isEnabled();
       progress = C().RunProgress->text();
       if (byEscape) {
         QTest::keyClick(form_.get(), Qt::Key_Escape);
@@ -441,7 +441,8 @@ class Form1Test : public QObject {
     QVERIFY(desktop_->openRequests[0].Filter.startsWith(QStringLiteral("Payout files (*.pay)")));
 
     QCOMPARE(C().Payoutfile->TextLines(),
-             QStringList({QStringLiteral("10 5 $1.77"), QStringLiteral("10 10 $14,852.85")}));
+             QStringList({QStringLiteral("; pay table for 10 spots, two winning catches"),
+                          QStringLiteral("10 5 $1.77"), QStringLiteral("10 10 $14,852.85")}));
     QCOMPARE(double(State().PayTable[10][5].Payout), 1.77);
     QCOMPARE(double(State().PayTable[10][0].Payout), 0.0);
     QCOMPARE(desktop_->messages.size(), 1);  // the line of blanks is a bad record
@@ -462,7 +463,7 @@ class Form1Test : public QObject {
     QCOMPARE(C().FileLbl->text(), QStringLiteral("mine.pay"));
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("10 5 $1.77\r\n10 10 $14,852.85\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("; pay table for 10 spots, two winning catches\r\n10 5 $1.77\r\n10 10 $14,852.85\r\n"));
   }
 
   void loadStartsInTheExamplesFolderWhereThereIsOne() {

@@ -215,7 +215,8 @@ class LocaleWindowTest : public QObject {
     QCOMPARE(GridText(C().Payoutgrid, 5, 3), QString::fromUtf8(expected_->LoadedPayouts[0]));
     QCOMPARE(GridText(C().Payoutgrid, 10, 3), QString::fromUtf8(expected_->LoadedPayouts[1]));
     QCOMPARE(C().Payoutfile->TextLines(),
-             QStringList({QStringLiteral("10 5 $1.77"), QStringLiteral("10 10 $14,852.85")}));
+             QStringList({QStringLiteral("; pay table for 10 spots, two winning catches"),
+                          QStringLiteral("10 5 $1.77"), QStringLiteral("10 10 $14,852.85")}));
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -223,7 +224,7 @@ class LocaleWindowTest : public QObject {
     desktop_->saveAnswers.push_back(saved);
     ClickTab(kPayTable);
     QTest::mouseClick(C().SaveAsBtn, Qt::LeftButton);
-    QCOMPARE(FileBytes(saved), QByteArray("10 5 $1.77\r\n10 10 $14,852.85\r\n"));
+    QCOMPARE(FileBytes(saved), QByteArray("; pay table for 10 spots, two winning catches\r\n10 5 $1.77\r\n10 10 $14,852.85\r\n"));
   }
 
   // Money on the Sessions page is typed and shown as the locale writes it;

@@ -10,8 +10,9 @@
 namespace quindo {
 
 // A desktop that never blocks: file dialogs take the answers queued in
-// advance (an empty answer, or none left, cancels), messages, beeps and opened addresses
-// are recorded.
+// advance (an empty answer, or none left, cancels), questions too (none
+// left answers No), messages, questions, beeps and opened addresses are
+// recorded.
 class ScriptedDesktop : public quindo::ui::Desktop {
  public:
   std::deque<QString> openAnswers;
@@ -19,10 +20,19 @@ class ScriptedDesktop : public quindo::ui::Desktop {
   std::vector<quindo::ui::FileRequest> openRequests;
   std::vector<quindo::ui::FileRequest> saveRequests;
   QStringList messages;
+  std::deque<bool> questionAnswers;
+  QStringList questions;
   std::vector<QUrl> openedUrls;
   int beeps = 0;
 
   void Message(QWidget*, const QString& text) override { messages.append(text); }
+  bool Question(QWidget*, const QString& text) override {
+    questions.append(text);
+    if (questionAnswers.empty()) return false;
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+  }
   std::optional<QString> FileToOpen(QWidget*, const quindo::ui::FileRequest& request) override {
     openRequests.push_back(request);
     return Take(openAnswers);
