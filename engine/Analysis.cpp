@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Significance.h"
 #include "engine/Translate.h"
@@ -123,6 +124,14 @@ extended RoundMeterAbove(extended x) {
 
 constexpr std::int32_t kMeterChartSteps = 20;
 
+// A return within a few units in the last place of 1 is 1: a table built to
+// break even sums its rows to a rounding residue off 1 (two units at most over
+// the setups tried), which would show as a house edge of -1e-19.
+extended BreakEvenSnapped(extended ret) {
+  constexpr extended kResidue = 16 * std::numeric_limits<extended>::epsilon();
+  return std::fabs(ret - 1) <= kResidue ? extended{1} : ret;
+}
+
 JackpotFigures JackpotFiguresOf(const GameState& state, extended cost) {
   JackpotFigures figures;
   figures.Meter = state.Variants.Progressive->Meter;
@@ -163,55 +172,55 @@ std::string Times(extended factor, const FormatSettings& format) {
   return "\u00d7" + ShortNumber(factor, format);
 }
 
-std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format) {
+std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format, Audience audience) {
   if (jackpot.BreakEvenMeter) return FormatNumber(*jackpot.BreakEvenMeter, 2, format);
-  return jackpot.ReturnWithoutMeter >= 1 ? Tr(QT_TRANSLATE_NOOP("Analysis", "none, the return is 100% or more at any meter"))
-                                         : Tr(QT_TRANSLATE_NOOP("Analysis", "none, the meter does not raise the return"));
+  return jackpot.ReturnWithoutMeter >= 1 ? Tr(QT_TRANSLATE_NOOP("Analysis", "none, the return is 100% or more at any meter"), audience)
+                                         : Tr(QT_TRANSLATE_NOOP("Analysis", "none, the meter does not raise the return"), audience);
 }
 
-std::string MultiplierClause(const PayVariants& v, const FormatSettings& format) {
+std::string MultiplierClause(const PayVariants& v, const FormatSettings& format, Audience audience) {
   const extended extra = MultiplierExtraCost(v);
   const std::string mean = ShortNumber(MultiplierMoments(v).Mean, format);
   const bool perBet = v.CombinationOf > 0;
   std::string clause =
-      extra == 0    ? Tr(QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs nothing extra"), {mean})
+      extra == 0    ? Tr(QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs nothing extra"), audience, {mean})
       : extra == 1  ? Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet per bet")
                                             : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet"),
-                         {mean, ShortNumber(extra, format)})
+                         audience, {mean, ShortNumber(extra, format)})
                     : Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets per bet")
                                             : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets"),
-                         {mean, ShortNumber(extra, format)});
+                         audience, {mean, ShortNumber(extra, format)});
   std::int32_t cells = 0;
   for (const auto& row : v.Unmultiplied) cells += static_cast<std::int32_t>(std::count(row.begin(), row.end(), true));
   if (cells > 0) {
-    clause += Tr(cells == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 cell not multiplied") : QT_TRANSLATE_NOOP("Analysis", ", %1 cells not multiplied"),
+    clause += Tr(cells == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 cell not multiplied") : QT_TRANSLATE_NOOP("Analysis", ", %1 cells not multiplied"), audience,
                  {FormatInteger(cells)});
   }
   return clause;
 }
 
-std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format) {
+std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format, Audience audience) {
   const bool last = bonus.Ball == BonusBall::Last;
   return Tr(last ? QT_TRANSLATE_NOOP("Analysis", "Last-ball bonus: %1 when the last ball drawn is a catch")
                  : QT_TRANSLATE_NOOP("Analysis", "First-ball bonus: %1 when the first ball drawn is a catch"),
-            {Times(bonus.Factor, format)});
+            audience, {Times(bonus.Factor, format)});
 }
 
-std::string EggClause(const PayVariants& v, const FormatSettings& format) {
-  std::string clause = Tr(QT_TRANSLATE_NOOP("Analysis", "Eggs: %1 among the numbers not picked"), {FormatInteger(v.Eggs)});
+std::string EggClause(const PayVariants& v, const FormatSettings& format, Audience audience) {
+  std::string clause = Tr(QT_TRANSLATE_NOOP("Analysis", "Eggs: %1 among the numbers not picked"), audience, {FormatInteger(v.Eggs)});
   std::string factors;
   for (const auto& [drawn, factor] : v.EggFactors) {
     if (factor == 1) continue;
-    factors += Tr(drawn == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 is drawn") : QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 are drawn"),
+    factors += Tr(drawn == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 is drawn") : QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 are drawn"), audience,
                   {Times(factor, format), FormatInteger(drawn)});
   }
   return clause + factors;
 }
 
-std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format) {
+std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format, Audience audience) {
   return Tr(QT_TRANSLATE_NOOP("Analysis", "Progressive jackpot: %1 of %2 pays the meter, %3 per bet; break-even meter %4"),
-            {FormatInteger(jackpot.Cell.Catches), FormatInteger(jackpot.Cell.Spots),
-             FormatNumber(jackpot.Meter, 2, format), BreakEvenText(jackpot, format)});
+            audience, {FormatInteger(jackpot.Cell.Catches), FormatInteger(jackpot.Cell.Spots),
+             FormatNumber(jackpot.Meter, 2, format), BreakEvenText(jackpot, format, audience)});
 }
 
 }  // namespace
@@ -236,7 +245,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   }
   const extended expected = ExpectedPrize(state, prizes);
   summary.Cost = BetsPerGame(state.Variants, state.SpotCount);
-  summary.Return = expected / summary.Cost;
+  summary.Return = BreakEvenSnapped(expected / summary.Cost);
   // The spread about the mean, not E[v^2] - mean^2, which can cancel to a
   // negative rounding residue; the spread of the factors given the catches
   // (0 for a plain table) is added to it.
@@ -276,22 +285,22 @@ std::vector<std::string> SummaryLines(const PayTableSummary& summary,
   };
   if (summary.Cost != 1) lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Cost per game: %1"), {Bets(summary.Cost, settings)}));
   if (summary.Jackpot) {
-    lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Break-even jackpot: %1"), {BreakEvenText(*summary.Jackpot, settings)}));
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Break-even jackpot: %1"), {BreakEvenText(*summary.Jackpot, settings, Audience::User)}));
   }
   return lines;
 }
 
 std::string VariantLine(const GameState& state, const PayTableSummary& summary,
-                        const FormatSettings& format) {
+                        const FormatSettings& format, Audience audience) {
   const PayVariants& v = state.Variants;
   std::vector<std::string> clauses;
-  if (!v.Multipliers.empty()) clauses.push_back(MultiplierClause(v, format));
-  if (v.Bonus) clauses.push_back(BallBonusClause(*v.Bonus, format));
-  if (v.Eggs > 0) clauses.push_back(EggClause(v, format));
-  if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format));
+  if (!v.Multipliers.empty()) clauses.push_back(MultiplierClause(v, format, audience));
+  if (v.Bonus) clauses.push_back(BallBonusClause(*v.Bonus, format, audience));
+  if (v.Eggs > 0) clauses.push_back(EggClause(v, format, audience));
+  if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format, audience));
   if (v.CombinationOf > 0) {
     clauses.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Combination bet: %1 bets on %2 of the %3 numbers"),
-                         {FormatInteger(TicketBets(v, state.SpotCount)), FormatInteger(v.CombinationOf),
+                         audience, {FormatInteger(TicketBets(v, state.SpotCount)), FormatInteger(v.CombinationOf),
                           FormatInteger(state.SpotCount)}));
   }
   std::string line;

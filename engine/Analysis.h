@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Library/Extended.h"
+#include "engine/Audience.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
@@ -78,7 +79,8 @@ struct PayTableSummary {
   // The grid's expected-value total, summed in row order from 0.
   extended TotalExpectedValue = 0;
   // Expected payout per 1 staked, summed in row order from 0: the expected
-  // prize of a game over Cost.
+  // prize of a game over Cost; exactly 1 within a few units in the last
+  // place of it, so that a break-even table's house edge is exactly 0.
   extended Return = 0;
   // 1 - Return.
   extended HouseEdge = 0;
@@ -116,6 +118,6 @@ std::vector<std::string> SummaryLines(const PayTableSummary& summary,
 // each joined by "; ", such as "Multiplier: E[M] = 1.975, costs 1 extra
 // bet"; empty for a plain table. summary is AnalyzePayTable(state).
 std::string VariantLine(const GameState& state, const PayTableSummary& summary,
-                        const FormatSettings& format);
+                        const FormatSettings& format, Audience audience = Audience::User);
 
 }  // namespace quindo

@@ -64,6 +64,7 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
   report.Observed = ObservedCatches(state);
   report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);
   report.VariantLine = VariantLine(state, report.Summary, format);
+  report.DataVariantLine = VariantLine(state, report.Summary, FormatSettings::UsEnglish(), Audience::DataFile);
   report.Exact = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
   report.Fit = TestRunAgainstOdds(state, format);
   report.Format = format;

@@ -68,6 +68,8 @@ struct ResultsReport {
   // VariantLine: the active variants, for the line above the grid; empty
   // for a plain table.
   std::string VariantLine;
+  // The same line for data files: English, plain numbers.
+  std::string DataVariantLine;
   // The statistics against Exact (TestRunAgainstOdds).
   GoodnessOfFit Fit;
   // The settings the texts of the report are written in.

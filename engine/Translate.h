@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/Hooks.h"
+#include "engine/Audience.h"
 
 // The engine's fixed texts, marked for Qt's lupdate (which reads the sources
 // as text) with the context they are translated in:
@@ -12,3 +13,13 @@
 #error "engine/Translate.h is for sources built without Qt"
 #endif
 #define QT_TRANSLATE_NOOP(context, text) (::quindo::TrText{context, text})
+
+namespace quindo {
+
+// The text in the audience's language: translated for the user, the
+// source's English for a data file.
+inline std::string Tr(TrText text, Audience audience, std::initializer_list<std::string> args = {}) {
+  return audience == Audience::User ? Tr(text, args) : FillPlaces(text.Text, args);
+}
+
+}  // namespace quindo

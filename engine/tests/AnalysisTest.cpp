@@ -154,6 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SetupCase{20, 15, 10, {}}, SetupCase{20, 20, 10, {}},
                     SetupCase{80, 5, 10, {0, 0, 0, 1, 10, 100, 7, 7, 7, 7, 7}}));
 
+// The default table breaks even wherever every catch count can occur; its
+// rows sum to a residue of one or two units in the last place off 1 in these
+// setups, which must not show as a house edge of -1e-19.
+TEST(AnalysisTest, BreakEvenTableHasNoHouseEdge) {
+  const int setups[][3] = {{80, 20, 10}, {20, 7, 6}, {34, 13, 11}, {62, 25, 20}, {100, 50, 20}};
+  for (const auto& [pool, draw, spots] : setups) {
+    const SetUpEngine setUp(pool, draw, spots);
+    const PayTableSummary s = AnalyzePayTable(setUp.engine.State());
+    EXPECT_EQ(s.Return, 1) << pool << "/" << draw << "/" << spots;
+    EXPECT_EQ(s.HouseEdge, 0) << pool << "/" << draw << "/" << spots;
+  }
+}
+
 // Pool 20, draw 20: every game catches all 10 spots and pays that payout,
 // although the grid's probabilities add up to 3.338 and its expected values
 // to 1.
