@@ -129,6 +129,7 @@ void SessionsPage::Simulate() {
   }
   if (run.End == KenoEngine::RunEnd::MissingSpots) return;
   tally_ = std::move(run.Tally);
+  sessionsWanted_ = options.Sessions;
   ShowReport();
 }
 
@@ -239,7 +240,7 @@ void SessionsPage::ShowReport() {
   SessionAnalysis unknown;
   unknown.Error = QCoreApplication::translate("Sessions", "they are being worked out").toStdString();
   report_ = BuildSessionReport(engine_.State(), *analysed_, ExactCurrent() ? exact_ : unknown,
-                               tally_ ? &*tally_ : nullptr, engine_.Format());
+                               tally_ ? &*tally_ : nullptr, engine_.Format(), tally_ ? sessionsWanted_ : 0);
   ShowTable();
   ShowCharts();
 }
@@ -254,8 +255,10 @@ void SessionsPage::ShowTable() {
     SetCell(grid, row, 2, Text(figure.ObservedText));
     SetCell(grid, row, 3, Text(IntervalText(figure)));
   }
-  // A simulation's sentence says why the exact figures are missing, if they are.
+  // A simulation's sentence says why the exact figures are missing, if they
+  // are; a stopped one says first how far it came.
   std::string note = report_.Verdict;
+  if (!report_.StopNote.empty()) note = report_.StopNote + (note.empty() ? "" : " ") + note;
   if (!ExactCurrent()) {
     note = QCoreApplication::translate("Sessions", kWorkingNote).toStdString();
   } else if (note.empty() && !report_.ExactError.empty()) {

@@ -113,6 +113,8 @@ class SessionsPage {
   SessionAnalysis exact_;
   std::optional<Subject> exactOf_;
   std::optional<SessionTally> tally_;
+  // The sessions the simulation of tally_ was asked for.
+  std::int64_t sessionsWanted_ = 0;
   SessionReport report_;
   // The thread at work, what it works out and where it puts it.
   std::unique_ptr<QThread> worker_;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Library/Hooks.h"
 #include "engine/ResultsCsv.h"
+#include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/ThreeSpotsState.h"
 
 namespace quindo {
@@ -25,16 +25,6 @@ std::vector<std::string> CsvLines(const std::string& csv) {
   }
   return lines;
 }
-
-// Translates every text into a marked one while it lives.
-struct MarkedTranslation {
-  MarkedTranslation() {
-    SetTranslateHook([](const char*, const char* text) { return std::string("[pt] ") + text; });
-  }
-  ~MarkedTranslation() { SetTranslateHook({}); }
-  MarkedTranslation(const MarkedTranslation&) = delete;
-  MarkedTranslation& operator=(const MarkedTranslation&) = delete;
-};
 
 // 11,400 games in the exact proportions 120 : 450 : 450 : 120 of
 // C(10, k) C(10, 3 - k) among C(20, 3) = 1140, written under German

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/SessionFixture.h"
 
 namespace quindo {
@@ -177,6 +178,37 @@ TEST(SessionReport, CsvHoldsEveryPartOfTheReport) {
   EXPECT_FALSE(q05.Low);
   ASSERT_TRUE(q05.High);
   EXPECT_EQ(IntervalText(q05), "up to " + q05.HighText);
+}
+
+// A simulation that a Stop ended after 59 of 1,000 sessions, under German
+// settings and a translation: the page's sentences say how far it came in
+// the user's language, the csv is a data file in English with plain numbers.
+TEST(SessionReport, AStoppedSimulationSaysSoAndItsCsvStaysEnglish) {
+  SessionEngine h(80, 20, 10, kKeno10Payouts);
+  const SessionTally tally = h.Simulate(kKenoSession, 59, true);
+  const SessionReport english = BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession),
+                                                   &tally, FormatSettings::UsEnglish(), 1'000);
+  const MarkedTranslation translation;
+  const SessionReport report = BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession),
+                                                  &tally, FormatSettings::German(), 1'000);
+  EXPECT_EQ(report.SessionsWanted, 1'000);
+  EXPECT_EQ(report.StopNote, "[pt] The simulation was stopped after 59 of 1.000 sessions; the figures are those of "
+                             "the sessions it finished.");
+  EXPECT_NE(report.Verdict.find("[pt] The simulation"), std::string::npos) << report.Verdict;
+  EXPECT_NE(report.Verdict.find("0,50%"), std::string::npos) << report.Verdict;
+  const std::vector<std::string> lines = CsvLines(SessionCsv(report));
+  EXPECT_EQ(lines[6], "Sessions simulated,59");
+  EXPECT_EQ(lines[7], "Sessions asked for,1000");
+  EXPECT_EQ(lines[10].rfind("Probability of ruin,", 0), 0u) << lines[10];
+  EXPECT_EQ(lines[20].rfind("Probability of catching 10 of 10 at least once,", 0), 0u) << lines[20];
+  EXPECT_EQ(lines[22], "Verdict,\"" + english.Verdict + "\"");
+  for (const std::string& line : lines) EXPECT_EQ(line.find("[pt]"), std::string::npos) << line;
+
+  // Sessions that ran to the end say nothing of a stop.
+  EXPECT_EQ(BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession), &tally,
+                               FormatSettings::German(), 59)
+                .StopNote,
+            "");
 }
 
 }  // namespace

@@ -401,8 +401,14 @@ class SessionsPageTest : public QObject {
     QVERIFY(!form_->Engine().RunInProgress());
     QVERIFY(Page().Tally().has_value());
     QVERIFY(Page().Tally()->Sessions < kMaxSessions);
-    // The page shows the sessions finished; the controls are back.
+    // The page shows the sessions finished, and says first that the
+    // simulation stopped and how far it came; the controls are back.
     QCOMPARE(Page().Report().Sessions, Page().Tally()->Sessions);
+    const QString finished =
+        Text(FormatNumber(static_cast<extended>(Page().Tally()->Sessions), 0, FormatSettings::UsEnglish()));
+    QVERIFY2(C().AgreementLbl->text().startsWith(
+                 QStringLiteral("The simulation was stopped after %1 of 100,000,000 sessions; ").arg(finished)),
+             qPrintable(C().AgreementLbl->text()));
     QVERIFY(C().SimulateBtn->isEnabled());
     QVERIFY(C().BankrollEdit->isEnabled());
     QVERIFY(C().Play1Btn->isEnabled());
