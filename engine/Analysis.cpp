@@ -28,6 +28,23 @@ std::string CatchRange(const GameState& state) {
   return Tr(possible.Most == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 catch") : QT_TRANSLATE_NOOP("Analysis", "%1 catches"), {FormatInteger(possible.Most)});
 }
 
+// The rows that cannot occur, as runs of catch counts: "0–9, 16–20";
+// empty where every catch count can occur.
+std::string ImpossibleCatchesText(const PayTableSummary& summary) {
+  std::string text;
+  const std::vector<PayoutRow>& rows = summary.Rows;
+  for (std::size_t first = 0; first < rows.size(); ++first) {
+    if (rows[first].CanOccur) continue;
+    std::size_t last = first;
+    while (last + 1 < rows.size() && !rows[last + 1].CanOccur) ++last;
+    if (!text.empty()) text += ", ";
+    text += FormatInteger(rows[first].Catches);
+    if (last != first) text += "\u2013" + FormatInteger(rows[last].Catches);
+    first = last;
+  }
+  return text;
+}
+
 // What a game pays given its catches.
 struct CatchPrize {
   // The ticket's prize before the factors.
@@ -236,7 +253,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
     const extended p = entries[k].Probability;
     const CatchPrize& prize = prizes[static_cast<std::size_t>(k)];
-    summary.Rows.push_back({k, p, 1 / p, prize.Prize.Total(), p * prize.Mean});
+    summary.Rows.push_back({k, p, 1 / p, prize.Prize.Total(), p * prize.Mean, possible.Contains(k)});
     summary.TotalProbability += p;
     summary.TotalExpectedValue += p * prize.Mean;
     chance.push_back(possible.Contains(k) ? p : 0);
@@ -266,12 +283,13 @@ extended ReturnAtMeter(const JackpotFigures& jackpot, extended meter) {
 
 std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
                                     const FormatSettings& format) {
-  const std::string gridTotal = FormatMoney(summary.TotalExpectedValue, format);
-  if (gridTotal == FormatMoney(summary.Return * summary.Cost, format)) return "";
-  return Tr(QT_TRANSLATE_NOOP("Analysis", "The grid's Expected Val. total (%1) also counts catches that cannot occur in this setup, "
-                              "to which its formula gives small probabilities; the return to player (%2) uses "
-                              "the exact odds, in which only %3 can occur."),
-            {gridTotal, Percent(summary.Return, format), CatchRange(state)});
+  const std::string rows = ImpossibleCatchesText(summary);
+  if (rows.empty()) return "";
+  return Tr(QT_TRANSLATE_NOOP("Analysis", "The rows of catches %1 cannot occur in this setup: the grid's formula still "
+                              "gives them probabilities, and its totals count them (probability %2, Expected Val. %3). "
+                              "No game has them: the return to player (%4) uses the exact odds, in which only %5 can occur."),
+            {rows, FormatFixed(summary.TotalProbability, 0, 3, format), FormatMoney(summary.TotalExpectedValue, format),
+             Percent(summary.Return, format), CatchRange(state)});
 }
 
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,

@@ -27,9 +27,10 @@ namespace quindo {
 // game's prize with its factors. For a plain table every figure is what it
 // was without variants: factors of 1, a cost of 1 bet.
 //
-// The rows and the probability total are the grid's, with the small non-zero
-// probabilities it gives catch counts that cannot occur in the setup (more
-// catches than numbers drawn, or more misses than numbers left undrawn). The
+// The rows and the probability total are the grid's, with the non-zero
+// probabilities its formula gives catch counts that cannot occur in the
+// setup (more catches than numbers drawn, or more misses than numbers left
+// undrawn; PayoutRow::CanOccur), which can be large. The
 // figures of a game (return, variance, hit frequency) count those catch
 // counts with probability 0, as games have them: the return equals the
 // grid's expected-value total whenever every catch count can occur, and
@@ -44,6 +45,10 @@ struct PayoutRow {
   extended Payout = 0;
   // Probability x Payout.
   extended ExpectedValue = 0;
+  // Whether a game of the setup can end with this catch count; where it
+  // cannot, the grid's formula still gives the row a probability, and not
+  // always a small one (up to 0.121 with pool 25, draw 15 and 20 spots).
+  bool CanOccur = true;
 };
 
 // The return as a function of a progressive jackpot's meter J: linear,
@@ -98,10 +103,10 @@ struct PayTableSummary {
 
 PayTableSummary AnalyzePayTable(const GameState& state);
 
-// Where the grid's expected-value total and the return to player are shown
-// together: empty when the two agree to the money's shown decimals, else one
-// sentence saying why they differ (catch counts that cannot occur in the
-// setup, which the grid counts and a game never has). summary is
+// Under the grid: empty where every catch count can occur, else what the
+// rows of the catch counts that cannot occur in the setup are (the grid's
+// formula gives them probabilities no game has, and its totals count them)
+// and that the return to player uses the exact odds. summary is
 // AnalyzePayTable(state).
 std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
                                     const FormatSettings& format);

@@ -115,9 +115,9 @@ TEST(ReportTest, NoteWhereTheGridTotalIsNotTheReturn) {
   const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
   EXPECT_EQ(report.Summary.Return, 0);
   EXPECT_EQ(report.GridTotalNote,
-            "The grid's Expected Val. total ($1.00) also counts catches that cannot occur in this "
-            "setup, to which its formula gives small probabilities; the return to player (0.00%) "
-            "uses the exact odds, in which only 1 catch can occur.");
+            "The rows of catches 0 cannot occur in this setup: the grid's formula still gives them "
+            "probabilities, and its totals count them (probability 1.000, Expected Val. $1.00). No game "
+            "has them: the return to player (0.00%) uses the exact odds, in which only 1 catch can occur.");
   EXPECT_EQ(report.Fit.Outcome, FitOutcome::SingleOutcome);
 }
 

@@ -545,7 +545,8 @@ class Form1Test : public QObject {
   }
 
   // Pool 20, draw 15, 10 spots: fewer than 5 catches cannot occur, yet the
-  // grid's formula gives them small probabilities and its total counts them.
+  // grid's formula gives them probabilities and its total counts them: those
+  // rows are greyed, with "cannot occur" in their tooltip and description.
   void gridNoteSaysWhyTheTotalsDiffer_data() {
     QTest::addColumn<int>("pool");
     QTest::addColumn<int>("draw");
@@ -569,8 +570,21 @@ class Form1Test : public QObject {
     const QString note = C().GridNoteLbl->text();
     QCOMPARE(!note.isEmpty(), noted);
     if (noted) {
-      QVERIFY2(note.startsWith(QStringLiteral("The grid's Expected Val. total ($1.00)")), qPrintable(note));
+      QVERIFY2(note.startsWith(QStringLiteral("The rows of catches 0\u20134 cannot occur")), qPrintable(note));
       QVERIFY2(note.contains(QStringLiteral("(54.55%)")), qPrintable(note));
+    }
+    const QTableWidget* grid = C().Payoutgrid;
+    const QColor grey = grid->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int k = 0; k <= 11; ++k) {
+      const bool impossible = noted && k < 5;
+      for (int col = 0; col < grid->columnCount(); ++col) {
+        const QTableWidgetItem* item = grid->item(k, col);
+        if (item == nullptr) continue;
+        QCOMPARE(item->foreground().color() == grey && item->data(Qt::ForegroundRole).isValid(), impossible);
+        QCOMPARE(item->toolTip().contains(QStringLiteral("cannot occur")), impossible);
+        QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("cannot occur")),
+                 impossible);
+      }
     }
   }
 
