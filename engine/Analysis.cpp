@@ -91,6 +91,47 @@ CatchPrize CatchPrizeOf(const GameState& state, std::int32_t k, const FactorMome
   return prize;
 }
 
+// The values each factor of a game can take given k catches: the
+// multiplied base M x A + U, the ball factor and the egg factor (the egg
+// factors of every count of eggs, which bounds those that can be drawn).
+std::vector<extended> BaseValues(const PayVariants& v, const TicketPrize& prize) {
+  if (v.Multipliers.empty()) return {prize.Total()};
+  std::vector<extended> values;
+  for (const MultiplierEntry& entry : v.Multipliers) values.push_back(entry.Value * prize.Multiplied + prize.Unmultiplied);
+  return values;
+}
+
+std::vector<extended> FactorValues(const PayVariants& v, std::int32_t k) {
+  std::vector<extended> ball{1};
+  if (v.Bonus && k > 0) ball.push_back(v.Bonus->Factor);
+  std::vector<extended> eggs{1};
+  if (v.Eggs > 0) {
+    eggs.clear();
+    for (std::int32_t drawn = 0; drawn <= v.Eggs; ++drawn) eggs.push_back(EggFactor(v, drawn));
+  }
+  std::vector<extended> factors;
+  for (const extended b : ball) {
+    for (const extended e : eggs) factors.push_back(b * e);
+  }
+  return factors;
+}
+
+// The smallest and largest prize of a game (SmallestPrize, LargestPrize).
+void BoundPrizes(const GameState& state, const std::vector<CatchPrize>& prizes, PayTableSummary& summary) {
+  const CatchSpan possible = PossibleCatchesOf(state);
+  bool first = true;
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    for (const extended base : BaseValues(state.Variants, prizes[static_cast<std::size_t>(k)].Prize)) {
+      for (const extended factor : FactorValues(state.Variants, k)) {
+        const extended prize = base * factor;
+        summary.SmallestPrize = first ? prize : std::min(summary.SmallestPrize, prize);
+        summary.LargestPrize = first ? prize : std::max(summary.LargestPrize, prize);
+        first = false;
+      }
+    }
+  }
+}
+
 std::vector<CatchPrize> CatchPrizes(const GameState& state) {
   const FactorMoments multiplier = MultiplierMoments(state.Variants);
   std::vector<CatchPrize> prizes;
@@ -273,6 +314,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   summary.Variance += spread;
   summary.HouseEdge = 1 - summary.Return;
   summary.StdDev = std::sqrt(summary.Variance);
+  BoundPrizes(state, prizes, summary);
   if (state.Variants.Progressive) summary.Jackpot = JackpotFiguresOf(state, summary.Cost);
   return summary;
 }

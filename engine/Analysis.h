@@ -97,6 +97,10 @@ struct PayTableSummary {
   extended HitFrequency = 0;
   // Bets a game costs (BetsPerGame): 1 for a plain table.
   extended Cost = 1;
+  // Bounds of a game's prize over the catch counts that can occur and
+  // every value of the factors: no game pays less or more.
+  extended SmallestPrize = 0;
+  extended LargestPrize = 0;
   // Of a pay table with a progressive jackpot.
   std::optional<JackpotFigures> Jackpot;
 };

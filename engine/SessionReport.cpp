@@ -83,19 +83,38 @@ struct Bounds {
   std::optional<extended> High;
 };
 
+// The values a figure's mean can take: those its sessions can end with.
+struct Range {
+  extended Low = 0;
+  extended High = 0;
+};
+
 // What the intervals of a tally need besides it: the exact standard
-// deviations, where known, in cents and games.
+// deviations, where known, in cents and games, and the largest final
+// bankroll a session can reach, in the report's units.
 struct IntervalContext {
   const SessionTally& tally;
   const SessionSetup& setup;
   std::optional<extended> exactSdFinal;
   std::optional<extended> exactSdGames;
+  extended largestFinal = 0;
 };
 
-Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extended z) {
+// The normal interval of a mean, kept within the range of the values: a
+// few sessions of a table with a rare large prize would otherwise give an
+// expected final bankroll below 0.
+Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extended z, Range range) {
   if (!sd) return {};
   const extended half = z * *sd / std::sqrt(n);
-  return {mean - half, mean + half};
+  return {std::clamp(mean - half, range.Low, range.High), std::clamp(mean + half, range.Low, range.High)};
+}
+
+// A session never bets more than it holds, so it ends with at least 0, and
+// at most with the bankroll and the top prize's gain in every game.
+extended LargestFinal(const GameState& state, const SessionSetup& setup) {
+  const std::int64_t topPay = SessionPays(state, setup.BetCents)[static_cast<std::size_t>(TopPrizeCatch(state))];
+  const std::int64_t gain = std::max<std::int64_t>(0, topPay - setup.BetCents);
+  return Units(static_cast<extended>(setup.BankrollCents) + static_cast<extended>(setup.Games) * static_cast<extended>(gain));
 }
 
 // The sample standard deviation of values with the given count, sum and
@@ -172,13 +191,14 @@ Bounds IntervalAt(Figure figure, const IntervalContext& c, extended confidence) 
     case Figure::ExpectedGames: {
       const std::optional<extended> sd = ScaleOfMean(
           c.exactSdGames, SampleSd(t.Sessions, static_cast<extended>(t.Games), static_cast<extended>(t.GamesSquared)));
-      return MeanBounds(ObservedValue(figure, t, c.setup), sd, n, z);
+      // Every session plays at least one game, as the bet is at most the bankroll.
+      return MeanBounds(ObservedValue(figure, t, c.setup), sd, n, z, {1, static_cast<extended>(c.setup.Games)});
     }
     case Figure::ExpectedFinal: {
       const std::optional<extended> cents =
           ScaleOfMean(c.exactSdFinal, SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares));
       if (!cents) return {};
-      return MeanBounds(ObservedValue(figure, t, c.setup), Units(*cents), n, z);
+      return MeanBounds(ObservedValue(figure, t, c.setup), Units(*cents), n, z, {0, c.largestFinal});
     }
     case Figure::MedianFinal: return QuantileBounds(t, 0.5L, confidence);
     case Figure::Q05Final: return QuantileBounds(t, 0.05L, confidence);
@@ -366,7 +386,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   if (simulated != nullptr) r.SessionsWanted = std::max(sessionsWanted, r.Sessions);
   std::optional<IntervalContext> context;
   if (played) {
-    context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt});
+    context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt, LargestFinal(state, setup)});
     if (exactKnown) {
       context->exactSdFinal = exact.Figures.SdFinal;
       context->exactSdGames = ExactSdOfGames(exact.Figures);

@@ -21,7 +21,9 @@
 // observed mean plus and minus 1.96 standard errors, from the larger of the
 // exact standard deviation (where known) and the sample's (a prize too
 // rare to turn up in most samples leaves the sample's far too small when
-// it does not, and skews the mean beyond the exact one when it does); for
+// it does not, and skews the mean beyond the exact one when it does), kept
+// within what a session can end with (1 to all the games; a final bankroll
+// from 0 to the bankroll plus the top prize's gain in every game); for
 // the quantiles the order statistics whose binomial ranks
 // hold the quantile (QuantileRanks), whatever the law. The standard
 // deviation has none: rare large prizes decide it far beyond what a sample

@@ -180,6 +180,46 @@ TEST(SessionReport, CsvHoldsEveryPartOfTheReport) {
   EXPECT_EQ(IntervalText(q05), "up to " + q05.HighText);
 }
 
+// One session of one game that ended with the final bankroll.
+SessionTally OneGameSession(const SessionSetup& setup, std::int64_t finalCents) {
+  SessionTally t;
+  t.Sessions = 1;
+  t.Ahead = finalCents > setup.BankrollCents;
+  t.Even = finalCents == setup.BankrollCents;
+  t.Behind = finalCents < setup.BankrollCents;
+  t.Games = t.GamesSquared = 1;
+  const auto change = static_cast<long double>(finalCents - setup.BankrollCents);
+  t.ChangeSum = change;
+  t.ChangeSquares = change * change;
+  t.RuinedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
+  t.Finals[finalCents] = 1;
+  return t;
+}
+
+// One game of $1 from $2 on the 10-spot table ends with $1, $3, $21, ... or
+// at most $2 - $1 + $100,000: the intervals of the means stay within what a
+// session can end with whatever the one session simulated showed, where
+// the mean -+ 1.96 exact standard deviations of a game ($74.66) reaches
+// beyond.
+TEST(SessionReport, IntervalsOfTheMeansStayWithinWhatCanHappen) {
+  SessionEngine h(80, 20, 10, kKeno10Payouts);
+  const SessionSetup setup{200, 100, 1};
+  const SessionAnalysis exact = AnalyzeSession(h.state(), setup);
+  for (const std::int64_t finalCents : {std::int64_t{100}, std::int64_t{10'000'100}}) {
+    const SessionTally tally = OneGameSession(setup, finalCents);
+    const SessionReport report = BuildSessionReport(h.state(), setup, exact, &tally, FormatSettings::UsEnglish());
+    const SessionFigureRow& games = report.Rows[1];
+    EXPECT_EQ(*games.Low, 1);
+    EXPECT_EQ(*games.High, 1);
+    const SessionFigureRow& final = report.Rows[5];
+    ASSERT_EQ(final.Key, "expected_final");
+    EXPECT_GE(*final.Low, 0) << finalCents;
+    EXPECT_LE(*final.High, 100'001) << finalCents;
+    EXPECT_LE(*final.Low, *final.Observed);
+    EXPECT_GE(*final.High, *final.Observed);
+  }
+}
+
 // A simulation that a Stop ended after 59 of 1,000 sessions, under German
 // settings and a translation: the page's sentences say how far it came in
 // the user's language, the csv is a data file in English with plain numbers.
