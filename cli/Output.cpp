@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/Csv.h"
 #include "engine/ObservedReturn.h"
 
 namespace quindo::cli {
@@ -219,12 +220,13 @@ void WriteOddsText(std::ostream& out, const ResultsReport& report) {
 }
 
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report) {
-  out << "catches,probability,odds,payout,expected_value\n";
+  std::string csv;
+  AddCsvLine(csv, {"catches", "probability", "odds", "payout", "expected_value"});
   for (const PayoutRow& row : report.Summary.Rows) {
-    out << row.Catches << ',' << FormatPlainNumber(row.Probability) << ','
-        << FormatPlainNumber(row.Odds) << ',' << FormatPlainNumber(row.Payout) << ','
-        << FormatPlainNumber(row.ExpectedValue) << '\n';
+    AddCsvLine(csv, {FormatInteger(row.Catches), FormatPlainNumber(row.Probability), FormatPlainNumber(row.Odds),
+                     FormatPlainNumber(row.Payout), FormatPlainNumber(row.ExpectedValue)});
   }
+  out << csv;
 }
 
 void WriteOddsJson(std::ostream& out, const ResultsReport& report) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Significance.h"
 #include "engine/Translate.h"
@@ -25,6 +26,23 @@ std::string CatchRange(const GameState& state) {
     return Tr(QT_TRANSLATE_NOOP("Analysis", "%1 to %2 catches"), {FormatInteger(possible.Fewest), FormatInteger(possible.Most)});
   }
   return Tr(possible.Most == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 catch") : QT_TRANSLATE_NOOP("Analysis", "%1 catches"), {FormatInteger(possible.Most)});
+}
+
+// The rows that cannot occur, as runs of catch counts: "0–9, 16–20";
+// empty where every catch count can occur.
+std::string ImpossibleCatchesText(const PayTableSummary& summary) {
+  std::string text;
+  const std::vector<PayoutRow>& rows = summary.Rows;
+  for (std::size_t first = 0; first < rows.size(); ++first) {
+    if (rows[first].CanOccur) continue;
+    std::size_t last = first;
+    while (last + 1 < rows.size() && !rows[last + 1].CanOccur) ++last;
+    if (!text.empty()) text += ", ";
+    text += FormatInteger(rows[first].Catches);
+    if (last != first) text += "\u2013" + FormatInteger(rows[last].Catches);
+    first = last;
+  }
+  return text;
 }
 
 // What a game pays given its catches.
@@ -71,6 +89,47 @@ CatchPrize CatchPrizeOf(const GameState& state, std::int32_t k, const FactorMome
   prize.PositiveChance =
       ball.PositiveChance * eggs.PositiveChance * ChanceOfPositiveBase(v, prize.Prize);
   return prize;
+}
+
+// The values each factor of a game can take given k catches: the
+// multiplied base M x A + U, the ball factor and the egg factor (the egg
+// factors of every count of eggs, which bounds those that can be drawn).
+std::vector<extended> BaseValues(const PayVariants& v, const TicketPrize& prize) {
+  if (v.Multipliers.empty()) return {prize.Total()};
+  std::vector<extended> values;
+  for (const MultiplierEntry& entry : v.Multipliers) values.push_back(entry.Value * prize.Multiplied + prize.Unmultiplied);
+  return values;
+}
+
+std::vector<extended> FactorValues(const PayVariants& v, std::int32_t k) {
+  std::vector<extended> ball{1};
+  if (v.Bonus && k > 0) ball.push_back(v.Bonus->Factor);
+  std::vector<extended> eggs{1};
+  if (v.Eggs > 0) {
+    eggs.clear();
+    for (std::int32_t drawn = 0; drawn <= v.Eggs; ++drawn) eggs.push_back(EggFactor(v, drawn));
+  }
+  std::vector<extended> factors;
+  for (const extended b : ball) {
+    for (const extended e : eggs) factors.push_back(b * e);
+  }
+  return factors;
+}
+
+// The smallest and largest prize of a game (SmallestPrize, LargestPrize).
+void BoundPrizes(const GameState& state, const std::vector<CatchPrize>& prizes, PayTableSummary& summary) {
+  const CatchSpan possible = PossibleCatchesOf(state);
+  bool first = true;
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    for (const extended base : BaseValues(state.Variants, prizes[static_cast<std::size_t>(k)].Prize)) {
+      for (const extended factor : FactorValues(state.Variants, k)) {
+        const extended prize = base * factor;
+        summary.SmallestPrize = first ? prize : std::min(summary.SmallestPrize, prize);
+        summary.LargestPrize = first ? prize : std::max(summary.LargestPrize, prize);
+        first = false;
+      }
+    }
+  }
 }
 
 std::vector<CatchPrize> CatchPrizes(const GameState& state) {
@@ -123,6 +182,14 @@ extended RoundMeterAbove(extended x) {
 
 constexpr std::int32_t kMeterChartSteps = 20;
 
+// A return within a few units in the last place of 1 is 1: a table built to
+// break even sums its rows to a rounding residue off 1 (two units at most over
+// the setups tried), which would show as a house edge of -1e-19.
+extended BreakEvenSnapped(extended ret) {
+  constexpr extended kResidue = 16 * std::numeric_limits<extended>::epsilon();
+  return std::fabs(ret - 1) <= kResidue ? extended{1} : ret;
+}
+
 JackpotFigures JackpotFiguresOf(const GameState& state, extended cost) {
   JackpotFigures figures;
   figures.Meter = state.Variants.Progressive->Meter;
@@ -163,55 +230,55 @@ std::string Times(extended factor, const FormatSettings& format) {
   return "\u00d7" + ShortNumber(factor, format);
 }
 
-std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format) {
+std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format, Audience audience) {
   if (jackpot.BreakEvenMeter) return FormatNumber(*jackpot.BreakEvenMeter, 2, format);
-  return jackpot.ReturnWithoutMeter >= 1 ? Tr(QT_TRANSLATE_NOOP("Analysis", "none, the return is 100% or more at any meter"))
-                                         : Tr(QT_TRANSLATE_NOOP("Analysis", "none, the meter does not raise the return"));
+  return jackpot.ReturnWithoutMeter >= 1 ? Tr(QT_TRANSLATE_NOOP("Analysis", "none, the return is 100% or more at any meter"), audience)
+                                         : Tr(QT_TRANSLATE_NOOP("Analysis", "none, the meter does not raise the return"), audience);
 }
 
-std::string MultiplierClause(const PayVariants& v, const FormatSettings& format) {
+std::string MultiplierClause(const PayVariants& v, const FormatSettings& format, Audience audience) {
   const extended extra = MultiplierExtraCost(v);
   const std::string mean = ShortNumber(MultiplierMoments(v).Mean, format);
   const bool perBet = v.CombinationOf > 0;
   std::string clause =
-      extra == 0    ? Tr(QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs nothing extra"), {mean})
+      extra == 0    ? Tr(QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs nothing extra"), audience, {mean})
       : extra == 1  ? Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet per bet")
                                             : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet"),
-                         {mean, ShortNumber(extra, format)})
+                         audience, {mean, ShortNumber(extra, format)})
                     : Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets per bet")
                                             : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets"),
-                         {mean, ShortNumber(extra, format)});
+                         audience, {mean, ShortNumber(extra, format)});
   std::int32_t cells = 0;
   for (const auto& row : v.Unmultiplied) cells += static_cast<std::int32_t>(std::count(row.begin(), row.end(), true));
   if (cells > 0) {
-    clause += Tr(cells == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 cell not multiplied") : QT_TRANSLATE_NOOP("Analysis", ", %1 cells not multiplied"),
+    clause += Tr(cells == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 cell not multiplied") : QT_TRANSLATE_NOOP("Analysis", ", %1 cells not multiplied"), audience,
                  {FormatInteger(cells)});
   }
   return clause;
 }
 
-std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format) {
+std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format, Audience audience) {
   const bool last = bonus.Ball == BonusBall::Last;
   return Tr(last ? QT_TRANSLATE_NOOP("Analysis", "Last-ball bonus: %1 when the last ball drawn is a catch")
                  : QT_TRANSLATE_NOOP("Analysis", "First-ball bonus: %1 when the first ball drawn is a catch"),
-            {Times(bonus.Factor, format)});
+            audience, {Times(bonus.Factor, format)});
 }
 
-std::string EggClause(const PayVariants& v, const FormatSettings& format) {
-  std::string clause = Tr(QT_TRANSLATE_NOOP("Analysis", "Eggs: %1 among the numbers not picked"), {FormatInteger(v.Eggs)});
+std::string EggClause(const PayVariants& v, const FormatSettings& format, Audience audience) {
+  std::string clause = Tr(QT_TRANSLATE_NOOP("Analysis", "Eggs: %1 among the numbers not picked"), audience, {FormatInteger(v.Eggs)});
   std::string factors;
   for (const auto& [drawn, factor] : v.EggFactors) {
     if (factor == 1) continue;
-    factors += Tr(drawn == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 is drawn") : QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 are drawn"),
+    factors += Tr(drawn == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 is drawn") : QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 are drawn"), audience,
                   {Times(factor, format), FormatInteger(drawn)});
   }
   return clause + factors;
 }
 
-std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format) {
+std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format, Audience audience) {
   return Tr(QT_TRANSLATE_NOOP("Analysis", "Progressive jackpot: %1 of %2 pays the meter, %3 per bet; break-even meter %4"),
-            {FormatInteger(jackpot.Cell.Catches), FormatInteger(jackpot.Cell.Spots),
-             FormatNumber(jackpot.Meter, 2, format), BreakEvenText(jackpot, format)});
+            audience, {FormatInteger(jackpot.Cell.Catches), FormatInteger(jackpot.Cell.Spots),
+             FormatNumber(jackpot.Meter, 2, format), BreakEvenText(jackpot, format, audience)});
 }
 
 }  // namespace
@@ -227,7 +294,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
     const extended p = entries[k].Probability;
     const CatchPrize& prize = prizes[static_cast<std::size_t>(k)];
-    summary.Rows.push_back({k, p, 1 / p, prize.Prize.Total(), p * prize.Mean});
+    summary.Rows.push_back({k, p, 1 / p, prize.Prize.Total(), p * prize.Mean, possible.Contains(k)});
     summary.TotalProbability += p;
     summary.TotalExpectedValue += p * prize.Mean;
     chance.push_back(possible.Contains(k) ? p : 0);
@@ -236,7 +303,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   }
   const extended expected = ExpectedPrize(state, prizes);
   summary.Cost = BetsPerGame(state.Variants, state.SpotCount);
-  summary.Return = expected / summary.Cost;
+  summary.Return = BreakEvenSnapped(expected / summary.Cost);
   // The spread about the mean, not E[v^2] - mean^2, which can cancel to a
   // negative rounding residue; the spread of the factors given the catches
   // (0 for a plain table) is added to it.
@@ -247,6 +314,7 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
   summary.Variance += spread;
   summary.HouseEdge = 1 - summary.Return;
   summary.StdDev = std::sqrt(summary.Variance);
+  BoundPrizes(state, prizes, summary);
   if (state.Variants.Progressive) summary.Jackpot = JackpotFiguresOf(state, summary.Cost);
   return summary;
 }
@@ -257,12 +325,13 @@ extended ReturnAtMeter(const JackpotFigures& jackpot, extended meter) {
 
 std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
                                     const FormatSettings& format) {
-  const std::string gridTotal = FormatMoney(summary.TotalExpectedValue, format);
-  if (gridTotal == FormatMoney(summary.Return * summary.Cost, format)) return "";
-  return Tr(QT_TRANSLATE_NOOP("Analysis", "The grid's Expected Val. total (%1) also counts catches that cannot occur in this setup, "
-                              "to which its formula gives small probabilities; the return to player (%2) uses "
-                              "the exact odds, in which only %3 can occur."),
-            {gridTotal, Percent(summary.Return, format), CatchRange(state)});
+  const std::string rows = ImpossibleCatchesText(summary);
+  if (rows.empty()) return "";
+  return Tr(QT_TRANSLATE_NOOP("Analysis", "The rows of catches %1 cannot occur in this setup: the grid's formula still "
+                              "gives them probabilities, and its totals count them (probability %2, Expected Val. %3). "
+                              "No game has them: the return to player (%4) uses the exact odds, in which only %5 can occur."),
+            {rows, FormatFixed(summary.TotalProbability, 0, 3, format), FormatMoney(summary.TotalExpectedValue, format),
+             Percent(summary.Return, format), CatchRange(state)});
 }
 
 std::vector<std::string> SummaryLines(const PayTableSummary& summary,
@@ -276,23 +345,23 @@ std::vector<std::string> SummaryLines(const PayTableSummary& summary,
   };
   if (summary.Cost != 1) lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Cost per game: %1"), {Bets(summary.Cost, settings)}));
   if (summary.Jackpot) {
-    lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Break-even jackpot: %1"), {BreakEvenText(*summary.Jackpot, settings)}));
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Break-even jackpot: %1"), {BreakEvenText(*summary.Jackpot, settings, Audience::User)}));
   }
   return lines;
 }
 
 std::string VariantLine(const GameState& state, const PayTableSummary& summary,
-                        const FormatSettings& format) {
+                        const FormatSettings& format, Audience audience) {
   const PayVariants& v = state.Variants;
   std::vector<std::string> clauses;
-  if (!v.Multipliers.empty()) clauses.push_back(MultiplierClause(v, format));
-  if (v.Bonus) clauses.push_back(BallBonusClause(*v.Bonus, format));
-  if (v.Eggs > 0) clauses.push_back(EggClause(v, format));
-  if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format));
+  if (!v.Multipliers.empty()) clauses.push_back(MultiplierClause(v, format, audience));
+  if (v.Bonus) clauses.push_back(BallBonusClause(*v.Bonus, format, audience));
+  if (v.Eggs > 0) clauses.push_back(EggClause(v, format, audience));
+  if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format, audience));
   if (v.CombinationOf > 0) {
     const std::int64_t bets = TicketBets(v, state.SpotCount);
     clauses.push_back(Tr(QT_TRANSLATE_N_NOOP("Analysis", "Combination bet: %1 bets on %2 of the %3 numbers"),
-                         "Combination bet: %1 bet on %2 of the %3 numbers", bets,
+                         "Combination bet: %1 bet on %2 of the %3 numbers", bets, audience,
                          {FormatInteger(bets), FormatInteger(v.CombinationOf), FormatInteger(state.SpotCount)}));
   }
   std::string line;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Library/Extended.h"
+#include "engine/Audience.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
@@ -26,9 +27,10 @@ namespace quindo {
 // game's prize with its factors. For a plain table every figure is what it
 // was without variants: factors of 1, a cost of 1 bet.
 //
-// The rows and the probability total are the grid's, with the small non-zero
-// probabilities it gives catch counts that cannot occur in the setup (more
-// catches than numbers drawn, or more misses than numbers left undrawn). The
+// The rows and the probability total are the grid's, with the non-zero
+// probabilities its formula gives catch counts that cannot occur in the
+// setup (more catches than numbers drawn, or more misses than numbers left
+// undrawn; PayoutRow::CanOccur), which can be large. The
 // figures of a game (return, variance, hit frequency) count those catch
 // counts with probability 0, as games have them: the return equals the
 // grid's expected-value total whenever every catch count can occur, and
@@ -43,6 +45,10 @@ struct PayoutRow {
   extended Payout = 0;
   // Probability x Payout.
   extended ExpectedValue = 0;
+  // Whether a game of the setup can end with this catch count; where it
+  // cannot, the grid's formula still gives the row a probability, and not
+  // always a small one (up to 0.121 with pool 25, draw 15 and 20 spots).
+  bool CanOccur = true;
 };
 
 // The return as a function of a progressive jackpot's meter J: linear,
@@ -78,7 +84,8 @@ struct PayTableSummary {
   // The grid's expected-value total, summed in row order from 0.
   extended TotalExpectedValue = 0;
   // Expected payout per 1 staked, summed in row order from 0: the expected
-  // prize of a game over Cost.
+  // prize of a game over Cost; exactly 1 within a few units in the last
+  // place of it, so that a break-even table's house edge is exactly 0.
   extended Return = 0;
   // 1 - Return.
   extended HouseEdge = 0;
@@ -90,16 +97,20 @@ struct PayTableSummary {
   extended HitFrequency = 0;
   // Bets a game costs (BetsPerGame): 1 for a plain table.
   extended Cost = 1;
+  // Bounds of a game's prize over the catch counts that can occur and
+  // every value of the factors: no game pays less or more.
+  extended SmallestPrize = 0;
+  extended LargestPrize = 0;
   // Of a pay table with a progressive jackpot.
   std::optional<JackpotFigures> Jackpot;
 };
 
 PayTableSummary AnalyzePayTable(const GameState& state);
 
-// Where the grid's expected-value total and the return to player are shown
-// together: empty when the two agree to the money's shown decimals, else one
-// sentence saying why they differ (catch counts that cannot occur in the
-// setup, which the grid counts and a game never has). summary is
+// Under the grid: empty where every catch count can occur, else what the
+// rows of the catch counts that cannot occur in the setup are (the grid's
+// formula gives them probabilities no game has, and its totals count them)
+// and that the return to player uses the exact odds. summary is
 // AnalyzePayTable(state).
 std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
                                     const FormatSettings& format);
@@ -116,6 +127,6 @@ std::vector<std::string> SummaryLines(const PayTableSummary& summary,
 // each joined by "; ", such as "Multiplier: E[M] = 1.975, costs 1 extra
 // bet"; empty for a plain table. summary is AnalyzePayTable(state).
 std::string VariantLine(const GameState& state, const PayTableSummary& summary,
-                        const FormatSettings& format);
+                        const FormatSettings& format, Audience audience = Audience::User);
 
 }  // namespace quindo

@@ -487,6 +487,8 @@ void KenoEngine::StartBlock(std::int64_t gameIndex, const GameSettings& settings
 
 bool KenoEngine::SpotsReady() {
   if (state_.SelectedCount >= state_.SpotCount) return true;
+  // A run's time ends here: the time the message is open is not the run's.
+  missingSpotsAt_ = view_.PerformanceCounter();
   view_.ShowMessage(Tr(QT_TRANSLATE_N_NOOP("Game", "Select %1 numbers first"), "Select %1 number first",
                        state_.SpotCount, {FormatInteger(state_.SpotCount)}));
   return false;
@@ -745,11 +747,24 @@ KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
   }
   // A Stop at the last game's progress point ends a completed run.
   if (end == RunEnd::Completed && played < n) end = RunEnd::Stopped;
-  if (!statusShown && end != RunEnd::Completed) WriteProgress(played, frequency, start);
+  if (end == RunEnd::MissingSpots) {
+    WriteProgress(played, frequency, start, missingSpotsAt_);
+    view_.AppendResultLine(SkippedGamesLine(n - played));
+  } else if (!statusShown && end != RunEnd::Completed) {
+    WriteProgress(played, frequency, start);
+  }
   WriteObservedOdds();
-  ClearSelection();
+  // A run that played no game leaves the player's spots as they were.
+  if (played > 0) ClearSelection();
   lastRunEnd_ = end;
   return end;
+}
+
+std::string KenoEngine::SkippedGamesLine(std::int64_t skipped) const {
+  const std::string count = FormatNumber(static_cast<extended>(skipped), 0, format_);
+  const std::string spots = FormatInteger(state_.SpotCount);
+  return Tr(QT_TRANSLATE_N_NOOP("Game", "%1 games skipped: they needed %2 spots, and missing spots are not filled at random."),
+            "%1 game skipped: it needed %2 spots, and missing spots are not filled at random.", skipped, {count, spots});
 }
 
 SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options) {
@@ -807,12 +822,13 @@ std::string KenoEngine::TotalPayoutLine() const {
   return Tr(QT_TRANSLATE_NOOP("Game", "Tot payout:%1"), {FormatMoney(state_.TotalPayout, format_)});
 }
 
-void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start) {
+void KenoEngine::WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start,
+                               std::optional<std::int64_t> end) {
   view_.SetResultLine(0, Tr(QT_TRANSLATE_N_NOOP("Game", "%1 Games played"), "%1 Game played", state_.GamesPlayed,
                             {FormatNumber(static_cast<extended>(state_.GamesPlayed), 0, format_)}));
   view_.SetResultLine(1, TotalPayoutLine());
   // At least one tick, so that a run faster than the counter shows a speed.
-  const std::int64_t ticks = std::max<std::int64_t>(view_.PerformanceCounter() - start, 1);
+  const std::int64_t ticks = std::max<std::int64_t>(end.value_or(view_.PerformanceCounter()) - start, 1);
   const extended speed =
       static_cast<extended>(gameIndex) * static_cast<extended>(frequency) / static_cast<extended>(ticks);
   view_.SetResultLine(2, Tr(QT_TRANSLATE_NOOP("Game", "%1 games/second"), {FormatNumber(speed, 1, format_)}));

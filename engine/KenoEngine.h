@@ -290,7 +290,8 @@ class KenoEngine {
   // New spots at a block start: cleared after game 1, then filled at random
   // when RandomFill is on.
   void StartBlock(std::int64_t gameIndex, const GameSettings& settings);
-  // True when all the spots are chosen; otherwise shows "Select N numbers first".
+  // True when all the spots are chosen; otherwise notes the time
+  // (missingSpotsAt_) and shows "Select N numbers first".
   bool SpotsReady();
   void ShowLatestDraw(const NumberMask& drawn, std::int32_t catches);
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
@@ -315,8 +316,13 @@ class KenoEngine {
     KenoEngine& engine_;
   };
 
-  // Batch play.
-  void WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start);
+  // Batch play. The speed counts the time from start to end, by default
+  // to now.
+  void WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start,
+                     std::optional<std::int64_t> end = std::nullopt);
+  // The log's line on the games of a run that lacked spots: "99 games
+  // skipped: they needed 10 spots, and missing spots are not filled at random."
+  std::string SkippedGamesLine(std::int64_t skipped) const;
   void WriteObservedOdds();
   // "Tot payout:$12.00", the log's running total.
   std::string TotalPayoutLine() const;
@@ -331,6 +337,8 @@ class KenoEngine {
   bool activated_ = false;
   std::int32_t runDepth_ = 0;
   RunEnd lastRunEnd_ = RunEnd::Completed;
+  // The performance counter when spots were last found missing.
+  std::int64_t missingSpotsAt_ = 0;
   bool rebuilding_ = false;
   // Set while the engine changes a box: the change event the view may run
   // for it is the engine's own and is ignored.

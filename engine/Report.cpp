@@ -29,11 +29,15 @@ std::vector<ObservedCatch> ObservedCatches(const GameState& state) {
   return observed;
 }
 
-bool NoPayoutNegative(const GameState& state) {
-  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    if (state.PayTable[state.SpotCount][k].Payout < 0) return false;
-  }
-  return true;
+// The normal interval of the observed return, kept within the returns a run
+// can have: a game's smallest to largest prize over its cost. A run of a
+// skewed table would otherwise reach below 0 or, after a game or two, far
+// beyond the top prize (53,730.64% after one game of the 10-spot table).
+ValueInterval ObservedReturnInterval(extended observed, const PayTableSummary& summary, extended games) {
+  const extended margin = kZ95 * summary.StdDev / (summary.Cost * std::sqrt(games));
+  const extended lowest = summary.SmallestPrize / summary.Cost;
+  const extended highest = summary.LargestPrize / summary.Cost;
+  return {std::clamp(observed - margin, lowest, highest), std::clamp(observed + margin, lowest, highest)};
 }
 
 }  // namespace
@@ -53,17 +57,12 @@ ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& f
     const auto games = static_cast<extended>(state.GamesPlayed);
     const extended wagered = games * report.Summary.Cost;
     report.ObservedReturn = state.TotalPayout / wagered;
-    const extended margin = kZ95 * report.Summary.StdDev / (report.Summary.Cost * std::sqrt(games));
-    report.ObservedReturnInterval = {*report.ObservedReturn - margin, *report.ObservedReturn + margin};
-    // No game returns less than nothing where no payout is negative: the
-    // normal interval of a skewed table would reach below 0.
-    if (NoPayoutNegative(state)) {
-      report.ObservedReturnInterval->Low = std::max<extended>(report.ObservedReturnInterval->Low, 0);
-    }
+    report.ObservedReturnInterval = ObservedReturnInterval(*report.ObservedReturn, report.Summary, games);
   }
   report.Observed = ObservedCatches(state);
   report.GridTotalNote = GridTotalDifferenceNote(state, report.Summary, format);
   report.VariantLine = VariantLine(state, report.Summary, format);
+  report.DataVariantLine = VariantLine(state, report.Summary, FormatSettings::UsEnglish(), Audience::DataFile);
   report.Exact = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
   report.Fit = TestRunAgainstOdds(state, format);
   report.Format = format;

@@ -53,7 +53,8 @@ struct ResultsReport {
   std::optional<extended> ObservedReturn;
   // Its 95% interval, ObservedReturn -+ 1.96 StdDev / (Cost sqrt(GamesPlayed))
   // with the exact standard deviation of a game's prize (the normal
-  // approximation): known with ObservedReturn.
+  // approximation), kept within SmallestPrize / Cost .. LargestPrize / Cost,
+  // the returns a run can have: known with ObservedReturn.
   std::optional<ValueInterval> ObservedReturnInterval;
   // The grid's exact rows 0 .. Spots, their totals and the pay table's
   // figures (AnalyzePayTable).
@@ -68,6 +69,8 @@ struct ResultsReport {
   // VariantLine: the active variants, for the line above the grid; empty
   // for a plain table.
   std::string VariantLine;
+  // The same line for data files: English, plain numbers.
+  std::string DataVariantLine;
   // The statistics against Exact (TestRunAgainstOdds).
   GoodnessOfFit Fit;
   // The settings the texts of the report are written in.

@@ -39,7 +39,8 @@ void AddGrid(std::string& csv, const ResultsReport& report) {
                 Number(report.GamesPlayed)});
 }
 
-// The variants' lines follow the summary where a variant is active.
+// The variants' lines follow the summary where a variant is active, then
+// the observed return with its interval.
 void AddSummary(std::string& csv, const ResultsReport& report) {
   const PayTableSummary& summary = report.Summary;
   AddCsvLine(csv, {"Return to player", Number(summary.Return)});
@@ -47,14 +48,18 @@ void AddSummary(std::string& csv, const ResultsReport& report) {
   AddCsvLine(csv, {"Variance", Number(summary.Variance)});
   AddCsvLine(csv, {"Standard deviation", Number(summary.StdDev)});
   AddCsvLine(csv, {"Hit frequency", Number(summary.HitFrequency)});
-  if (report.VariantLine.empty()) return;
-  AddCsvLine(csv, {"Variants", report.VariantLine});
-  AddCsvLine(csv, {"Cost per game", Number(summary.Cost)});
-  if (const std::optional<JackpotFigures>& jackpot = summary.Jackpot) {
-    AddCsvLine(csv, {"Jackpot meter", Number(jackpot->Meter)});
-    AddCsvLine(csv, {"Break-even jackpot", Number(jackpot->BreakEvenMeter)});
+  if (!report.DataVariantLine.empty()) {
+    AddCsvLine(csv, {"Variants", report.DataVariantLine});
+    AddCsvLine(csv, {"Cost per game", Number(summary.Cost)});
+    if (const std::optional<JackpotFigures>& jackpot = summary.Jackpot) {
+      AddCsvLine(csv, {"Jackpot meter", Number(jackpot->Meter)});
+      AddCsvLine(csv, {"Break-even jackpot", Number(jackpot->BreakEvenMeter)});
+    }
   }
+  const std::optional<ValueInterval>& interval = report.ObservedReturnInterval;
   AddCsvLine(csv, {"Observed return", Number(report.ObservedReturn)});
+  AddCsvLine(csv, {"Observed return 95% interval low", interval ? Number(interval->Low) : ""});
+  AddCsvLine(csv, {"Observed return 95% interval high", interval ? Number(interval->High) : ""});
 }
 
 void AddTest(std::string& csv, const GoodnessOfFit& fit) {
@@ -63,7 +68,7 @@ void AddTest(std::string& csv, const GoodnessOfFit& fit) {
     AddCsvLine(csv, {"Degrees of freedom", Number(std::int64_t{fit.DegreesOfFreedom})});
     AddCsvLine(csv, {"p-value", Number(fit.PValue)});
   }
-  AddCsvLine(csv, {"Verdict", fit.Verdict});
+  AddCsvLine(csv, {"Verdict", fit.DataVerdict});
 }
 
 }  // namespace

@@ -83,19 +83,38 @@ struct Bounds {
   std::optional<extended> High;
 };
 
+// The values a figure's mean can take: those its sessions can end with.
+struct Range {
+  extended Low = 0;
+  extended High = 0;
+};
+
 // What the intervals of a tally need besides it: the exact standard
-// deviations, where known, in cents and games.
+// deviations, where known, in cents and games, and the largest final
+// bankroll a session can reach, in the report's units.
 struct IntervalContext {
   const SessionTally& tally;
   const SessionSetup& setup;
   std::optional<extended> exactSdFinal;
   std::optional<extended> exactSdGames;
+  extended largestFinal = 0;
 };
 
-Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extended z) {
+// The normal interval of a mean, kept within the range of the values: a
+// few sessions of a table with a rare large prize would otherwise give an
+// expected final bankroll below 0.
+Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extended z, Range range) {
   if (!sd) return {};
   const extended half = z * *sd / std::sqrt(n);
-  return {mean - half, mean + half};
+  return {std::clamp(mean - half, range.Low, range.High), std::clamp(mean + half, range.Low, range.High)};
+}
+
+// A session never bets more than it holds, so it ends with at least 0, and
+// at most with the bankroll and the top prize's gain in every game.
+extended LargestFinal(const GameState& state, const SessionSetup& setup) {
+  const std::int64_t topPay = SessionPays(state, setup.BetCents)[static_cast<std::size_t>(TopPrizeCatch(state))];
+  const std::int64_t gain = std::max<std::int64_t>(0, topPay - setup.BetCents);
+  return Units(static_cast<extended>(setup.BankrollCents) + static_cast<extended>(setup.Games) * static_cast<extended>(gain));
 }
 
 // The sample standard deviation of values with the given count, sum and
@@ -172,13 +191,14 @@ Bounds IntervalAt(Figure figure, const IntervalContext& c, extended confidence) 
     case Figure::ExpectedGames: {
       const std::optional<extended> sd = ScaleOfMean(
           c.exactSdGames, SampleSd(t.Sessions, static_cast<extended>(t.Games), static_cast<extended>(t.GamesSquared)));
-      return MeanBounds(ObservedValue(figure, t, c.setup), sd, n, z);
+      // Every session plays at least one game, as the bet is at most the bankroll.
+      return MeanBounds(ObservedValue(figure, t, c.setup), sd, n, z, {1, static_cast<extended>(c.setup.Games)});
     }
     case Figure::ExpectedFinal: {
       const std::optional<extended> cents =
           ScaleOfMean(c.exactSdFinal, SampleSd(t.Sessions, t.ChangeSum, t.ChangeSquares));
       if (!cents) return {};
-      return MeanBounds(ObservedValue(figure, t, c.setup), Units(*cents), n, z);
+      return MeanBounds(ObservedValue(figure, t, c.setup), Units(*cents), n, z, {0, c.largestFinal});
     }
     case Figure::MedianFinal: return QuantileBounds(t, 0.5L, confidence);
     case Figure::Q05Final: return QuantileBounds(t, 0.05L, confidence);
@@ -242,50 +262,65 @@ bool PassesTest(Figure figure, const IntervalContext& c, extended exact, Session
 // what a sample shows of them; the top prize's catch is no measurement.
 bool TakesPartInTheTest(Figure figure) { return figure != Figure::SdFinal && figure != Figure::TopCatch; }
 
-std::string TopPrizeLabel(std::int32_t topCatch, std::int32_t spots) {
-  return Tr(QT_TRANSLATE_NOOP("Sessions", "Probability of catching %1 of %2 at least once"), {FormatInteger(topCatch), FormatInteger(spots)});
+std::string LabelOf(const FigureDefinition& definition, std::int32_t topCatch, std::int32_t spots,
+                    Audience audience) {
+  if (definition.figure != Figure::PTopPrize) return Tr(definition.label, audience);
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "Probability of catching %1 of %2 at least once"), audience,
+            {FormatInteger(topCatch), FormatInteger(spots)});
 }
 
 // "the probability of ruin": a label inside a sentence.
-std::string InSentence(const std::string& label) {
+std::string InSentence(const std::string& label, Audience audience) {
   std::string text = label;
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return Tr(QT_TRANSLATE_NOOP("Sessions", "the %1"), {text});
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "the %1"), audience, {text});
 }
 
-std::string JoinedNames(const std::vector<std::string>& names) {
+std::string JoinedNames(const std::vector<std::string>& names, Audience audience) {
   std::string text;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? Tr(QT_TRANSLATE_NOOP("Sessions", " and ")) : ", ";
+    if (i > 0) text += i + 1 == names.size() ? Tr(QT_TRANSLATE_NOOP("Sessions", " and "), audience) : ", ";
     text += names[i];
   }
   return text;
 }
 
-std::string VerdictOf(const SessionReport& r) {
+// The sentence on the test, in the user's language and format or for a
+// data file.
+std::string VerdictOf(const SessionReport& r, Audience audience) {
   if (r.Sessions == 0) return "";
   if (!r.ExactError.empty()) {
     return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures are not known for this setup: %1. The simulation is not checked against them."),
-              {r.ExactError});
+              audience, {r.ExactError});
   }
+  const bool user = audience == Audience::User;
   std::vector<std::string> outside;
   for (const SessionFigureRow& row : r.Rows) {
-    if (row.Tested && !row.Agrees) outside.push_back(InSentence(row.Label));
+    if (row.Tested && !row.Agrees) outside.push_back(InSentence(user ? row.Label : row.DataLabel, audience));
   }
-  const std::string level = FormatNumber(100 * r.FigureSignificance, 2, r.Format) + "%";
+  const FormatSettings format = user ? r.Format : FormatSettings::UsEnglish();
+  const std::string level = FormatNumber(100 * r.FigureSignificance, 2, format) + "%";
   const std::string count = FormatInteger(r.TestedFigures);
   if (outside.empty()) {
     return Tr(QT_TRANSLATE_NOOP("Sessions", "The simulation agrees with the exact figures: all %1 figures tested pass their tests at "
                                 "the %2 level each, together a test at the 5% level (Bonferroni). The standard "
                                 "deviation is not tested, as rare large prizes can decide it."),
-              {count, level});
+              audience, {count, level});
   }
   const bool one = outside.size() == 1;
   return Tr(one ? QT_TRANSLATE_NOOP("Sessions", "The simulation does not agree with the exact figures: %1 fails its test at the %2 "
                                     "level, of %3 figures tested together at the 5% level (Bonferroni).")
                 : QT_TRANSLATE_NOOP("Sessions", "The simulation does not agree with the exact figures: %1 fail their tests at the %2 "
                                     "level, of %3 figures tested together at the 5% level (Bonferroni)."),
-            {JoinedNames(outside), level, count});
+            audience, {JoinedNames(outside, audience), level, count});
+}
+
+std::string StopNoteOf(const SessionReport& r) {
+  if (r.SessionsWanted <= r.Sessions) return "";
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "The simulation was stopped after %1 of %2 sessions; the figures are those of the "
+                              "sessions it finished."),
+            {FormatNumber(static_cast<extended>(r.Sessions), 0, r.Format),
+             FormatNumber(static_cast<extended>(r.SessionsWanted), 0, r.Format)});
 }
 
 FinalBankrollChart ChartOf(const SessionAnalysis& exact, const SessionTally* tally) {
@@ -336,7 +371,7 @@ FinalBankrollChart ChartOf(const SessionAnalysis& exact, const SessionTally* tal
 
 SessionReport BuildSessionReport(const GameState& state, const SessionSetup& setup,
                                  const SessionAnalysis& exact, const SessionTally* simulated,
-                                 const FormatSettings& format) {
+                                 const FormatSettings& format, std::int64_t sessionsWanted) {
   SessionReport r;
   r.Setup = setup;
   r.Pool = state.PoolSize;
@@ -348,9 +383,10 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   const bool exactKnown = exact.Error.empty();
   const bool played = simulated != nullptr && simulated->Sessions > 0;
   if (played) r.Sessions = simulated->Sessions;
+  if (simulated != nullptr) r.SessionsWanted = std::max(sessionsWanted, r.Sessions);
   std::optional<IntervalContext> context;
   if (played) {
-    context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt});
+    context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt, LargestFinal(state, setup)});
     if (exactKnown) {
       context->exactSdFinal = exact.Figures.SdFinal;
       context->exactSdGames = ExactSdOfGames(exact.Figures);
@@ -359,7 +395,8 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   for (const FigureDefinition& definition : kFigures) {
     SessionFigureRow row;
     row.Key = definition.key;
-    row.Label = definition.figure == Figure::PTopPrize ? TopPrizeLabel(r.TopCatch, r.Spots) : Tr(definition.label);
+    row.Label = LabelOf(definition, r.TopCatch, r.Spots, Audience::User);
+    row.DataLabel = LabelOf(definition, r.TopCatch, r.Spots, Audience::DataFile);
     row.Kind = definition.kind;
     if (exactKnown) row.Exact = ExactValue(exact.Figures, definition.figure);
     if (played) {
@@ -389,7 +426,9 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   if (exactKnown) r.ExactSurvival.assign(exact.Figures.Survival.begin(), exact.Figures.Survival.end());
   if (played) r.ObservedSurvival = ObservedSurvival(*simulated, setup);
   r.Final = ChartOf(exact, simulated);
-  r.Verdict = VerdictOf(r);
+  r.Verdict = VerdictOf(r, Audience::User);
+  r.DataVerdict = VerdictOf(r, Audience::DataFile);
+  r.StopNote = StopNoteOf(r);
   return r;
 }
 
@@ -429,17 +468,18 @@ void AddCsvSetup(std::string& csv, const SessionReport& r) {
   AddCsvLine(csv, {"Bet", PlainCents(r.Setup.BetCents)});
   AddCsvLine(csv, {"Games per session", FormatInteger(r.Setup.Games)});
   AddCsvLine(csv, {"Sessions simulated", FormatInteger(r.Sessions)});
+  if (!r.StopNote.empty()) AddCsvLine(csv, {"Sessions asked for", FormatInteger(r.SessionsWanted)});
 }
 
 void AddCsvFigures(std::string& csv, const SessionReport& r) {
   AddCsvLine(csv, {"Figure", "Exact", "Simulated", "95% interval low", "95% interval high", "Tested",
                    "Passes its test"});
   for (const SessionFigureRow& row : r.Rows) {
-    AddCsvLine(csv, {row.Label, Plain(row.Exact), Plain(row.Observed), Plain(row.Low), Plain(row.High),
+    AddCsvLine(csv, {row.DataLabel, Plain(row.Exact), Plain(row.Observed), Plain(row.Low), Plain(row.High),
                      row.Tested ? "yes" : "no", row.Tested ? (row.Agrees ? "yes" : "no") : ""});
   }
   if (!r.ExactError.empty()) AddCsvLine(csv, {"Exact figures", r.ExactError});
-  if (!r.Verdict.empty()) AddCsvLine(csv, {"Verdict", r.Verdict});
+  if (!r.DataVerdict.empty()) AddCsvLine(csv, {"Verdict", r.DataVerdict});
 }
 
 void AddCsvSurvival(std::string& csv, const SessionReport& r) {

@@ -21,7 +21,9 @@
 // observed mean plus and minus 1.96 standard errors, from the larger of the
 // exact standard deviation (where known) and the sample's (a prize too
 // rare to turn up in most samples leaves the sample's far too small when
-// it does not, and skews the mean beyond the exact one when it does); for
+// it does not, and skews the mean beyond the exact one when it does), kept
+// within what a session can end with (1 to all the games; a final bankroll
+// from 0 to the bankroll plus the top prize's gain in every game); for
 // the quantiles the order statistics whose binomial ranks
 // hold the quantile (QuantileRanks), whatever the law. The standard
 // deviation has none: rare large prizes decide it far beyond what a sample
@@ -36,9 +38,11 @@ enum class SessionFigureKind {
 };
 
 struct SessionFigureRow {
-  // The json key ("p_ruin") and the label ("Probability of ruin").
+  // The json key ("p_ruin") and the label ("Probability of ruin"), also
+  // as data files write it (English).
   std::string Key;
   std::string Label;
+  std::string DataLabel;
   SessionFigureKind Kind = SessionFigureKind::Probability;
   // Plain values, probabilities as fractions and money in currency units;
   // missing where not known. Low and High bound the 95% interval.
@@ -87,6 +91,12 @@ struct SessionReport {
   std::string ExactError;
   // Sessions simulated; 0 without a simulation.
   std::int64_t Sessions = 0;
+  // Sessions the simulation was asked for: more than Sessions where a Stop
+  // ended it; 0 without a simulation.
+  std::int64_t SessionsWanted = 0;
+  // "The simulation was stopped after 331,838 of 1,000,000 sessions; …"
+  // where a Stop ended it, else empty.
+  std::string StopNote;
   // The figures in the order of SessionFigures, then the top prize's catch.
   std::vector<SessionFigureRow> Rows;
   // [t - 1]: still playing after game t; empty where not known.
@@ -102,15 +112,19 @@ struct SessionReport {
   std::int32_t TestedFigures = 0;
   extended FigureSignificance = 0;
   bool Agrees = true;
-  // A plain sentence on the test; empty without a simulation.
+  // A plain sentence on the test; empty without a simulation. The same
+  // for data files: English, plain numbers.
   std::string Verdict;
+  std::string DataVerdict;
   FormatSettings Format;
 };
 
-// simulated: the tally of the sessions of setup on this state, or none.
+// simulated: the tally of the sessions of setup on this state, or none;
+// sessionsWanted: the sessions the simulation was asked for, where a Stop
+// may have ended it with fewer (0: as many as the tally holds).
 SessionReport BuildSessionReport(const GameState& state, const SessionSetup& setup,
                                  const SessionAnalysis& exact, const SessionTally* simulated,
-                                 const FormatSettings& format);
+                                 const FormatSettings& format, std::int64_t sessionsWanted = 0);
 
 // A value of a figure of the kind as the page writes it.
 std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format);
@@ -122,8 +136,11 @@ const std::vector<std::string>& SessionTableHeader();
 std::string IntervalText(const SessionFigureRow& row);
 
 // The report as comma-separated values, in the form of ResultsCsv: the
-// setup, the figures with their intervals and the test, the survival curve
-// and the final bankroll's law. Lines end in CR LF.
+// setup (with the sessions asked for where a Stop ended the simulation),
+// the figures with their intervals and the test, the survival curve and the
+// final bankroll's law. A data file: English texts and plain numbers under
+// every locale (but for the reason the exact figures are not known, which
+// comes translated from the analysis). Lines end in CR LF.
 std::string SessionCsv(const SessionReport& report);
 
 }  // namespace quindo

@@ -138,19 +138,19 @@ extended ChiSquareStatistic(const std::vector<FitBin>& bins) {
   return statistic;
 }
 
-std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings) {
+std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings, Audience audience) {
   switch (fit.Outcome) {
     case FitOutcome::Consistent:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is consistent with the odds (%1)."), {FormatPValue(fit.PValue, settings)});
+      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is consistent with the odds (%1)."), audience, {FormatPValue(fit.PValue, settings)});
     case FitOutcome::NotConsistent:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20."),
+      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20."), audience,
                 {FormatPValue(fit.PValue, settings)});
     case FitOutcome::ImpossibleCatches:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds: it has games with catches that cannot occur."));
+      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds: it has games with catches that cannot occur."), audience);
     case FitOutcome::TooFewGames:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "Too few games to test the run against the odds."));
+      return Tr(QT_TRANSLATE_NOOP("Significance", "Too few games to test the run against the odds."), audience);
     case FitOutcome::SingleOutcome:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "Only one catch count can occur in this setup: there is nothing to test."));
+      return Tr(QT_TRANSLATE_NOOP("Significance", "Only one catch count can occur in this setup: there is nothing to test."), audience);
   }
   return {};
 }
@@ -377,7 +377,8 @@ GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1>
       fit.Outcome = fit.PValue < kSignificanceLevel ? FitOutcome::NotConsistent : FitOutcome::Consistent;
     }
   }
-  fit.Verdict = VerdictOf(fit, settings);
+  fit.Verdict = VerdictOf(fit, settings, Audience::User);
+  fit.DataVerdict = VerdictOf(fit, FormatSettings::UsEnglish(), Audience::DataFile);
   return fit;
 }
 

@@ -117,6 +117,8 @@ struct GoodnessOfFit {
   // "The run is consistent with the odds (p = 0.42).", with the p-value in
   // two significant digits under the locale's decimal separator.
   std::string Verdict;
+  // The same sentence for data files: English, with a decimal point.
+  std::string DataVerdict;
 
   // The test was carried out: Statistic, DegreesOfFreedom and PValue hold it.
   bool Tested() const {

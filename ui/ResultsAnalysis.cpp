@@ -59,6 +59,7 @@ void ResultsAnalysis::Refresh() {
   if (engine_.SetupInProgress() || engine_.RunInProgress() || state.PoolSize == 0) return;
   report_ = BuildResultsReport(state, engine_.Format());
   ShowSummary();
+  MarkImpossibleRows();
   ShowIntervals();
   ShowFit();
   ShowChart();
@@ -70,6 +71,27 @@ void ResultsAnalysis::ShowSummary() {
   controls_.SummaryLbl->setText(FiguresLine(SummaryLines(report_.Summary, report_.Format)));
   controls_.ObservedReturnLbl->setText(Text(ObservedReturnLine(report_)));
   controls_.GridNoteLbl->setText(Text(report_.GridTotalNote));
+}
+
+// The grid's rows of catch counts that cannot occur are greyed and say so
+// in their tooltip and to a screen reader; the note under the grid says
+// what they are.
+void ResultsAnalysis::MarkImpossibleRows() {
+  QTableWidget* grid = controls_.Payoutgrid;
+  const QString why = QCoreApplication::translate(
+      "Results", "This catch count cannot occur in this setup: no game has it, whatever probability the grid gives it.");
+  const QColor grey = grid->palette().color(QPalette::Disabled, QPalette::Text);
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    const auto k = static_cast<std::size_t>(row);
+    const bool impossible = k < report_.Summary.Rows.size() && !report_.Summary.Rows[k].CanOccur;
+    for (int col = 0; col < grid->columnCount(); ++col) {
+      QTableWidgetItem* item = grid->item(row, col);
+      if (item == nullptr) continue;
+      item->setData(Qt::ForegroundRole, impossible ? QVariant(grey) : QVariant());
+      item->setData(Qt::ToolTipRole, impossible ? QVariant(why) : QVariant());
+      item->setData(Qt::AccessibleDescriptionRole, impossible ? QVariant(why) : QVariant());
+    }
+  }
 }
 
 void ResultsAnalysis::ShowIntervals() {

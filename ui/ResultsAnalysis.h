@@ -10,9 +10,9 @@ class KenoEngine;
 }
 
 // The analysis on the "Results" page, rendered from the page's report
-// (BuildResultsReport): the line of the variants above the grid, the pay
-// table's summary and the run's observed return under it with a note where
-// the grid's total and the summary's return differ, the interval of each
+// (BuildResultsReport): the line of the variants above the grid, the grid's
+// rows of catch counts that cannot occur greyed, the pay table's summary and
+// the run's observed return under it with a note on those rows, the interval of each
 // catch count's observed share beside it, the test of the run against the
 // odds and the chart below the log, and for a progressive jackpot the chart
 // of the return against the meter. The report is taken once the grid
@@ -36,6 +36,7 @@ class ResultsAnalysis {
 
  private:
   void ShowSummary();
+  void MarkImpossibleRows();
   void ShowIntervals();
   void ShowFit();
   void ShowChart();

@@ -95,6 +95,10 @@ SessionsPage::SessionsPage(const Form1Controls& controls, KenoEngine& engine)
   refreshTimer_.setSingleShot(true);
   refreshTimer_.setInterval(0);
   QObject::connect(&refreshTimer_, &QTimer::timeout, [this] { CheckGame(); });
+  // Fields edited away from the session shown mark its figures as old.
+  QObject::connect(controls_.BankrollEdit, &QLineEdit::textChanged, &workerContext_, [this] { ShowTable(); });
+  QObject::connect(controls_.BetEdit, &QLineEdit::textChanged, &workerContext_, [this] { ShowTable(); });
+  QObject::connect(controls_.SessionGamesEdit, &QSpinBox::valueChanged, &workerContext_, [this] { ShowTable(); });
 }
 
 SessionsPage::~SessionsPage() {
@@ -158,6 +162,7 @@ void SessionsPage::Simulate() {
   }
   if (run.End == KenoEngine::RunEnd::MissingSpots) return;
   tally_ = std::move(run.Tally);
+  sessionsWanted_ = options.Sessions;
   ShowReport();
 }
 
@@ -268,23 +273,49 @@ void SessionsPage::ShowReport() {
   SessionAnalysis unknown;
   unknown.Error = QCoreApplication::translate("Sessions", "they are being worked out").toStdString();
   report_ = BuildSessionReport(engine_.State(), *analysed_, ExactCurrent() ? exact_ : unknown,
-                               tally_ ? &*tally_ : nullptr, engine_.Format());
+                               tally_ ? &*tally_ : nullptr, engine_.Format(), tally_ ? sessionsWanted_ : 0);
   ShowTable();
   ShowCharts();
 }
 
+bool SessionsPage::FieldsShowAnalysed() const {
+  const std::optional<SessionSetup> fields = ReadFields().Setup;
+  return analysed_ && fields && SameSession(*analysed_, *fields);
+}
+
+// "The figures are those of a bankroll of $100.00, a bet of $1.00 and 1,000
+// games: …", while the fields hold another session.
+std::string SessionsPage::OldInputsNote() const {
+  const FormatSettings& format = engine_.Format();
+  const QString games = Text(FormatNumber(static_cast<extended>(analysed_->Games), 0, format));
+  const char* text = analysed_->Games == 1
+                         ? QT_TRANSLATE_NOOP("Sessions", "The figures are those of a bankroll of %1, a bet of %2 and %3 game: "
+                                             "press Analyse for the session in the fields.")
+                         : QT_TRANSLATE_NOOP("Sessions", "The figures are those of a bankroll of %1, a bet of %2 and %3 games: "
+                                             "press Analyse for the session in the fields.");
+  return QCoreApplication::translate("Sessions", text)
+      .arg(Money(analysed_->BankrollCents, format), Money(analysed_->BetCents, format), games)
+      .toStdString();
+}
+
 void SessionsPage::ShowTable() {
+  if (!analysed_) return;
   QTableWidget* grid = controls_.SessionGrid;
   grid->setRowCount(static_cast<int>(report_.Rows.size()));
+  const bool old = !FieldsShowAnalysed();
+  const QVariant grey = old ? QVariant(grid->palette().color(QPalette::Disabled, QPalette::Text)) : QVariant();
   for (int row = 0; row < grid->rowCount(); ++row) {
     const SessionFigureRow& figure = report_.Rows[static_cast<std::size_t>(row)];
     SetCell(grid, row, 0, Text(figure.Label));
     SetCell(grid, row, 1, Text(figure.ExactText));
     SetCell(grid, row, 2, Text(figure.ObservedText));
     SetCell(grid, row, 3, Text(IntervalText(figure)));
+    for (int col = 0; col < grid->columnCount(); ++col) grid->item(row, col)->setData(Qt::ForegroundRole, grey);
   }
-  // A simulation's sentence says why the exact figures are missing, if they are.
+  // A simulation's sentence says why the exact figures are missing, if they
+  // are; a stopped one says first how far it came.
   std::string note = report_.Verdict;
+  if (!report_.StopNote.empty()) note = report_.StopNote + (note.empty() ? "" : " ") + note;
   if (!ExactCurrent()) {
     note = QCoreApplication::translate("Sessions", kWorkingNote).toStdString();
   } else if (note.empty() && !report_.ExactError.empty()) {
@@ -292,6 +323,7 @@ void SessionsPage::ShowTable() {
                .arg(QString::fromStdString(report_.ExactError))
                .toStdString();
   }
+  if (old) note = OldInputsNote() + (note.empty() ? "" : " ") + note;
   controls_.AgreementLbl->setText(Text(note));
 }
 

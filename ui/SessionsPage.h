@@ -25,7 +25,8 @@ class KenoEngine;
 // exports the report. The exact figures follow the game: once the setup or
 // the pay table changed they are worked out again for the session last
 // analysed, as soon as the page is in view; a simulation of another game or
-// session is dropped.
+// session is dropped. While the fields hold another session the figures
+// are greyed and a note names the session they are of.
 namespace quindo::ui {
 
 class SessionsPage {
@@ -101,6 +102,11 @@ class SessionsPage {
   void WorkerDone();
   bool ExactCurrent() const;
   void ShowReport();
+  // The fields hold the session the page shows.
+  bool FieldsShowAnalysed() const;
+  std::string OldInputsNote() const;
+  // Greyed, with a note before the sentence, while the fields hold
+  // another session than the one shown.
   void ShowTable();
   void ShowCharts();
 
@@ -113,6 +119,8 @@ class SessionsPage {
   SessionAnalysis exact_;
   std::optional<Subject> exactOf_;
   std::optional<SessionTally> tally_;
+  // The sessions the simulation of tally_ was asked for.
+  std::int64_t sessionsWanted_ = 0;
   SessionReport report_;
   // The thread at work, what it works out and where it puts it.
   std::unique_ptr<QThread> worker_;

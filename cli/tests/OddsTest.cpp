@@ -83,18 +83,24 @@ TEST(OddsTest, TextExplainsAGridTotalThatDiffersFromTheReturn) {
   EXPECT_EQ(lines[lines.size() - 7], "Return to player: 54.55%");
   EXPECT_EQ(lines[lines.size() - 3], "Hit frequency: 100.00%");
   EXPECT_EQ(lines[lines.size() - 2], "");
-  EXPECT_NE(lines.back().find("($1.00)"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find("catches 0\u20134 cannot occur"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find("Expected Val. $1.00"), std::string::npos) << lines.back();
   EXPECT_NE(lines.back().find("(54.55%)"), std::string::npos) << lines.back();
 
   const CliRun agrees = RunInProcess({"odds"});
   EXPECT_TRUE(agrees.out.ends_with("\nHit frequency: 100.00%\n")) << agrees.out;
 }
 
+// Lines end in CR LF, as in every csv Quindo writes.
 TEST(OddsTest, CsvHasPlainNumbersOfTheGrid) {
   const CliRun run = RunInProcess({"odds", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto lines = Lines(run.out);
+  auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 12u);
+  for (std::string& line : lines) {
+    ASSERT_TRUE(line.ends_with('\r')) << line;
+    line.pop_back();
+  }
   EXPECT_EQ(lines[0], "catches,probability,odds,payout,expected_value");
   const std::regex plain(R"(-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?)");
   for (int k = 0; k <= 10; ++k) {

@@ -154,6 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SetupCase{20, 15, 10, {}}, SetupCase{20, 20, 10, {}},
                     SetupCase{80, 5, 10, {0, 0, 0, 1, 10, 100, 7, 7, 7, 7, 7}}));
 
+// The default table breaks even wherever every catch count can occur; its
+// rows sum to a residue of one or two units in the last place off 1 in these
+// setups, which must not show as a house edge of -1e-19.
+TEST(AnalysisTest, BreakEvenTableHasNoHouseEdge) {
+  const int setups[][3] = {{80, 20, 10}, {20, 7, 6}, {34, 13, 11}, {62, 25, 20}, {100, 50, 20}};
+  for (const auto& [pool, draw, spots] : setups) {
+    const SetUpEngine setUp(pool, draw, spots);
+    const PayTableSummary s = AnalyzePayTable(setUp.engine.State());
+    EXPECT_EQ(s.Return, 1) << pool << "/" << draw << "/" << spots;
+    EXPECT_EQ(s.HouseEdge, 0) << pool << "/" << draw << "/" << spots;
+  }
+}
+
 // Pool 20, draw 20: every game catches all 10 spots and pays that payout,
 // although the grid's probabilities add up to 3.338 and its expected values
 // to 1.
@@ -168,8 +181,12 @@ TEST(AnalysisTest, ImpossibleCatchesTakeNoPartInAGame) {
   EXPECT_EQ(s.Variance, 0);
 }
 
-// The grid's Expected Val. total beside the return to player: a note only
-// where catch counts that cannot occur make the two differ.
+// The note under the grid: none where every catch count can occur, else
+// which rows cannot occur and the grid's totals that count them. Pool 25,
+// draw 15 and 20 spots can only catch 10 to 15; its grid's probabilities
+// add up to 1.531. The default table pays 1/21 in expected value a row, so
+// its return is the share of the rows that can occur: 6/21, 1/11 of 11
+// rows with pool 20 and draw 20, 1/3 with pool 30, draw 30 and 2 spots.
 TEST(AnalysisTest, GridTotalDifferenceNote) {
   struct Case {
     int pool, draw, spots;
@@ -182,19 +199,30 @@ TEST(AnalysisTest, GridTotalDifferenceNote) {
       {80, 20, 10, us, ""},
       {100, 50, 20, de, ""},
       {20, 15, 10, us,
-       "The grid's Expected Val. total ($1.00) also counts catches that cannot occur in this "
-       "setup, to which its formula gives small probabilities; the return to player (54.55%) "
-       "uses the exact odds, in which only 5 to 10 catches can occur."},
+       "The rows of catches 0\u20134 cannot occur in this setup: the grid's formula still gives them "
+       "probabilities, and its totals count them (probability 1.011, Expected Val. $1.00). No game has them: "
+       "the return to player (54.55%) uses the exact odds, in which only 5 to 10 catches can occur."},
       {20, 20, 10, de,
-       "The grid's Expected Val. total (1,00 €) also counts catches that cannot occur in this "
-       "setup, to which its formula gives small probabilities; the return to player (9,09%) "
-       "uses the exact odds, in which only 10 catches can occur."},
+       "The rows of catches 0\u20139 cannot occur in this setup: the grid's formula still gives them "
+       "probabilities, and its totals count them (probability 3,338, Expected Val. 1,00 \u20ac). No game has "
+       "them: the return to player (9,09%) uses the exact odds, in which only 10 catches can occur."},
+      {25, 15, 20, us,
+       "The rows of catches 0\u20139, 16\u201320 cannot occur in this setup: the grid's formula still "
+       "gives them probabilities, and its totals count them (probability 1.531, Expected Val. $1.00). No game "
+       "has them: the return to player (28.57%) uses the exact odds, in which only 10 to 15 catches can occur."},
+      {30, 30, 2, us,
+       "The rows of catches 0\u20131 cannot occur in this setup: the grid's formula still gives them "
+       "probabilities, and its totals count them (probability 1.071, Expected Val. $1.00). No game has them: "
+       "the return to player (33.33%) uses the exact odds, in which only 2 catches can occur."},
   };
   for (const Case& c : cases) {
     const SetUpEngine setUp(c.pool, c.draw, c.spots);
     const GameState& state = setUp.engine.State();
-    EXPECT_EQ(GridTotalDifferenceNote(state, AnalyzePayTable(state), c.format), c.note)
-        << c.pool << "/" << c.draw << "/" << c.spots;
+    const PayTableSummary summary = AnalyzePayTable(state);
+    EXPECT_EQ(GridTotalDifferenceNote(state, summary, c.format), c.note) << c.pool << "/" << c.draw << "/" << c.spots;
+    for (const PayoutRow& row : summary.Rows) {
+      EXPECT_EQ(row.CanOccur, CatchProbability(c.pool, c.draw, c.spots, row.Catches).Sign() > 0) << row.Catches;
+    }
   }
 }
 

@@ -63,6 +63,8 @@ class FakeView : public KenoView {
   std::int32_t Beeps = 0;
   std::int32_t Pumps = 0;
   std::function<void()> OnPump;
+  // Runs while a message is shown: a user who takes time to read it.
+  std::function<void()> OnMessage;
   // Advances on every reading, as a clock does.
   mutable std::int64_t Counter = 0;
   std::int64_t CounterStep = 0;
@@ -140,7 +142,10 @@ class FakeView : public KenoView {
   void SetStopButtonVisible(bool visible) override { StopVisible = visible; }
   void BringStopButtonToFront() override { ++StopToFront; }
   void SetBusyCursor(bool busy) override { Busy = busy; }
-  void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    Messages.push_back(text);
+    if (OnMessage) OnMessage();
+  }
   bool AskYesNo(const std::string&) override { return false; }
   void Beep() override { ++Beeps; }
   std::optional<std::string> ChooseFileToOpen(const FileDialogOptions&) override { return {}; }

@@ -207,6 +207,33 @@ TEST_F(BatchPlay, ProgressPointsFollowGamesPlayed) {
   EXPECT_EQ(at, (std::vector<std::int64_t>{4096, 4100}));
 }
 
+// With fill off: a run refused at its first game (3 of 10 spots chosen)
+// leaves the chosen spots; a run of 100 games with new spots every game
+// plays 1 and skips 99. The log says so, and the speed leaves out the 100 s
+// the user keeps the message open (the counter does not move otherwise: one
+// tick of 1/1000 s for the game).
+TEST_F(GameRound, ARunThatLacksSpotsSaysWhatItSkipped) {
+  view.RandomFill = false;
+  FakeView& v = view;
+  view.OnMessage = [&v] { v.Counter += 100 * v.Frequency; };
+  Select({4, 8, 15});
+  EXPECT_EQ(engine.PlayGames(100), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(state().GamesPlayed, 0);
+  EXPECT_EQ(state().SelectedCount, 3);
+  EXPECT_TRUE(state().Selected[4] && state().Selected[8] && state().Selected[15]);
+  EXPECT_EQ(view.Results.back(), "100 games skipped: they needed 10 spots, and missing spots are not filled at random.");
+
+  Select({16, 23, 42, 50, 60, 70, 80});
+  view.Type(SpinBox::GamesPerSpots, "1");
+  EXPECT_EQ(engine.PlayGames(100), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(state().GamesPlayed, 1);
+  EXPECT_EQ(view.Messages.size(), 2u);
+  EXPECT_EQ(view.Results[2], "1,000.0 games/second");
+  EXPECT_EQ(view.Results.back(), "99 games skipped: they needed 10 spots, and missing spots are not filled at random.");
+  EXPECT_EQ(engine.PlayGames(1), KenoEngine::RunEnd::MissingSpots);
+  EXPECT_EQ(view.Results.back(), "1 game skipped: it needed 10 spots, and missing spots are not filled at random.");
+}
+
 // A run ends at the first game that lacks spots, with the message once and
 // the status block showing what was played; with GamesPlayed on 0 after a
 // clear no game of it is a progress point.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,28 @@ TEST(ReportTest, GridRowsOfARun) {
   ASSERT_TRUE(report.ObservedReturnInterval);
   EXPECT_EQ(report.ObservedReturnInterval->Low, 0);
   EXPECT_GT(report.ObservedReturnInterval->High, 8);
+}
+
+// After one game that caught all 3 spots and paid 20, the normal interval
+// 20 -+ 1.96 x sqrt(40.75) would reach 32.51: no run returns more than the
+// largest prize per cost, 20. With a multiplier of 1 or 5 at 1 extra bet a
+// game costs 2 and pays at most 5 x 20: a return of at most 50.
+TEST(ReportTest, ObservedReturnIntervalStaysWithinTheLargestPrize) {
+  GameState plain = ThreeSpots({0, 0, 0, 1});
+  const ResultsReport report = BuildResultsReport(plain, FormatSettings::UsEnglish());
+  ASSERT_TRUE(report.ObservedReturnInterval);
+  EXPECT_EQ(report.ObservedReturnInterval->High, 20);
+  EXPECT_NEAR(static_cast<double>(report.ObservedReturnInterval->Low), 20 - 1.959963984540054 * std::sqrt(40.75), 1e-12);
+
+  GameState multiplied = ThreeSpots({0, 0, 0, 1});
+  multiplied.Variants.Multipliers = {{1, 1}, {5, 1}};
+  multiplied.TotalPayout = 100;
+  const ResultsReport top = BuildResultsReport(multiplied, FormatSettings::UsEnglish());
+  EXPECT_EQ(top.Summary.Cost, 2);
+  EXPECT_EQ(top.Summary.LargestPrize, 100);
+  EXPECT_EQ(top.Summary.SmallestPrize, 0);
+  EXPECT_EQ(top.ObservedReturn, 50);
+  EXPECT_EQ(top.ObservedReturnInterval->High, 50);
 }
 
 // Wilson's 95% interval of 4, 0, 3 and 1 of 8 games, worked out by hand
@@ -115,9 +138,9 @@ TEST(ReportTest, NoteWhereTheGridTotalIsNotTheReturn) {
   const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
   EXPECT_EQ(report.Summary.Return, 0);
   EXPECT_EQ(report.GridTotalNote,
-            "The grid's Expected Val. total ($1.00) also counts catches that cannot occur in this "
-            "setup, to which its formula gives small probabilities; the return to player (0.00%) "
-            "uses the exact odds, in which only 1 catch can occur.");
+            "The rows of catches 0 cannot occur in this setup: the grid's formula still gives them "
+            "probabilities, and its totals count them (probability 1.000, Expected Val. $1.00). No game "
+            "has them: the return to player (0.00%) uses the exact odds, in which only 1 catch can occur.");
   EXPECT_EQ(report.Fit.Outcome, FitOutcome::SingleOutcome);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ResultsCsv.h"
+#include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/ThreeSpotsState.h"
 
 namespace quindo {
@@ -27,12 +28,16 @@ std::vector<std::string> CsvLines(const std::string& csv) {
 
 // 11,400 games in the exact proportions 120 : 450 : 450 : 120 of
 // C(10, k) C(10, 3 - k) among C(20, 3) = 1140, written under German
-// settings: the numbers stay plain, the verdict's decimal comma is quoted.
-TEST(ResultsCsvTest, ARunInPlainNumbers) {
-  const std::string csv = ResultsCsv(
-      BuildResultsReport(ThreeSpots({1200, 4500, 4500, 1200}), FormatSettings::German()));
+// settings and a translation: the file is a data file, its numbers plain
+// and its texts English, the verdict's decimal point too.
+TEST(ResultsCsvTest, ARunInPlainNumbersAndEnglish) {
+  const MarkedTranslation translation;
+  const ResultsReport report =
+      BuildResultsReport(ThreeSpots({1200, 4500, 4500, 1200}), FormatSettings::German());
+  ASSERT_EQ(report.Fit.Verdict, "[pt] The run is consistent with the odds (p = 1,00).");
+  const std::string csv = ResultsCsv(report);
   const std::vector<std::string> lines = CsvLines(csv);
-  ASSERT_EQ(lines.size(), 23u) << csv;
+  ASSERT_EQ(lines.size(), 26u) << csv;
   const std::vector<std::string> head(lines.begin(), lines.begin() + 7);
   EXPECT_EQ(head, (std::vector<std::string>{
                       "Size of number pool,20", "Size of computer draw,10",
@@ -49,11 +54,15 @@ TEST(ResultsCsvTest, ARunInPlainNumbers) {
   EXPECT_EQ(lines[15], "Variance,40.75");
   EXPECT_TRUE(lines[16].starts_with("Standard deviation,6.383572667")) << lines[16];
   EXPECT_EQ(lines[17], "Hit frequency,0.5");
-  EXPECT_TRUE(lines[19].starts_with("Chi-square statistic,")) << lines[19];
-  EXPECT_EQ(lines[20], "Degrees of freedom,3");
-  EXPECT_EQ(lines[21], "p-value,1");
-  EXPECT_EQ(lines[22], "Verdict,\"The run is consistent with the odds (p = 1,00).\"");
-  EXPECT_TRUE(csv.ends_with(".\"\r\n"));
+  // 51,000 / 11,400 and 1.96 x 6.3836 / sqrt(11,400) = 0.1172 about it.
+  EXPECT_TRUE(lines[18].starts_with("Observed return,4.4736842105263157")) << lines[18];
+  EXPECT_TRUE(lines[19].starts_with("Observed return 95% interval low,4.356")) << lines[19];
+  EXPECT_TRUE(lines[20].starts_with("Observed return 95% interval high,4.590")) << lines[20];
+  EXPECT_TRUE(lines[22].starts_with("Chi-square statistic,")) << lines[22];
+  EXPECT_EQ(lines[23], "Degrees of freedom,3");
+  EXPECT_EQ(lines[24], "p-value,1");
+  EXPECT_EQ(lines[25], "Verdict,The run is consistent with the odds (p = 1.00).");
+  EXPECT_TRUE(csv.ends_with(".\r\n"));
 }
 
 // Before any game the observed fields are empty and no test is written.
@@ -66,24 +75,27 @@ TEST(ResultsCsvTest, VariantLinesFollowTheSummary) {
   const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
   const std::vector<std::string> lines = CsvLines(ResultsCsv(report));
   const auto variants = std::find(lines.begin(), lines.end(), "Hit frequency,0.5") + 1;
-  ASSERT_LT(variants + 5, lines.end());
-  EXPECT_EQ(std::vector<std::string>(variants, variants + 5),
+  ASSERT_LT(variants + 6, lines.end());
+  EXPECT_EQ(std::vector<std::string>(variants, variants + 6),
             (std::vector<std::string>{
                 "Variants,\"Last-ball bonus: \u00d72 when the last ball drawn is a catch; Progressive "
                 "jackpot: 3 of 3 pays the meter, 20.00 per bet; break-even meter none, the return is "
                 "100% or more at any meter\"",
                 "Cost per game,1", "Jackpot meter,20", "Break-even jackpot,",
-                "Observed return," + FormatPlainNumber(*report.ObservedReturn)}));
+                "Observed return," + FormatPlainNumber(*report.ObservedReturn),
+                "Observed return 95% interval low," + FormatPlainNumber(report.ObservedReturnInterval->Low)}));
 }
 
 TEST(ResultsCsvTest, NothingObservedBeforeAnyGame) {
   const std::vector<std::string> lines =
       CsvLines(ResultsCsv(BuildResultsReport(ThreeSpots({0, 0, 0, 0}), FormatSettings::UsEnglish())));
-  ASSERT_EQ(lines.size(), 20u);
+  ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(lines[3], "Games played,0");
   EXPECT_EQ(lines[4], "Total payout,0");
   EXPECT_EQ(lines[10], "3,0.125,8,20,2.5,0,,,,");
-  EXPECT_EQ(lines[19], "Verdict,Too few games to test the run against the odds.");
+  EXPECT_EQ(lines[18], "Observed return,");
+  EXPECT_EQ(lines[20], "Observed return 95% interval high,");
+  EXPECT_EQ(lines[22], "Verdict,Too few games to test the run against the odds.");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/SessionFixture.h"
 
 namespace quindo {
@@ -177,6 +178,77 @@ TEST(SessionReport, CsvHoldsEveryPartOfTheReport) {
   EXPECT_FALSE(q05.Low);
   ASSERT_TRUE(q05.High);
   EXPECT_EQ(IntervalText(q05), "up to " + q05.HighText);
+}
+
+// One session of one game that ended with the final bankroll.
+SessionTally OneGameSession(const SessionSetup& setup, std::int64_t finalCents) {
+  SessionTally t;
+  t.Sessions = 1;
+  t.Ahead = finalCents > setup.BankrollCents;
+  t.Even = finalCents == setup.BankrollCents;
+  t.Behind = finalCents < setup.BankrollCents;
+  t.Games = t.GamesSquared = 1;
+  const auto change = static_cast<long double>(finalCents - setup.BankrollCents);
+  t.ChangeSum = change;
+  t.ChangeSquares = change * change;
+  t.RuinedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
+  t.Finals[finalCents] = 1;
+  return t;
+}
+
+// One game of $1 from $2 on the 10-spot table ends with $1, $3, $21, ... or
+// at most $2 - $1 + $100,000: the intervals of the means stay within what a
+// session can end with whatever the one session simulated showed, where
+// the mean -+ 1.96 exact standard deviations of a game ($74.66) reaches
+// beyond.
+TEST(SessionReport, IntervalsOfTheMeansStayWithinWhatCanHappen) {
+  SessionEngine h(80, 20, 10, kKeno10Payouts);
+  const SessionSetup setup{200, 100, 1};
+  const SessionAnalysis exact = AnalyzeSession(h.state(), setup);
+  for (const std::int64_t finalCents : {std::int64_t{100}, std::int64_t{10'000'100}}) {
+    const SessionTally tally = OneGameSession(setup, finalCents);
+    const SessionReport report = BuildSessionReport(h.state(), setup, exact, &tally, FormatSettings::UsEnglish());
+    const SessionFigureRow& games = report.Rows[1];
+    EXPECT_EQ(*games.Low, 1);
+    EXPECT_EQ(*games.High, 1);
+    const SessionFigureRow& final = report.Rows[5];
+    ASSERT_EQ(final.Key, "expected_final");
+    EXPECT_GE(*final.Low, 0) << finalCents;
+    EXPECT_LE(*final.High, 100'001) << finalCents;
+    EXPECT_LE(*final.Low, *final.Observed);
+    EXPECT_GE(*final.High, *final.Observed);
+  }
+}
+
+// A simulation that a Stop ended after 59 of 1,000 sessions, under German
+// settings and a translation: the page's sentences say how far it came in
+// the user's language, the csv is a data file in English with plain numbers.
+TEST(SessionReport, AStoppedSimulationSaysSoAndItsCsvStaysEnglish) {
+  SessionEngine h(80, 20, 10, kKeno10Payouts);
+  const SessionTally tally = h.Simulate(kKenoSession, 59, true);
+  const SessionReport english = BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession),
+                                                   &tally, FormatSettings::UsEnglish(), 1'000);
+  const MarkedTranslation translation;
+  const SessionReport report = BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession),
+                                                  &tally, FormatSettings::German(), 1'000);
+  EXPECT_EQ(report.SessionsWanted, 1'000);
+  EXPECT_EQ(report.StopNote, "[pt] The simulation was stopped after 59 of 1.000 sessions; the figures are those of "
+                             "the sessions it finished.");
+  EXPECT_NE(report.Verdict.find("[pt] The simulation"), std::string::npos) << report.Verdict;
+  EXPECT_NE(report.Verdict.find("0,50%"), std::string::npos) << report.Verdict;
+  const std::vector<std::string> lines = CsvLines(SessionCsv(report));
+  EXPECT_EQ(lines[6], "Sessions simulated,59");
+  EXPECT_EQ(lines[7], "Sessions asked for,1000");
+  EXPECT_EQ(lines[10].rfind("Probability of ruin,", 0), 0u) << lines[10];
+  EXPECT_EQ(lines[20].rfind("Probability of catching 10 of 10 at least once,", 0), 0u) << lines[20];
+  EXPECT_EQ(lines[22], "Verdict,\"" + english.Verdict + "\"");
+  for (const std::string& line : lines) EXPECT_EQ(line.find("[pt]"), std::string::npos) << line;
+
+  // Sessions that ran to the end say nothing of a stop.
+  EXPECT_EQ(BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession), &tally,
+                               FormatSettings::German(), 59)
+                .StopNote,
+            "");
 }
 
 }  // namespace

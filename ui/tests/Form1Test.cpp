@@ -546,7 +546,8 @@ class Form1Test : public QObject {
   }
 
   // Pool 20, draw 15, 10 spots: fewer than 5 catches cannot occur, yet the
-  // grid's formula gives them small probabilities and its total counts them.
+  // grid's formula gives them probabilities and its total counts them: those
+  // rows are greyed, with "cannot occur" in their tooltip and description.
   void gridNoteSaysWhyTheTotalsDiffer_data() {
     QTest::addColumn<int>("pool");
     QTest::addColumn<int>("draw");
@@ -570,8 +571,21 @@ class Form1Test : public QObject {
     const QString note = C().GridNoteLbl->text();
     QCOMPARE(!note.isEmpty(), noted);
     if (noted) {
-      QVERIFY2(note.startsWith(QStringLiteral("The grid's Expected Val. total ($1.00)")), qPrintable(note));
+      QVERIFY2(note.startsWith(QStringLiteral("The rows of catches 0\u20134 cannot occur")), qPrintable(note));
       QVERIFY2(note.contains(QStringLiteral("(54.55%)")), qPrintable(note));
+    }
+    const QTableWidget* grid = C().Payoutgrid;
+    const QColor grey = grid->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int k = 0; k <= 11; ++k) {
+      const bool impossible = noted && k < 5;
+      for (int col = 0; col < grid->columnCount(); ++col) {
+        const QTableWidgetItem* item = grid->item(k, col);
+        if (item == nullptr) continue;
+        QCOMPARE(item->foreground().color() == grey && item->data(Qt::ForegroundRole).isValid(), impossible);
+        QCOMPARE(item->toolTip().contains(QStringLiteral("cannot occur")), impossible);
+        QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("cannot occur")),
+                 impossible);
+      }
     }
   }
 
@@ -709,19 +723,31 @@ class Form1Test : public QObject {
     QCOMPARE(lines[18].section(QLatin1Char(','), 0, 0), QStringLiteral("Total"));
     QCOMPARE(lines[18].section(QLatin1Char(','), 5, 5), QStringLiteral("1000"));
     QCOMPARE(lines[19], QString());
-    // The default table: a return of 1 and a house edge of 0 to rounding.
-    QCOMPARE(lines[20].section(QLatin1Char(','), 0, 0), QStringLiteral("Return to player"));
-    QCOMPARE(Fixed(lines[20].section(QLatin1Char(','), 1).toDouble(), 9), Fixed(1, 9));
-    QCOMPARE(lines[21].section(QLatin1Char(','), 0, 0), QStringLiteral("House edge"));
-    QVERIFY(std::abs(lines[21].section(QLatin1Char(','), 1).toDouble()) < 1e-12);
+    // The default table: a return of exactly 1 and a house edge of 0.
+    QCOMPARE(lines[20], QStringLiteral("Return to player,1"));
+    QCOMPARE(lines[21], QStringLiteral("House edge,0"));
     QVERIFY(lines[24].startsWith(QStringLiteral("Hit frequency,")));
-    QCOMPARE(lines[25], QString());
-    QVERIFY(lines[26].startsWith(QStringLiteral("Chi-square statistic,")));
-    QCOMPARE(lines[27], QStringLiteral("Degrees of freedom,") + QString::number(
+    // The observed return line of the page, as fractions.
+    const QString percent = QStringLiteral("([0-9.,]+%)");
+    const QRegularExpressionMatch observed =
+        QRegularExpression(QStringLiteral("Observed return: %1 \\(95% interval %1 to %1\\)").arg(percent))
+            .match(C().ObservedReturnLbl->text());
+    QVERIFY2(observed.hasMatch(), qPrintable(C().ObservedReturnLbl->text()));
+    const QStringList observedNames = {QStringLiteral("Observed return"), QStringLiteral("Observed return 95% interval low"),
+                                       QStringLiteral("Observed return 95% interval high")};
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(lines[25 + i].section(QLatin1Char(','), 0, 0), observedNames[i]);
+      const double fraction = lines[25 + i].section(QLatin1Char(','), 1).toDouble();
+      QCOMPARE(QString::fromStdString(FormatNumber(100 * fraction, 2, FormatSettings::UsEnglish())) + QLatin1Char('%'),
+               observed.captured(i + 1));
+    }
+    QCOMPARE(lines[28], QString());
+    QVERIFY(lines[29].startsWith(QStringLiteral("Chi-square statistic,")));
+    QCOMPARE(lines[30], QStringLiteral("Degrees of freedom,") + QString::number(
                             form_->Analysis().Report().Fit.DegreesOfFreedom));
-    QVERIFY(lines[28].startsWith(QStringLiteral("p-value,")));
-    QCOMPARE(lines[29], QStringLiteral("Verdict,") + C().VerdictLbl->text());
-    QCOMPARE(lines.size(), 31);
+    QVERIFY(lines[31].startsWith(QStringLiteral("p-value,")));
+    QCOMPARE(lines[32], QStringLiteral("Verdict,") + C().VerdictLbl->text());
+    QCOMPARE(lines.size(), 34);
 
     // The next export proposes the file of this one.
     Export(QString());

@@ -360,6 +360,37 @@ class SessionsPageTest : public QObject {
     QVERIFY(again.Tally == tally);
   }
 
+  // Fields changed after an analysis mark the figures as those of the old
+  // session, greyed with a note that names it, until Analyse runs again;
+  // typing the old session back takes the mark away.
+  void figuresOfOldFieldsAreMarked() {
+    EnterSession(QStringLiteral("100"), QStringLiteral("1"), 1000);
+    Click(C().AnalyseBtn);
+    // Greyed cells and the note, together.
+    const auto marks = [this] {
+      return std::pair{C().SessionGrid->item(0, 1)->data(Qt::ForegroundRole).isValid(),
+                       C().AgreementLbl->text().startsWith(
+                           QStringLiteral("The figures are those of a bankroll of $100.00, a bet of $1.00 and 1,000 "
+                                          "games: press Analyse for the session in the fields."))};
+    };
+    const std::pair marked{true, true};
+    const std::pair current{false, false};
+    QCOMPARE(marks(), current);
+    TypeInto(C().BankrollEdit, QStringLiteral("10000"));
+    QCOMPARE(marks(), marked);
+    C().SessionGamesEdit->setValue(100000);
+    QCOMPARE(marks(), marked);
+    TypeInto(C().BankrollEdit, QStringLiteral("100"));
+    C().SessionGamesEdit->setValue(1000);
+    QCOMPARE(marks(), current);
+    TypeInto(C().BetEdit, QStringLiteral("not money"));
+    QCOMPARE(marks(), marked);
+    TypeInto(C().BetEdit, QStringLiteral("2"));
+    Click(C().AnalyseBtn);
+    QCOMPARE(marks(), current);
+    QCOMPARE(Page().Analysed()->BetCents, 200);
+  }
+
   void stopAndEscapeEndASimulation_data() {
     QTest::addColumn<bool>("byEscape");
     QTest::newRow("Stop button") << false;
@@ -406,8 +437,14 @@ class SessionsPageTest : public QObject {
     QVERIFY(!form_->Engine().RunInProgress());
     QVERIFY(Page().Tally().has_value());
     QVERIFY(Page().Tally()->Sessions < kMaxSessions);
-    // The page shows the sessions finished; the controls are back.
+    // The page shows the sessions finished, and says first that the
+    // simulation stopped and how far it came; the controls are back.
     QCOMPARE(Page().Report().Sessions, Page().Tally()->Sessions);
+    const QString finished =
+        Text(FormatNumber(static_cast<extended>(Page().Tally()->Sessions), 0, FormatSettings::UsEnglish()));
+    QVERIFY2(C().AgreementLbl->text().startsWith(
+                 QStringLiteral("The simulation was stopped after %1 of 100,000,000 sessions; ").arg(finished)),
+             qPrintable(C().AgreementLbl->text()));
     QVERIFY(C().SimulateBtn->isEnabled());
     QVERIFY(C().BankrollEdit->isEnabled());
     QVERIFY(C().Play1Btn->isEnabled());
