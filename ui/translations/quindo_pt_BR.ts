@@ -84,10 +84,6 @@
         <translation>Jackpot progressivo: %1 de %2 paga o acumulado, %3 por aposta; acumulado de equilíbrio %4</translation>
     </message>
     <message>
-        <source>The grid&apos;s Expected Val. total (%1) also counts catches that cannot occur in this setup, to which its formula gives small probabilities; the return to player (%2) uses the exact odds, in which only %3 can occur.</source>
-        <translation>O total do Valor esp. da grade (%1) também conta acertos que não podem ocorrer nesta configuração, aos quais sua fórmula dá probabilidades pequenas; o retorno ao jogador (%2) usa as chances exatas, nas quais só %3 podem ocorrer.</translation>
-    </message>
-    <message>
         <source>Return to player: %1</source>
         <translation>Retorno ao jogador: %1</translation>
     </message>
@@ -121,6 +117,10 @@
             <numerusform>Aposta combinada: %1 aposta em %2 dos %3 números</numerusform>
             <numerusform>Aposta combinada: %1 apostas em %2 dos %3 números</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The rows of catches %1 cannot occur in this setup: the grid&apos;s formula still gives them probabilities, and its totals count them (probability %2, Expected Val. %3). No game has them: the return to player (%4) uses the exact odds, in which only %5 can occur.</source>
+        <translation>As linhas de %1 acertos não podem ocorrer nesta configuração: a fórmula da tabela ainda lhes dá probabilidades, e os totais as incluem (probabilidade %2, Valor esperado %3). Nenhum jogo as tem: o retorno ao jogador (%4) usa as chances exatas, nas quais só podem ocorrer %5.</translation>
     </message>
 </context>
 <context>
@@ -375,6 +375,14 @@
         <source>Payout table maintenance</source>
         <translation>Manutenção da tabela de prêmios</translation>
     </message>
+    <message>
+        <source>Use these payouts</source>
+        <translation>Usar estes prêmios</translation>
+    </message>
+    <message>
+        <source>Edited: press Use these payouts, or save and load the file</source>
+        <translation>Editada: clique em Usar estes prêmios, ou salve e carregue o arquivo</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -428,6 +436,13 @@
         <source>%1 games/second</source>
         <translation>%1 jogos/segundo</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 games skipped: they needed %2 spots, and missing spots are not filled at random.</source>
+        <translation>
+            <numerusform>%1 jogo pulado: ele precisava de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
+            <numerusform>%1 jogos pulados: eles precisavam de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PayTable</name>
@@ -470,6 +485,38 @@
     <message>
         <source>Error in record: %1</source>
         <translation>Erro no registro: %1</translation>
+    </message>
+    <message>
+        <source>The pay table pays nothing for 1 spot, the number of spots chosen.</source>
+        <translation>A tabela de prêmios não paga nada para 1 número, a quantidade de números escolhida.</translation>
+    </message>
+    <message>
+        <source>The pay table pays nothing for %1 spots, the number of spots chosen.</source>
+        <translation>A tabela de prêmios não paga nada para %1 números, a quantidade de números escolhida.</translation>
+    </message>
+    <message>
+        <source>It pays nothing for any number of spots.</source>
+        <translation>Ela não paga nada para nenhuma quantidade de números.</translation>
+    </message>
+    <message>
+        <source>It pays only for these numbers of spots: %1.</source>
+        <translation>Ela só paga para estas quantidades de números: %1.</translation>
+    </message>
+    <message>
+        <source>The pay table was loaded from %1 with records that could not be read; saving writes only what was read, and those records are lost. Save anyway?</source>
+        <translation>A tabela de prêmios foi carregada de %1 com registros que não puderam ser lidos; salvar grava só o que foi lido, e esses registros se perdem. Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Error in record: %1 (%2)</source>
+        <translation>Erro no registro: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 não é um número</translation>
+    </message>
+    <message>
+        <source>%1 is beyond the limit of %2 either way</source>
+        <translation>%1 passa do limite de %2, para mais ou para menos</translation>
     </message>
 </context>
 <context>
@@ -538,6 +585,13 @@
     <message>
         <source>catch counts tested: %1</source>
         <translation>quantidades de acertos testadas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Results</name>
+    <message>
+        <source>This catch count cannot occur in this setup: no game has it, whatever probability the grid gives it.</source>
+        <translation>Este número de acertos não pode ocorrer nesta configuração: nenhum jogo o tem, seja qual for a probabilidade que a tabela lhe dá.</translation>
     </message>
 </context>
 <context>
@@ -697,6 +751,18 @@
     <message>
         <source>The bet &quot;%1&quot; is too large: it must be at most %2</source>
         <translation>A aposta &quot;%1&quot; é grande demais: ela deve ser de no máximo %2</translation>
+    </message>
+    <message>
+        <source>The simulation was stopped after %1 of %2 sessions; the figures are those of the sessions it finished.</source>
+        <translation>A simulação foi interrompida após %1 de %2 sessões; os valores são os das sessões que ela concluiu.</translation>
+    </message>
+    <message>
+        <source>The figures are those of a bankroll of %1, a bet of %2 and %3 game: press Analyse for the session in the fields.</source>
+        <translation>Os valores são os de uma banca de %1, uma aposta de %2 e %3 jogo: clique em Analisar para a sessão dos campos.</translation>
+    </message>
+    <message>
+        <source>The figures are those of a bankroll of %1, a bet of %2 and %3 games: press Analyse for the session in the fields.</source>
+        <translation>Os valores são os de uma banca de %1, uma aposta de %2 e %3 jogos: clique em Analisar para a sessão dos campos.</translation>
     </message>
 </context>
 <context>
@@ -1176,10 +1242,6 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
         <translation>Carregue, edite e salve uma tabela de prêmios</translation>
     </message>
     <message>
-        <source>The pay table as text, a line for each spot count, catch count and payout for a bet of 1; edit it here, and leave the page to take it over</source>
-        <translation>A tabela de prêmios como texto, uma linha para cada quantidade de dezenas, quantidade de acertos e prêmio por aposta de 1; edite-a aqui e saia da página para adotá-la</translation>
-    </message>
-    <message>
         <source>Opens the user guide</source>
         <translation>Abre o guia do usuário</translation>
     </message>
@@ -1190,6 +1252,18 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     <message>
         <source>How much of the run of games in progress is played; empty outside a run</source>
         <translation>Quanto da série de jogos em andamento já foi jogado; vazio fora de uma série</translation>
+    </message>
+    <message>
+        <source>Takes the editor&apos;s text over as the pay table, as loading it from a file would; it reaches the Results page when you leave this page</source>
+        <translation>Adota o texto do editor como tabela de prêmios, como se ele fosse carregado de um arquivo; ela chega à página Resultados quando você sai desta página</translation>
+    </message>
+    <message>
+        <source>Shown while the editor&apos;s text differs from the pay table in use</source>
+        <translation>Aparece enquanto o texto do editor difere da tabela de prêmios em uso</translation>
+    </message>
+    <message>
+        <source>The pay table as text, a line for each spot count, catch count and payout for a bet of 1; edit it here, and press Use these payouts to take it over</source>
+        <translation>A tabela de prêmios como texto, uma linha para cada quantidade de números, quantidade de acertos e prêmio para uma aposta de 1; edite-a aqui e clique em Usar estes prêmios para adotá-la</translation>
     </message>
 </context>
 <context>
