@@ -82,6 +82,16 @@ void LabelMoneyAxis(QCategoryAxis* axis, double low, double high, const FormatSe
   }
 }
 
+// The axis from 0 to high with a tick every step. The axis makes an item for
+// every tick as soon as its range or its interval changes, so the interval
+// in force while the range changes is the larger of the old and the new one:
+// neither range ever holds more ticks than it is meant to.
+void SetTickedRange(QValueAxis* axis, double high, double step) {
+  axis->setTickInterval(std::max(axis->tickInterval(), step));
+  axis->setRange(0, high);
+  axis->setTickInterval(step);
+}
+
 std::string Probability(extended p, const FormatSettings& format) {
   return FormatFixed(p, 0, 8, format);
 }
@@ -254,8 +264,7 @@ SurvivalChart::SurvivalChart(QWidget* parent)
 
 void SurvivalChart::Show(const std::vector<SurvivalPoint>& points) {
   const double games = points.empty() ? 1 : static_cast<double>(std::max<std::int64_t>(1, points.back().Game));
-  gamesAxis_->setRange(0, games);
-  gamesAxis_->setTickInterval(std::max(1.0, NiceStep(games, kTicks)));
+  SetTickedRange(gamesAxis_, games, std::max(1.0, NiceStep(games, kTicks)));
   QList<QPointF> exact;
   QList<QPointF> simulated;
   for (const SurvivalPoint& point : points) {
