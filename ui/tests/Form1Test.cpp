@@ -827,6 +827,15 @@ class Form1Test : public QObject {
     QVERIFY(State().Selected[33]);
     QCOMPARE(State().GamesPlayed, played);
     QCOMPARE(C().PageControl1->currentIndex(), int(kPlay));
+    QCOMPARE(desktop_->messages, QStringList());
+
+    // Without a program to open it, a message names the guide's file.
+    desktop_->urlsOpen = false;
+    QTest::mouseClick(C().StaticText1, Qt::LeftButton);
+    QCOMPARE(desktop_->openedUrls.size(), std::size_t{2});
+    QCOMPARE(desktop_->messages,
+             QStringList({"Cannot open the user guide: no web browser or other program for it was found. "
+                          "The guide is the file " + TForm1::ManualAddress().toLocalFile() + "."}));
   }
 };
 
