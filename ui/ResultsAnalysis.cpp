@@ -65,10 +65,10 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  controls_.VariantLbl->setText(Text(report_.VariantLine));
-  controls_.SummaryLbl->setText(FiguresLine(SummaryLines(report_.Summary, report_.Format)));
-  controls_.ObservedReturnLbl->setText(Text(ObservedReturnLine(report_)));
-  controls_.GridNoteLbl->setText(Text(report_.GridTotalNote));
+  ShowText(controls_.VariantLbl, Text(report_.VariantLine));
+  ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+  ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
+  ShowText(controls_.GridNoteLbl, Text(report_.GridTotalNote));
 }
 
 void ResultsAnalysis::ShowIntervals() {
@@ -92,8 +92,8 @@ void ResultsAnalysis::ShowFit() {
     test = FiguresLine(figures) + QStringLiteral("   catch counts tested: ") +
            Text(FitBinsText(report_.Fit));
   }
-  controls_.FitTestLbl->setText(test);
-  controls_.VerdictLbl->setText(Text(report_.Fit.Verdict));
+  ShowText(controls_.FitTestLbl, test);
+  ShowText(controls_.VerdictLbl, Text(report_.Fit.Verdict));
 }
 
 void ResultsAnalysis::ShowChart() {

@@ -263,13 +263,13 @@ void SessionsPage::ShowTable() {
                .arg(QString::fromStdString(report_.ExactError))
                .toStdString();
   }
-  controls_.AgreementLbl->setText(Text(note));
+  ShowText(controls_.AgreementLbl, Text(note));
 }
 
 void SessionsPage::ShowCharts() {
   const FormatSettings& format = report_.Format;
   controls_.FinalChart->Show(BankrollBars(report_.Final, kChartBars), format);
-  controls_.FinalAboveLbl->setText(Text(AboveText(report_.Final, format)));
+  ShowText(controls_.FinalAboveLbl, Text(AboveText(report_.Final, format)));
   controls_.SurvivalCurve->Show(
       SurvivalPoints(report_.ExactSurvival, report_.ObservedSurvival, kChartPoints));
 }

@@ -42,11 +42,10 @@ QString PathStep(const QAccessibleInterface* iface) {
 }
 
 // Qt's own parts of a control, which Qt names itself or leaves unnamed: scroll
-// bars, the size grip, the tab bar's scroll buttons, the cells and headers
-// of a table.
+// bars, the tab bar's scroll buttons, the cells and headers of a table.
 bool IsQtPart(const QAccessibleInterface* iface) {
   const QAccessible::Role role = iface->role();
-  if (role == QAccessible::ScrollBar || role == QAccessible::Grip) return true;
+  if (role == QAccessible::ScrollBar) return true;
   const QAccessibleInterface* parent = iface->parent();
   if (parent == nullptr) return false;
   return parent->role() == QAccessible::Table ||
@@ -57,8 +56,7 @@ bool IsQtPart(const QAccessibleInterface* iface) {
 // current tab.
 bool IsContainer(QAccessible::Role role) {
   return role == QAccessible::Client || role == QAccessible::Pane ||
-         role == QAccessible::LayeredPane || role == QAccessible::StatusBar ||
-         role == QAccessible::PageTabList;
+         role == QAccessible::LayeredPane || role == QAccessible::PageTabList;
 }
 
 // What the walk found wrong, one line for each fault.
@@ -70,7 +68,10 @@ struct Walk {
     const QString here = path + QLatin1Char('/') + PathStep(iface);
     if (IsQtPart(iface)) return;
     Check(iface, here);
-    if (iface->role() == QAccessible::Table) return;
+    if (iface->role() == QAccessible::Table) {
+      CheckCells(iface, here);
+      return;
+    }
     for (int i = 0; i < iface->childCount(); ++i) {
       QAccessibleInterface* child = iface->child(i);
       if (child == nullptr) {
@@ -94,6 +95,10 @@ struct Walk {
       if (label != nullptr && Name(iface) != label->text()) {
         faults.append(here + QStringLiteral(": shows '%1' for '%2'").arg(Name(iface), label->text()));
       }
+      // A label the reader can move to says something.
+      if (label != nullptr && !label->isHidden() && iface->state().focusable && Name(iface).isEmpty()) {
+        faults.append(here + QStringLiteral(": takes the focus with no text"));
+      }
       return;
     }
     controls.push_back(role);
@@ -106,6 +111,19 @@ struct Walk {
     }
     if (role == QAccessible::SpinBox && !LabelledByItsName(iface)) {
       faults.append(here + QStringLiteral(": not labelled by its caption"));
+    }
+  }
+
+  // A cell is read as it shows, without the blanks that align its figure.
+  void CheckCells(QAccessibleInterface* table, const QString& here) {
+    QAccessibleTableInterface* cells = table->tableInterface();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+      for (int col = 0; col < cells->columnCount(); ++col) {
+        const QString name = Name(cells->cellAt(row, col));
+        if (name != name.trimmed()) {
+          faults.append(here + QStringLiteral(": cell %1, %2 is read as '%3'").arg(row).arg(col).arg(name));
+        }
+      }
     }
   }
 
@@ -329,10 +347,24 @@ class AccessibilityTest : public QObject {
     QCOMPARE(desktop_->openedUrls[0], TForm1::ManualAddress());
   }
 
+  void everyControlIsNamedAndDescribed_data() {
+    QTest::addColumn<int>("games");
+    QTest::newRow("before any game") << 0;
+    QTest::newRow("after a run") << 100;
+  }
+
   // Every control reached from the window, on every page, has a name, and
   // every widget among them a description; spin boxes are labelled by
-  // their captions, and captions read as they show.
+  // their captions, captions read as they show, no empty label takes the
+  // focus and the cells of the tables read without padding.
   void everyControlIsNamedAndDescribed() {
+    QFETCH(int, games);
+    if (games > 0) {
+      C().NbrgamesItems->button(3)->click();
+      QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+      QCOMPARE(State().GamesPlayed, games);
+      form_->Analysis().Settle();
+    }
     Walk walk;
     walk.Visit(QAccessible::queryAccessibleInterface(form_.get()), QString());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));
