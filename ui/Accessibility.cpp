@@ -26,6 +26,7 @@
 #include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
 #include "ui/SpotBoardAccessible.h"
+#include "ui/TableAccessible.h"
 
 namespace quindo::ui {
 
@@ -277,6 +278,7 @@ void Describer::Footer(const Form1Controls& c) {
 
 void InstallAccessibleInterfaces() {
   QAccessible::installFactory(SpotBoardAccessibleFactory);
+  QAccessible::installFactory(TableAccessibleFactory);
   QAccessible::installFactory(WindowWidgetFactory);
 }
 

@@ -95,8 +95,6 @@ void QtView::SetPayoutGridCell(std::int32_t col, std::int32_t row, const std::st
     grid->setItem(row - 1, col, item);
   }
   item->setText(Text(text));
-  // Read without the blanks that align the figure.
-  item->setData(Qt::AccessibleTextRole, item->text().trimmed());
 }
 
 void QtView::FillSpotCell(const CellRect& rect, Rgb fill, Rgb outline) {

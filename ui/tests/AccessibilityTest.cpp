@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Library/Random.h"
@@ -114,14 +116,19 @@ struct Walk {
     }
   }
 
-  // A cell is read as it shows, without the blanks that align its figure.
+  // A cell is read as it shows, without the blanks that align its figure;
+  // the window's tables edit nothing, so no cell offers an action.
   void CheckCells(QAccessibleInterface* table, const QString& here) {
     QAccessibleTableInterface* cells = table->tableInterface();
     for (int row = 0; row < cells->rowCount(); ++row) {
       for (int col = 0; col < cells->columnCount(); ++col) {
-        const QString name = Name(cells->cellAt(row, col));
-        if (name != name.trimmed()) {
-          faults.append(here + QStringLiteral(": cell %1, %2 is read as '%3'").arg(row).arg(col).arg(name));
+        QAccessibleInterface* cell = cells->cellAt(row, col);
+        const QString at = here + QStringLiteral(": cell %1, %2").arg(row).arg(col);
+        const QString name = Name(cell);
+        if (name != name.trimmed()) faults.append(at + QStringLiteral(" is read as '%1'").arg(name));
+        const QAccessibleActionInterface* actions = cell->actionInterface();
+        if (actions != nullptr && !actions->actionNames().isEmpty()) {
+          faults.append(at + QStringLiteral(" offers ") + actions->actionNames().join(QLatin1Char(',')));
         }
       }
     }
@@ -335,6 +342,57 @@ class AccessibilityTest : public QObject {
     QVERIFY(Item(6)->state().disabled);
     Item(6)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(State().Selected[6]);
+  }
+
+  // A table reads each cell's text without its padding, with the cell's
+  // rectangle and its column's header; the items are numbered as the view
+  // numbers them in its events (the header row first), and the current
+  // cell has the focus and the selection.
+  void tableCellsReadAsTheTableShows() {
+    C().NbrgamesItems->button(3)->click();
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    C().PageControl1->setCurrentWidget(C().ResultsSheet);
+    QTableWidget* grid = C().Payoutgrid;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), grid->rowCount());
+    QCOMPARE(cells->columnCount(), grid->columnCount());
+    QCOMPARE(table->childCount(), (grid->rowCount() + 1) * grid->columnCount());
+    // The observed odds are padded to align them.
+    QVERIFY(grid->item(3, 5)->text().startsWith(QLatin1Char(' ')));
+    for (const auto& [row, col] : {std::pair{0, 0}, {3, 5}, {1, 3}}) {
+      QAccessibleInterface* cell = cells->cellAt(row, col);
+      QCOMPARE(cell->role(), QAccessible::Cell);
+      QCOMPARE(Name(cell), grid->item(row, col)->text().trimmed());
+      QVERIFY(!Name(cell).isEmpty());
+      const QRect shown = grid->visualItemRect(grid->item(row, col));
+      QCOMPARE(cell->rect(), QRect(grid->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+      QCOMPARE(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+      const int index = (row + 1) * grid->columnCount() + col;
+      QCOMPARE(table->child(index), cell);
+      QCOMPARE(table->indexOfChild(cell), index);
+      QCOMPARE(cell->parent(), table);
+      const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+      QCOMPARE(headers.size(), 1);
+      QCOMPARE(headers[0]->role(), QAccessible::ColumnHeader);
+      QCOMPARE(Name(headers[0]), grid->horizontalHeaderItem(col)->text().trimmed());
+      QCOMPARE(table->child(col), headers[0]);
+      QVERIFY(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+    }
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    grid->setCurrentCell(3, 2);
+    QAccessibleInterface* current = cells->cellAt(3, 2);
+    QCOMPARE(table->focusChild(), current);
+    QVERIFY(current->state().focused && current->state().selected);
+    QCOMPARE(cells->selectedCells(), QList<QAccessibleInterface*>{current});
+    QVERIFY(!cells->cellAt(0, 0)->state().focused);
+    // Rows that leave the table leave their items invalid.
+    QAccessibleInterface* last = cells->cellAt(grid->rowCount() - 1, 0);
+    grid->setRowCount(grid->rowCount() - 1);
+    QVERIFY(!last->isValid());
+    QCOMPARE(cells->cellAt(grid->rowCount(), 0), nullptr);
   }
 
   // The footer is a link whose press opens the user guide, as its click does.
