@@ -62,7 +62,7 @@ class Charts {
   // Shows the figures and paints the charts as the window does.
   void Draw(const SessionFigures& figures) {
     final_.Show(ui::BankrollBars(figures.law, kChartBars), FormatSettings::UsEnglish());
-    survival_.Show(ui::SurvivalPoints(figures.exact, figures.observed, kChartPoints));
+    survival_.Show(ui::SurvivalPoints(figures.exact, figures.observed, kChartPoints), FormatSettings::UsEnglish());
     benchmark::DoNotOptimize(final_.grab());
     benchmark::DoNotOptimize(survival_.grab());
   }

@@ -101,12 +101,12 @@ void ResultsAnalysis::ShowChart() {
   for (const ObservedCatch& observed : report_.Observed) {
     if (observed.Share) shares.push_back(*observed.Share);
   }
-  controls_.Chart->Show(report_.Exact, report_.Spots, shares);
+  controls_.Chart->Show(report_.Exact, report_.Spots, shares, report_.Format);
 }
 
 void ResultsAnalysis::ShowJackpotChart() {
   const std::optional<JackpotFigures>& jackpot = report_.Summary.Jackpot;
-  if (jackpot) controls_.JackpotChart->Show(*jackpot);
+  if (jackpot) controls_.JackpotChart->Show(*jackpot, report_.Format);
   quindo::ui::ShowJackpotChart(controls_, jackpot.has_value());
 }
 

@@ -271,7 +271,7 @@ void SessionsPage::ShowCharts() {
   controls_.FinalChart->Show(BankrollBars(report_.Final, kChartBars), format);
   ShowText(controls_.FinalAboveLbl, Text(AboveText(report_.Final, format)));
   controls_.SurvivalCurve->Show(
-      SurvivalPoints(report_.ExactSurvival, report_.ObservedSurvival, kChartPoints));
+      SurvivalPoints(report_.ExactSurvival, report_.ObservedSurvival, kChartPoints), format);
 }
 
 }  // namespace quindo::ui

@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -433,9 +433,9 @@ class SessionsPageTest : public QObject {
       QVERIFY(itemsOf(C().FinalChart) < 300);
       QVERIFY(survival->Simulated()->count() <= 401);
       QCOMPARE(survival->Simulated()->points().constLast().x(), double(games));
-      const QValueAxis* axis = survival->GamesAxis();
+      const QCategoryAxis* axis = survival->GamesAxis();
       QCOMPARE(axis->max(), double(games));
-      QVERIFY(axis->max() / axis->tickInterval() <= 10);
+      QVERIFY(axis->count() <= 11);
     }
   }
 
