@@ -56,7 +56,7 @@ class HeadlessView : public KenoView {
   std::int64_t PerformanceCounter() const override;
   std::int64_t PerformanceFrequency() const override { return 1'000'000'000; }
   std::string ProgramFolder() const override;
-  void OpenWebAddress(const std::string&) override {}
+  bool OpenWebAddress(const std::string&) override { return false; }
   void RunStateChanged(bool) override {}
 
  private:

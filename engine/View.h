@@ -128,8 +128,9 @@ class KenoView {
 
   // Folder of the program's own executable.
   virtual std::string ProgramFolder() const = 0;
-  // Opens address with the desktop's default handler; failures are silent.
-  virtual void OpenWebAddress(const std::string& address) = 0;
+  // Opens address with the desktop's default handler; false where no
+  // program took it (no browser or launcher).
+  virtual bool OpenWebAddress(const std::string& address) = 0;
 
   // A run of games started (true) or the outermost run ended (false): the
   // window keeps the controls that change the setup, the selection or the

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
 #include "ui/SpotBoardAccessible.h"
+#include "ui/TableAccessible.h"
 
 namespace quindo::ui {
 
@@ -269,12 +271,18 @@ void Describer::Footer(const Form1Controls& c) {
   Describe(c.StaticText1, c.StaticText1->text(), tr("Opens the user guide"));
   Describe(c.RunProgress, tr("Progress of the run"),
            tr("How much of the run of games in progress is played; empty outside a run"));
+  QWidget* status = c.RunProgress->parentWidget();
+  Describe(status, tr("Status bar"), tr("The progress of a run, and the grip that resizes the window"));
+  if (auto* grip = status->findChild<QSizeGrip*>()) {
+    Describe(grip, tr("Size grip"), tr("Drag it to resize the window"));
+  }
 }
 
 }  // namespace
 
 void InstallAccessibleInterfaces() {
   QAccessible::installFactory(SpotBoardAccessibleFactory);
+  QAccessible::installFactory(TableAccessibleFactory);
   QAccessible::installFactory(WindowWidgetFactory);
 }
 

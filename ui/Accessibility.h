@@ -7,8 +7,8 @@ namespace quindo::ui {
 struct Form1Controls;
 
 // Installs the accessible interfaces of the window's own widgets: the spot
-// board with an item per cell, the charts as charts, the footer as a link
-// that opens. Before those widgets are made: QAccessible keeps the first
+// board with an item per cell, the read-only tables with cells that offer no
+// action, the charts as charts, the footer as a link that opens. Before those widgets are made: QAccessible keeps the first
 // interface it gave a widget. Installing again changes nothing.
 void InstallAccessibleInterfaces();
 

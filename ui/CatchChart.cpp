@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ChartAxes.h"
 #include "ui/Fonts.h"
 
 namespace quindo::ui {
@@ -64,11 +65,11 @@ CatchChart::CatchChart(QWidget* parent)
   chart->addAxis(catchAxis_, Qt::AlignBottom);
   series_->attachAxis(catchAxis_);
   probabilityAxis_->setBase(10);
-  probabilityAxis_->setLabelFormat(QStringLiteral("%.0e"));
   probabilityAxis_->setTitleText(QCoreApplication::translate("Charts", "Probability"));
   probabilityAxis_->setLabelsFont(labels);
   chart->addAxis(probabilityAxis_, Qt::AlignLeft);
   series_->attachAxis(probabilityAxis_);
+  probabilityLabels_ = AddDecadeLabels(chart, probabilityAxis_, Qt::AlignLeft);
 
   setChart(chart);
   setRenderHint(QPainter::Antialiasing);
@@ -77,7 +78,7 @@ CatchChart::CatchChart(QWidget* parent)
 // The axes change first and the bar sets are replaced whole: bars laid out
 // against a half-changed chart would meet values of 0.
 void CatchChart::Show(const CatchDistribution& exact, int spots,
-                      const std::vector<extended>& observed) {
+                      const std::vector<extended>& observed, const FormatSettings& format) {
   const int count = std::clamp(spots, 0, kMaxSpotCount) + 1;
   QStringList categories;
   for (int k = 0; k < count; ++k) categories.append(QString::number(k));
@@ -87,6 +88,7 @@ void CatchChart::Show(const CatchDistribution& exact, int spots,
   series_->clear();
   catchAxis_->setCategories(categories);
   probabilityAxis_->setRange(floor, 1);
+  LabelDecades(probabilityLabels_, floor, 1, format);
   exact_ = NewSet(QCoreApplication::translate("Charts", "Theoretical"), exactValues, count, floor);
   observed_ = NewSet(QCoreApplication::translate("Charts", "Observed"), observedValues, count, floor);
   series_->append(QList<QBarSet*>{exact_, observed_});

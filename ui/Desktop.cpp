@@ -48,6 +48,6 @@ std::optional<QString> QtDesktop::FileToSave(QWidget* parent, const FileRequest&
 
 void QtDesktop::Beep() { QApplication::beep(); }
 
-void QtDesktop::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool QtDesktop::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 }  // namespace quindo::ui

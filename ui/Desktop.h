@@ -33,7 +33,8 @@ class Desktop {
   virtual std::optional<QString> FileToOpen(QWidget* parent, const FileRequest& request) = 0;
   virtual std::optional<QString> FileToSave(QWidget* parent, const FileRequest& request) = 0;
   virtual void Beep() = 0;
-  virtual void OpenUrl(const QUrl& url) = 0;
+  // False where no program took the address.
+  virtual bool OpenUrl(const QUrl& url) = 0;
 };
 
 class QtDesktop : public Desktop {
@@ -43,7 +44,7 @@ class QtDesktop : public Desktop {
   std::optional<QString> FileToOpen(QWidget* parent, const FileRequest& request) override;
   std::optional<QString> FileToSave(QWidget* parent, const FileRequest& request) override;
   void Beep() override;
-  void OpenUrl(const QUrl& url) override;
+  bool OpenUrl(const QUrl& url) override;
 };
 
 }  // namespace quindo::ui

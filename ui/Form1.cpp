@@ -173,7 +173,15 @@ void TForm1::FirstActivation() {
   engine_.SetOpenDialogFolder(PayTableFolder(QCoreApplication::applicationDirPath()).toStdString());
 }
 
-void TForm1::StaticText1Click() { view_.OpenWebAddress(ManualAddress().toString().toStdString()); }
+void TForm1::StaticText1Click() {
+  const QUrl guide = ManualAddress();
+  if (view_.OpenWebAddress(guide.toString().toStdString())) return;
+  view_.ShowMessage(QCoreApplication::translate("Form1",
+                                                "Cannot open the user guide: no web browser or other program "
+                                                "for it was found. The guide is the file %1.")
+                        .arg(QDir::toNativeSeparators(guide.toLocalFile()))
+                        .toStdString());
+}
 
 void TForm1::ExportBtnClick() {
   analysis_.Settle();

@@ -350,6 +350,8 @@ QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) 
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Empty until ShowText writes into it.
+  label->hide();
   return label;
 }
 
@@ -369,8 +371,18 @@ int BuildSummary(Form1Controls& c, int top) {
 int BuildAnalysis(Form1Controls& c, int top) {
   QWidget* content = c.ResultsContent;
   AddLabel(content, "FitLbl", QCoreApplication::translate("Form1", "The run against the odds"), 40, top);
-  c.FitTestLbl = AddTextLabel(content, "FitTestLbl", {40, top + 18, 673, 28}, false);
-  c.VerdictLbl = AddTextLabel(content, "VerdictLbl", {40, top + 48, 673, 28}, true);
+  // The test's figures, where there are any, and its sentence follow the
+  // heading one below the other.
+  auto* fit = Named(new QWidget(content), "FitBox");
+  fit->setGeometry(40, top + 18, 673, 58);
+  auto* lines = new QVBoxLayout(fit);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(2);
+  c.FitTestLbl = AddTextLabel(fit, "FitTestLbl", {}, false);
+  c.VerdictLbl = AddTextLabel(fit, "VerdictLbl", {}, true);
+  lines->addWidget(c.FitTestLbl);
+  lines->addWidget(c.VerdictLbl);
+  lines->addStretch();
   AddLabel(content, "ChartLbl", QCoreApplication::translate("Form1", "Distribution of catches"), 40, top + 80);
   c.Chart = Named(new CatchChart(content), "Chart");
   c.Chart->setGeometry(40, top + 96, 673, 300);
@@ -571,6 +583,11 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 }
 
 }  // namespace
+
+void ShowText(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->setHidden(text.isEmpty());
+}
 
 void ShowJackpotChart(const Form1Controls& c, bool shown) {
   c.JackpotChartLbl->setVisible(shown);

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QString;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
@@ -130,6 +131,11 @@ struct Form1Controls {
 // Builds every control into form, numbers and money in the captions and
 // texts written in format; no handler is connected yet.
 Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format);
+
+// Writes text into a label of the pages' figures and sentences, which shows
+// only while it has text: an empty one would leave a gap above the label
+// after it, and be an object with no name that a screen reader moves to.
+void ShowText(QLabel* label, const QString& text);
 
 // Shows or hides the chart of the return against the jackpot meter; the
 // Results page ends below the last chart shown.

@@ -5,10 +5,11 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ChartAxes.h"
 #include "ui/Fonts.h"
 
 namespace quindo::ui {
@@ -16,6 +17,7 @@ namespace quindo::ui {
 namespace {
 
 constexpr qreal kPercent = 100;
+constexpr int kMeterTicks = 5;
 
 qreal Percent(extended fraction) { return static_cast<qreal>(fraction) * kPercent; }
 
@@ -41,8 +43,8 @@ MeterChart::MeterChart(QWidget* parent)
       returns_(new QLineSeries),
       breakEven_(new QLineSeries),
       current_(new QScatterSeries),
-      meterAxis_(new QValueAxis),
-      returnAxis_(new QValueAxis) {
+      meterAxis_(new QCategoryAxis),
+      returnAxis_(new QCategoryAxis) {
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setMargins(QMargins(4, 4, 4, 4));
@@ -62,13 +64,11 @@ MeterChart::MeterChart(QWidget* parent)
 
   const QFont labels = UiFont(Face::MsSansSerif, 11, false);
   meterAxis_->setTitleText(QCoreApplication::translate("Charts", "Jackpot meter (per bet)"));
-  meterAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  meterAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   meterAxis_->setLabelsFont(labels);
   chart->addAxis(meterAxis_, Qt::AlignBottom);
   returnAxis_->setTitleText(QCoreApplication::translate("Charts", "Return (%)"));
-  returnAxis_->setTickType(QValueAxis::TicksDynamic);
-  returnAxis_->setTickAnchor(0);
-  returnAxis_->setLabelFormat(QStringLiteral("%.0f"));
+  returnAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   returnAxis_->setLabelsFont(labels);
   chart->addAxis(returnAxis_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart->series()) {
@@ -80,16 +80,15 @@ MeterChart::MeterChart(QWidget* parent)
   setRenderHint(QPainter::Antialiasing);
 }
 
-void MeterChart::Show(const JackpotFigures& jackpot) {
+void MeterChart::Show(const JackpotFigures& jackpot, const FormatSettings& format) {
   QList<QPointF> points;
   for (const MeterPoint& point : jackpot.Chart) {
     points.append({static_cast<qreal>(point.Meter), Percent(point.Return)});
   }
   const qreal lastMeter = points.isEmpty() ? 1 : std::max<qreal>(points.constLast().x(), 1);
-  meterAxis_->setRange(0, lastMeter);
+  LabelNumbers(meterAxis_, 0, lastMeter, NiceStep(lastMeter, kMeterTicks), format);
   const ReturnScale scale = ReturnScaleOf(points);
-  returnAxis_->setRange(0, scale.Top);
-  returnAxis_->setTickInterval(scale.Step);
+  LabelNumbers(returnAxis_, 0, scale.Top, scale.Step, format);
   returns_->replace(points);
   breakEven_->replace({{0, kPercent}, {lastMeter, kPercent}});
   current_->replace({{static_cast<qreal>(jackpot.Meter), Percent(ReturnAtMeter(jackpot, jackpot.Meter))}});

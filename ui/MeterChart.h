@@ -3,10 +3,11 @@
 #include <QChartView>
 
 #include "engine/Analysis.h"
+#include "engine/Format.h"
 
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 // The return to player against a progressive jackpot's meter: the line of
 // the return over the meters from 0 up, the line of 100% it crosses at the
@@ -17,21 +18,22 @@ class MeterChart : public QChartView {
  public:
   explicit MeterChart(QWidget* parent = nullptr);
 
-  // The jackpot's chart points, in percent.
-  void Show(const JackpotFigures& jackpot);
+  // The jackpot's chart points, in percent; the axes' numbers written as
+  // format writes them.
+  void Show(const JackpotFigures& jackpot, const FormatSettings& format);
 
   const QLineSeries* Returns() const { return returns_; }
   const QLineSeries* BreakEven() const { return breakEven_; }
   const QScatterSeries* Current() const { return current_; }
-  const QValueAxis* MeterAxis() const { return meterAxis_; }
-  const QValueAxis* ReturnAxis() const { return returnAxis_; }
+  const QCategoryAxis* MeterAxis() const { return meterAxis_; }
+  const QCategoryAxis* ReturnAxis() const { return returnAxis_; }
 
  private:
   QLineSeries* returns_;
   QLineSeries* breakEven_;
   QScatterSeries* current_;
-  QValueAxis* meterAxis_;
-  QValueAxis* returnAxis_;
+  QCategoryAxis* meterAxis_;
+  QCategoryAxis* returnAxis_;
 };
 
 }  // namespace quindo::ui

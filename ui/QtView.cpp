@@ -280,7 +280,7 @@ std::string QtView::ProgramFolder() const {
   return QCoreApplication::applicationDirPath().toStdString();
 }
 
-void QtView::OpenWebAddress(const std::string& address) { desktop_.OpenUrl(QUrl(Text(address))); }
+bool QtView::OpenWebAddress(const std::string& address) { return desktop_.OpenUrl(QUrl(Text(address))); }
 
 void QtView::RunStateChanged(bool running) {
   if (!running) ShowRunProgress();

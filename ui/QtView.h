@@ -63,7 +63,7 @@ class QtView : public KenoView {
   std::int64_t PerformanceCounter() const override;
   std::int64_t PerformanceFrequency() const override;
   std::string ProgramFolder() const override;
-  void OpenWebAddress(const std::string& address) override;
+  bool OpenWebAddress(const std::string& address) override;
   void RunStateChanged(bool running) override;
 
   // The pay table editor's text changed: EditedLbl shows while it differs

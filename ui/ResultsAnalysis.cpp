@@ -67,10 +67,10 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  controls_.VariantLbl->setText(Text(report_.VariantLine));
-  controls_.SummaryLbl->setText(FiguresLine(SummaryLines(report_.Summary, report_.Format)));
-  controls_.ObservedReturnLbl->setText(Text(ObservedReturnLine(report_)));
-  controls_.GridNoteLbl->setText(Text(report_.GridTotalNote));
+  ShowText(controls_.VariantLbl, Text(report_.VariantLine));
+  ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+  ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
+  ShowText(controls_.GridNoteLbl, Text(report_.GridTotalNote));
 }
 
 // The grid's rows of catch counts that cannot occur are greyed and say so
@@ -115,8 +115,8 @@ void ResultsAnalysis::ShowFit() {
     test = FiguresLine(figures) + QStringLiteral("   ") +
            QCoreApplication::translate("Report", "catch counts tested: %1").arg(Text(FitBinsText(report_.Fit)));
   }
-  controls_.FitTestLbl->setText(test);
-  controls_.VerdictLbl->setText(Text(report_.Fit.Verdict));
+  ShowText(controls_.FitTestLbl, test);
+  ShowText(controls_.VerdictLbl, Text(report_.Fit.Verdict));
 }
 
 void ResultsAnalysis::ShowChart() {
@@ -124,12 +124,12 @@ void ResultsAnalysis::ShowChart() {
   for (const ObservedCatch& observed : report_.Observed) {
     if (observed.Share) shares.push_back(*observed.Share);
   }
-  controls_.Chart->Show(report_.Exact, report_.Spots, shares);
+  controls_.Chart->Show(report_.Exact, report_.Spots, shares, report_.Format);
 }
 
 void ResultsAnalysis::ShowJackpotChart() {
   const std::optional<JackpotFigures>& jackpot = report_.Summary.Jackpot;
-  if (jackpot) controls_.JackpotChart->Show(*jackpot);
+  if (jackpot) controls_.JackpotChart->Show(*jackpot, report_.Format);
   quindo::ui::ShowJackpotChart(controls_, jackpot.has_value());
 }
 

@@ -6,11 +6,11 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "ui/ChartAxes.h"
 #include "ui/Fonts.h"
 
 namespace quindo::ui {
@@ -48,18 +48,6 @@ void StyleAxis(QAbstractAxis* axis, const QString& title) {
   axis->setTitleFont(UiFont(Face::MsSansSerif, 11, true));
 }
 
-// 1, 2 or 5 times a power of ten, the least such step that cuts span into
-// at most parts parts.
-double NiceStep(double span, int parts) {
-  if (!(span > 0)) return 1;
-  const double rough = span / parts;
-  const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double factor : {1.0, 2.0, 5.0}) {
-    if (factor * decade >= rough) return factor * decade;
-  }
-  return 10 * decade;
-}
-
 // Whole amounts of the currency, as the page writes money otherwise.
 QString WholeMoney(double units, const FormatSettings& format) {
   FormatSettings whole = format;
@@ -69,17 +57,18 @@ QString WholeMoney(double units, const FormatSettings& format) {
 
 // The axis from low to high, stretched to a tick close by at either end.
 void LabelMoneyAxis(QCategoryAxis* axis, double low, double high, const FormatSettings& format) {
-  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
   const double step = std::max(1.0, NiceStep(high - low, kTicks));
   const double near = kNearTick * (high - low);
   const double lowTick = std::floor(low / step) * step;
   const double highTick = std::ceil(high / step) * step;
   if (low - lowTick <= near) low = lowTick;
   if (highTick - high <= near) high = highTick;
-  axis->setRange(low, high);
-  for (double tick = std::ceil(low / step) * step; tick <= high; tick += step) {
-    axis->append(WholeMoney(tick, format), tick);
-  }
+  LabelTicks(axis, low, high, step, [&format](double tick) { return WholeMoney(tick, format); });
+}
+
+// Probabilities from 0 to high.
+void LabelProbabilities(QCategoryAxis* axis, double high, const FormatSettings& format) {
+  LabelNumbers(axis, 0, high, NiceStep(high, kTicks), format);
 }
 
 std::string Probability(extended p, const FormatSettings& format) {
@@ -151,7 +140,7 @@ BankrollChart::BankrollChart(QWidget* parent)
     : QChartView(parent),
       moneyAxis_(new QCategoryAxis),
       logAxis_(new QLogValueAxis),
-      linearAxis_(new QValueAxis) {
+      linearAxis_(new QCategoryAxis) {
   QChart* chart = NewChart();
   exact_ = AddSeries<QLineSeries>(chart, QCoreApplication::translate("Charts", "Exact"));
   simulated_ = AddSeries<QScatterSeries>(chart, QCoreApplication::translate("Charts", "Simulated"));
@@ -160,13 +149,14 @@ BankrollChart::BankrollChart(QWidget* parent)
   moneyAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(moneyAxis_, Qt::AlignBottom);
   logAxis_->setBase(10);
-  logAxis_->setLabelFormat(QStringLiteral("%.0e"));
   StyleAxis(logAxis_, QCoreApplication::translate("Charts", "Probability"));
   StyleAxis(linearAxis_, QCoreApplication::translate("Charts", "Probability"));
-  linearAxis_->setLabelFormat(QStringLiteral("%.2f"));
+  linearAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(logAxis_, Qt::AlignLeft);
   chart->addAxis(linearAxis_, Qt::AlignLeft);
+  logLabels_ = AddDecadeLabels(chart, logAxis_, Qt::AlignLeft);
   logAxis_->hide();
+  logLabels_->hide();
   for (QXYSeries* series : std::initializer_list<QXYSeries*>{exact_, simulated_}) {
     series->attachAxis(moneyAxis_);
     series->attachAxis(linearAxis_);
@@ -202,10 +192,13 @@ void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSetti
   }
   unused->hide();
   used->show();
+  logLabels_->setVisible(logarithmic);
   if (logarithmic) {
-    logAxis_->setRange(floor_, std::min(1.0, std::pow(10.0, std::ceil(std::log10(most)))));
+    const double top = std::min(1.0, std::pow(10.0, std::ceil(std::log10(most))));
+    logAxis_->setRange(floor_, top);
+    LabelDecades(logLabels_, floor_, top, format);
   } else {
-    linearAxis_->setRange(0, most > 0 ? most * 1.05 : 1);
+    LabelProbabilities(linearAxis_, most > 0 ? most * 1.05 : 1, format);
   }
   const double low = bars.empty() ? 0 : static_cast<double>(bars.front().FromCents) / 100;
   const double high = bars.empty() ? 1 : static_cast<double>(bars.back().ToCents) / 100;
@@ -230,19 +223,15 @@ void BankrollChart::Show(const std::vector<BankrollBar>& bars, const FormatSetti
 }
 
 SurvivalChart::SurvivalChart(QWidget* parent)
-    : QChartView(parent), gamesAxis_(new QValueAxis), probabilityAxis_(new QValueAxis) {
+    : QChartView(parent), gamesAxis_(new QCategoryAxis), probabilityAxis_(new QCategoryAxis) {
   QChart* chart = NewChart();
   exact_ = AddSeries<QLineSeries>(chart, QCoreApplication::translate("Charts", "Exact"));
   simulated_ = AddSeries<QLineSeries>(chart, QCoreApplication::translate("Charts", "Simulated"));
   StyleAxis(gamesAxis_, QCoreApplication::translate("Charts", "Games"));
-  gamesAxis_->setLabelFormat(QStringLiteral("%d"));
-  gamesAxis_->setTickType(QValueAxis::TicksDynamic);
-  gamesAxis_->setTickAnchor(0);
+  gamesAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(gamesAxis_, Qt::AlignBottom);
   StyleAxis(probabilityAxis_, QCoreApplication::translate("Charts", "Probability"));
-  probabilityAxis_->setRange(0, 1);
-  probabilityAxis_->setTickCount(6);
-  probabilityAxis_->setLabelFormat(QStringLiteral("%.1f"));
+  probabilityAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart->addAxis(probabilityAxis_, Qt::AlignLeft);
   for (QLineSeries* series : {exact_, simulated_}) {
     series->attachAxis(gamesAxis_);
@@ -252,10 +241,10 @@ SurvivalChart::SurvivalChart(QWidget* parent)
   setRenderHint(QPainter::Antialiasing);
 }
 
-void SurvivalChart::Show(const std::vector<SurvivalPoint>& points) {
+void SurvivalChart::Show(const std::vector<SurvivalPoint>& points, const FormatSettings& format) {
   const double games = points.empty() ? 1 : static_cast<double>(std::max<std::int64_t>(1, points.back().Game));
-  gamesAxis_->setRange(0, games);
-  gamesAxis_->setTickInterval(std::max(1.0, NiceStep(games, kTicks)));
+  LabelNumbers(gamesAxis_, 0, games, std::max(1.0, NiceStep(games, kTicks)), format);
+  LabelProbabilities(probabilityAxis_, 1, format);
   QList<QPointF> exact;
   QList<QPointF> simulated;
   for (const SurvivalPoint& point : points) {

@@ -12,7 +12,6 @@ class QCategoryAxis;
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
-class QValueAxis;
 
 // The Sessions page's charts: the law of the final bankroll, exact and
 // simulated, and the survival curve of a session.
@@ -43,7 +42,7 @@ std::string AboveText(const FinalBankrollChart& law, const FormatSettings& forma
 // power of ten at least a decade below the least probability above 0 (and
 // not below kLeastProbability, where the smallest bars are cut); a
 // probability of 0 stands at the axis' start. The money axis is labelled in
-// whole amounts of the currency.
+// whole amounts of the currency, the probabilities as format writes numbers.
 class BankrollChart : public QChartView {
  public:
   static constexpr double kLeastProbability = 1e-9;
@@ -64,7 +63,9 @@ class BankrollChart : public QChartView {
   QScatterSeries* simulated_;
   QCategoryAxis* moneyAxis_;
   QLogValueAxis* logAxis_;
-  QValueAxis* linearAxis_;
+  // The labels of the logarithmic axis.
+  QCategoryAxis* logLabels_ = nullptr;
+  QCategoryAxis* linearAxis_;
   double floor_ = 0;
 };
 
@@ -89,17 +90,18 @@ class SurvivalChart : public QChartView {
  public:
   explicit SurvivalChart(QWidget* parent = nullptr);
 
-  void Show(const std::vector<SurvivalPoint>& points);
+  void Show(const std::vector<SurvivalPoint>& points, const FormatSettings& format);
 
   const QLineSeries* Exact() const { return exact_; }
   const QLineSeries* Simulated() const { return simulated_; }
-  const QValueAxis* GamesAxis() const { return gamesAxis_; }
+  const QCategoryAxis* GamesAxis() const { return gamesAxis_; }
+  const QCategoryAxis* ProbabilityAxis() const { return probabilityAxis_; }
 
  private:
   QLineSeries* exact_;
   QLineSeries* simulated_;
-  QValueAxis* gamesAxis_;
-  QValueAxis* probabilityAxis_;
+  QCategoryAxis* gamesAxis_;
+  QCategoryAxis* probabilityAxis_;
 };
 
 }  // namespace quindo::ui

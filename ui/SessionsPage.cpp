@@ -324,15 +324,15 @@ void SessionsPage::ShowTable() {
                .toStdString();
   }
   if (old) note = OldInputsNote() + (note.empty() ? "" : " ") + note;
-  controls_.AgreementLbl->setText(Text(note));
+  ShowText(controls_.AgreementLbl, Text(note));
 }
 
 void SessionsPage::ShowCharts() {
   const FormatSettings& format = report_.Format;
   controls_.FinalChart->Show(BankrollBars(report_.Final, kChartBars), format);
-  controls_.FinalAboveLbl->setText(Text(AboveText(report_.Final, format)));
+  ShowText(controls_.FinalAboveLbl, Text(AboveText(report_.Final, format)));
   controls_.SurvivalCurve->Show(
-      SurvivalPoints(report_.ExactSurvival, report_.ObservedSurvival, kChartPoints));
+      SurvivalPoints(report_.ExactSurvival, report_.ObservedSurvival, kChartPoints), format);
 }
 
 }  // namespace quindo::ui

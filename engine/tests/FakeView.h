@@ -157,7 +157,7 @@ class FakeView : public KenoView {
   std::int64_t PerformanceCounter() const override { return Counter += CounterStep; }
   std::int64_t PerformanceFrequency() const override { return Frequency; }
   std::string ProgramFolder() const override { return "/opt/quindo"; }
-  void OpenWebAddress(const std::string&) override {}
+  bool OpenWebAddress(const std::string&) override { return false; }
   void RunStateChanged(bool running) override { RunStates.push_back(running); }
 };
 

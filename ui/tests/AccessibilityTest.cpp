@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Library/Random.h"
@@ -42,11 +44,10 @@ QString PathStep(const QAccessibleInterface* iface) {
 }
 
 // Qt's own parts of a control, which Qt names itself or leaves unnamed: scroll
-// bars, the size grip, the tab bar's scroll buttons, the cells and headers
-// of a table.
+// bars, the tab bar's scroll buttons, the cells and headers of a table.
 bool IsQtPart(const QAccessibleInterface* iface) {
   const QAccessible::Role role = iface->role();
-  if (role == QAccessible::ScrollBar || role == QAccessible::Grip) return true;
+  if (role == QAccessible::ScrollBar) return true;
   const QAccessibleInterface* parent = iface->parent();
   if (parent == nullptr) return false;
   return parent->role() == QAccessible::Table ||
@@ -57,8 +58,7 @@ bool IsQtPart(const QAccessibleInterface* iface) {
 // current tab.
 bool IsContainer(QAccessible::Role role) {
   return role == QAccessible::Client || role == QAccessible::Pane ||
-         role == QAccessible::LayeredPane || role == QAccessible::StatusBar ||
-         role == QAccessible::PageTabList;
+         role == QAccessible::LayeredPane || role == QAccessible::PageTabList;
 }
 
 // What the walk found wrong, one line for each fault.
@@ -70,7 +70,10 @@ struct Walk {
     const QString here = path + QLatin1Char('/') + PathStep(iface);
     if (IsQtPart(iface)) return;
     Check(iface, here);
-    if (iface->role() == QAccessible::Table) return;
+    if (iface->role() == QAccessible::Table) {
+      CheckCells(iface, here);
+      return;
+    }
     for (int i = 0; i < iface->childCount(); ++i) {
       QAccessibleInterface* child = iface->child(i);
       if (child == nullptr) {
@@ -94,6 +97,10 @@ struct Walk {
       if (label != nullptr && Name(iface) != label->text()) {
         faults.append(here + QStringLiteral(": shows '%1' for '%2'").arg(Name(iface), label->text()));
       }
+      // A label the reader can move to says something.
+      if (label != nullptr && !label->isHidden() && iface->state().focusable && Name(iface).isEmpty()) {
+        faults.append(here + QStringLiteral(": takes the focus with no text"));
+      }
       return;
     }
     controls.push_back(role);
@@ -106,6 +113,24 @@ struct Walk {
     }
     if (role == QAccessible::SpinBox && !LabelledByItsName(iface)) {
       faults.append(here + QStringLiteral(": not labelled by its caption"));
+    }
+  }
+
+  // A cell is read as it shows, without the blanks that align its figure;
+  // the window's tables edit nothing, so no cell offers an action.
+  void CheckCells(QAccessibleInterface* table, const QString& here) {
+    QAccessibleTableInterface* cells = table->tableInterface();
+    for (int row = 0; row < cells->rowCount(); ++row) {
+      for (int col = 0; col < cells->columnCount(); ++col) {
+        QAccessibleInterface* cell = cells->cellAt(row, col);
+        const QString at = here + QStringLiteral(": cell %1, %2").arg(row).arg(col);
+        const QString name = Name(cell);
+        if (name != name.trimmed()) faults.append(at + QStringLiteral(" is read as '%1'").arg(name));
+        const QAccessibleActionInterface* actions = cell->actionInterface();
+        if (actions != nullptr && !actions->actionNames().isEmpty()) {
+          faults.append(at + QStringLiteral(" offers ") + actions->actionNames().join(QLatin1Char(',')));
+        }
+      }
     }
   }
 
@@ -319,6 +344,57 @@ class AccessibilityTest : public QObject {
     QVERIFY(State().Selected[6]);
   }
 
+  // A table reads each cell's text without its padding, with the cell's
+  // rectangle and its column's header; the items are numbered as the view
+  // numbers them in its events (the header row first), and the current
+  // cell has the focus and the selection.
+  void tableCellsReadAsTheTableShows() {
+    C().NbrgamesItems->button(3)->click();
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    C().PageControl1->setCurrentWidget(C().ResultsSheet);
+    QTableWidget* grid = C().Payoutgrid;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), grid->rowCount());
+    QCOMPARE(cells->columnCount(), grid->columnCount());
+    QCOMPARE(table->childCount(), (grid->rowCount() + 1) * grid->columnCount());
+    // The observed odds are padded to align them.
+    QVERIFY(grid->item(3, 5)->text().startsWith(QLatin1Char(' ')));
+    for (const auto& [row, col] : {std::pair{0, 0}, {3, 5}, {1, 3}}) {
+      QAccessibleInterface* cell = cells->cellAt(row, col);
+      QCOMPARE(cell->role(), QAccessible::Cell);
+      QCOMPARE(Name(cell), grid->item(row, col)->text().trimmed());
+      QVERIFY(!Name(cell).isEmpty());
+      const QRect shown = grid->visualItemRect(grid->item(row, col));
+      QCOMPARE(cell->rect(), QRect(grid->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
+      QCOMPARE(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+      const int index = (row + 1) * grid->columnCount() + col;
+      QCOMPARE(table->child(index), cell);
+      QCOMPARE(table->indexOfChild(cell), index);
+      QCOMPARE(cell->parent(), table);
+      const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
+      QCOMPARE(headers.size(), 1);
+      QCOMPARE(headers[0]->role(), QAccessible::ColumnHeader);
+      QCOMPARE(Name(headers[0]), grid->horizontalHeaderItem(col)->text().trimmed());
+      QCOMPARE(table->child(col), headers[0]);
+      QVERIFY(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+    }
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    grid->setCurrentCell(3, 2);
+    QAccessibleInterface* current = cells->cellAt(3, 2);
+    QCOMPARE(table->focusChild(), current);
+    QVERIFY(current->state().focused && current->state().selected);
+    QCOMPARE(cells->selectedCells(), QList<QAccessibleInterface*>{current});
+    QVERIFY(!cells->cellAt(0, 0)->state().focused);
+    // Rows that leave the table leave their items invalid.
+    QAccessibleInterface* last = cells->cellAt(grid->rowCount() - 1, 0);
+    grid->setRowCount(grid->rowCount() - 1);
+    QVERIFY(!last->isValid());
+    QCOMPARE(cells->cellAt(grid->rowCount(), 0), nullptr);
+  }
+
   // The footer is a link whose press opens the user guide, as its click does.
   void footerIsALinkToTheGuide() {
     QAccessibleInterface* footer = QAccessible::queryAccessibleInterface(C().StaticText1);
@@ -329,10 +405,24 @@ class AccessibilityTest : public QObject {
     QCOMPARE(desktop_->openedUrls[0], TForm1::ManualAddress());
   }
 
+  void everyControlIsNamedAndDescribed_data() {
+    QTest::addColumn<int>("games");
+    QTest::newRow("before any game") << 0;
+    QTest::newRow("after a run") << 100;
+  }
+
   // Every control reached from the window, on every page, has a name, and
   // every widget among them a description; spin boxes are labelled by
-  // their captions, and captions read as they show.
+  // their captions, captions read as they show, no empty label takes the
+  // focus and the cells of the tables read without padding.
   void everyControlIsNamedAndDescribed() {
+    QFETCH(int, games);
+    if (games > 0) {
+      C().NbrgamesItems->button(3)->click();
+      QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+      QCOMPARE(State().GamesPlayed, games);
+      form_->Analysis().Settle();
+    }
     Walk walk;
     walk.Visit(QAccessible::queryAccessibleInterface(form_.get()), QString());
     QVERIFY2(walk.faults.isEmpty(), qPrintable(walk.faults.join(QLatin1Char('\n'))));

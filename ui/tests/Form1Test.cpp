@@ -645,11 +645,25 @@ class Form1Test : public QObject {
     for (int k = 0; k < spots; ++k) QCOMPARE(chart->Observed()->at(k), chart->ProbabilityAxis()->min());
   }
 
+  // Whether below starts at most a few pixels under above on the laid-out
+  // Results page.
+  bool Follows(const QWidget* above, const QWidget* below) const {
+    QTest::qWait(0);
+    const QWidget* page = C().ResultsContent;
+    const int gap = below->mapTo(page, QPoint(0, 0)).y() - above->mapTo(page, QPoint(0, above->height())).y();
+    return gap >= 0 && gap <= 4;
+  }
+
   void seededRunAgreesWithTheOdds() {
     C().PageControl1->setCurrentIndex(kResults);
     form_->Analysis().Settle();
     QCOMPARE(C().VerdictLbl->text(), QStringLiteral("Too few games to test the run against the odds."));
+    // Without a test the sentence follows its heading.
+    const auto* heading = C().ResultsContent->findChild<QLabel*>(QStringLiteral("FitLbl"));
+    QVERIFY(Follows(heading, C().VerdictLbl));
     PlaySeededRun(5, RunSeed());  // 100,000 games
+    QVERIFY(Follows(heading, C().FitTestLbl));
+    QVERIFY(Follows(C().FitTestLbl, C().VerdictLbl));
     QCOMPARE(State().GamesPlayed, 100000);
     QVERIFY2(C().VerdictLbl->text().startsWith(QStringLiteral("The run is consistent with the odds (p = ")),
              qPrintable(C().VerdictLbl->text()));
@@ -854,6 +868,15 @@ class Form1Test : public QObject {
     QVERIFY(State().Selected[33]);
     QCOMPARE(State().GamesPlayed, played);
     QCOMPARE(C().PageControl1->currentIndex(), int(kPlay));
+    QCOMPARE(desktop_->messages, QStringList());
+
+    // Without a program to open it, a message names the guide's file.
+    desktop_->urlsOpen = false;
+    QTest::mouseClick(C().StaticText1, Qt::LeftButton);
+    QCOMPARE(desktop_->openedUrls.size(), std::size_t{2});
+    QCOMPARE(desktop_->messages,
+             QStringList({"Cannot open the user guide: no web browser or other program for it was found. "
+                          "The guide is the file " + TForm1::ManualAddress().toLocalFile() + "."}));
   }
 };
 

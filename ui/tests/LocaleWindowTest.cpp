@@ -4,7 +4,9 @@
 // system locale. One ctest entry runs this program under each locale; every
 // locale has its row of whole texts below, so nothing the C library's locale
 // changes can slip through.
+#include <QBarCategoryAxis>
 #include <QButtonGroup>
+#include <QCategoryAxis>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,7 +25,10 @@
 
 #include "Library/Random.h"
 #include "engine/SessionReport.h"
+#include "ui/CatchChart.h"
 #include "ui/Form1.h"
+#include "ui/MeterChart.h"
+#include "ui/SessionCharts.h"
 #include "ui/LinesEdit.h"
 #include "ui/LocaleFormat.h"
 #include "ui/tests/ScriptedDesktop.h"
@@ -131,6 +136,9 @@ QStringList Texts(const char* const* texts, int count) {
   for (int i = 0; i < count; ++i) list.append(QString::fromUtf8(texts[i]));
   return list;
 }
+
+// The labels of an axis; Qt reads them through a non-const function only.
+QStringList AxisLabels(const QCategoryAxis* axis) { return const_cast<QCategoryAxis*>(axis)->categoriesLabels(); }
 
 QByteArray FileBytes(const QString& path) {
   QFile file(path);
@@ -272,6 +280,55 @@ class LocaleWindowTest : public QObject {
              .filePath(QStringLiteral("keno-10-spot.pay")));
     QCOMPARE(desktop_->messages, QStringList());
     QCOMPARE(Figures(C().SummaryLbl), Texts(expected_->ExampleSummary, 5));
+  }
+
+  // Every chart axis writes its numbers as the locale does, as QLocale
+  // writes them: groups of thousands, the decimal separator, and the
+  // logarithmic axes' powers of ten in full down to 0.0001.
+  void chartAxesFollowTheLocale() {
+    const QLocale locale = QLocale::system();
+    const FormatSettings format = quindo::ui::StartUpFormat();
+    const auto fixed = [&locale](double v, int decimals) { return locale.toString(v, 'f', decimals); };
+
+    quindo::ui::SurvivalChart survival;
+    survival.Show({{0, 1.0, std::nullopt}, {10000, 0.5, std::nullopt}}, format);
+    QCOMPARE(AxisLabels(survival.GamesAxis()),
+             QStringList({fixed(0, 0), fixed(2000, 0), fixed(4000, 0), fixed(6000, 0), fixed(8000, 0),
+                          fixed(10000, 0)}));
+    QCOMPARE(AxisLabels(survival.ProbabilityAxis()),
+             QStringList({fixed(0, 1), fixed(0.2, 1), fixed(0.4, 1), fixed(0.6, 1), fixed(0.8, 1), fixed(1, 1)}));
+
+    quindo::ui::MeterChart meter;
+    JackpotFigures jackpot;
+    jackpot.Chart = {{0, 0.5L}, {10000, 2.5L}};
+    meter.Show(jackpot, format);
+    QCOMPARE(AxisLabels(meter.MeterAxis()),
+             QStringList({fixed(0, 0), fixed(2000, 0), fixed(4000, 0), fixed(6000, 0), fixed(8000, 0),
+                          fixed(10000, 0)}));
+    QCOMPARE(AxisLabels(meter.ReturnAxis()).constLast(), fixed(280, 0));
+
+    quindo::ui::CatchChart catches;
+    CatchDistribution exact{};
+    exact[0] = 0.9L;
+    exact[1] = 0.098L;
+    exact[2] = 0.002L;
+    catches.Show(exact, 2, {}, format);
+    QCOMPARE(AxisLabels(catches.ProbabilityLabels()),
+             QStringList({fixed(0.0001, 4), fixed(0.001, 3), fixed(0.01, 2), fixed(0.1, 1), fixed(1, 0)}));
+    if (locale.name() == QLatin1String("de_DE") || locale.name() == QLatin1String("pt_BR")) {
+      QCOMPARE(AxisLabels(catches.ProbabilityLabels())[1], QStringLiteral("0,001"));
+      QCOMPARE(AxisLabels(meter.MeterAxis())[5], QStringLiteral("10.000"));
+    }
+    exact[2] = 2e-7L;
+    catches.Show(exact, 2, {}, format);
+    QCOMPARE(AxisLabels(catches.ProbabilityLabels()).constFirst(), QStringLiteral("10⁻⁸"));
+
+    // A bankroll law over five decades takes the logarithmic axis.
+    quindo::ui::BankrollChart final;
+    final.Show({{0, 100, 0.9, std::nullopt}, {100, 200, 1e-5, std::nullopt}, {200, 300, 0.0999, std::nullopt}},
+               format);
+    QVERIFY(final.Logarithmic());
+    QVERIFY(final.MoneyAxis()->count() > 0);
   }
 };
 

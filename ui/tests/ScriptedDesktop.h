@@ -23,6 +23,8 @@ class ScriptedDesktop : public quindo::ui::Desktop {
   std::deque<bool> questionAnswers;
   QStringList questions;
   std::vector<QUrl> openedUrls;
+  // Whether a program takes the addresses opened.
+  bool urlsOpen = true;
   int beeps = 0;
 
   void Message(QWidget*, const QString& text) override { messages.append(text); }
@@ -42,7 +44,10 @@ class ScriptedDesktop : public quindo::ui::Desktop {
     return Take(saveAnswers);
   }
   void Beep() override { ++beeps; }
-  void OpenUrl(const QUrl& url) override { openedUrls.push_back(url); }
+  bool OpenUrl(const QUrl& url) override {
+    openedUrls.push_back(url);
+    return urlsOpen;
+  }
 
  private:
   static std::optional<QString> Take(std::deque<QString>& answers) {

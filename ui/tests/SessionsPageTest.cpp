@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QCategoryAxis>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -454,6 +456,31 @@ class SessionsPageTest : public QObject {
   }
 
   // The bars lie on the amounts' lattice and hold the whole law.
+  // The survival chart of a session of the most games costs what a short
+  // one does: its curve is thinned to about a point per pixel, and its games
+  // axis never holds more than a few ticks, not even between its range and
+  // its tick interval changing (the axis makes an item for every tick at
+  // once).
+  void longSessionChartsStayAsLightAsShortOnes() {
+    const quindo::ui::SurvivalChart* survival = C().SurvivalCurve;
+    const auto itemsOf = [](const QChartView* chart) { return chart->scene()->items().size(); };
+    for (const int games : {200, int(kMaxSessionGames), 10}) {
+      EnterSession(QStringLiteral("100"), QStringLiteral("1"), games, 10);
+      Click(C().SimulateBtn);
+      QCOMPARE(desktop_->messages, QStringList());
+      QVERIFY(Page().Tally().has_value());
+      QCOMPARE(Page().Tally()->Sessions, 10);
+      // No event has been processed since the charts were drawn.
+      QVERIFY2(itemsOf(survival) < 150, qPrintable(QString::number(itemsOf(survival))));
+      QVERIFY(itemsOf(C().FinalChart) < 300);
+      QVERIFY(survival->Simulated()->count() <= 401);
+      QCOMPARE(survival->Simulated()->points().constLast().x(), double(games));
+      const QCategoryAxis* axis = survival->GamesAxis();
+      QCOMPARE(axis->max(), double(games));
+      QVERIFY(axis->count() <= 11);
+    }
+  }
+
   void chartBarsHoldTheLaw_data() {
     QTest::addColumn<int>("amounts");
     QTest::addColumn<int>("perBar");

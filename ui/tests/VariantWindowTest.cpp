@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
