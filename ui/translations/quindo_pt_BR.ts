@@ -383,6 +383,10 @@
         <source>Edited: press Use these payouts, or save and load the file</source>
         <translation>Editada: clique em Usar estes prêmios, ou salve e carregue o arquivo</translation>
     </message>
+    <message>
+        <source>Cannot open the user guide: no web browser or other program for it was found. The guide is the file %1.</source>
+        <translation>Não foi possível abrir o guia do usuário: nenhum navegador ou outro programa para abri-lo foi encontrado. O guia é o arquivo %1.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -1264,6 +1268,22 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     <message>
         <source>The pay table as text, a line for each spot count, catch count and payout for a bet of 1; edit it here, and press Use these payouts to take it over</source>
         <translation>A tabela de prêmios como texto, uma linha para cada quantidade de números, quantidade de acertos e prêmio para uma aposta de 1; edite-a aqui e clique em Usar estes prêmios para adotá-la</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de status</translation>
+    </message>
+    <message>
+        <source>The progress of a run, and the grip that resizes the window</source>
+        <translation>O andamento de uma série de jogos e a alça que redimensiona a janela</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <translation>Alça de redimensionamento</translation>
+    </message>
+    <message>
+        <source>Drag it to resize the window</source>
+        <translation>Arraste-a para redimensionar a janela</translation>
     </message>
 </context>
 <context>
