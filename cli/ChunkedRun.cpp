@@ -23,9 +23,13 @@ void RunOnThreads(std::int32_t threads, const RunControl& control,
   std::size_t running = counters.size();
   // What the first body to fail threw, thrown again here once all are done.
   std::exception_ptr failure;
+  bool givenBack = false;
   const auto run = [&](ProgressCounter& counter) {
     try {
       body(counter);
+    } catch (const ChunkGivenBack&) {
+      const std::lock_guard lock(mutex);
+      givenBack = true;
     } catch (...) {
       const std::lock_guard lock(mutex);
       if (!failure) failure = std::current_exception();
@@ -62,6 +66,13 @@ void RunOnThreads(std::int32_t threads, const RunControl& control,
   lock.unlock();
   started.clear();
   if (failure) std::rethrow_exception(failure);
+  if (!givenBack) return;
+  // With the other threads' memory free again.
+  try {
+    body(counters.front());
+  } catch (const ChunkGivenBack&) {
+    throw std::bad_alloc();
+  }
 }
 
 }  // namespace quindo::cli
