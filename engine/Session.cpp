@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engine/Significance.h"
 #include "engine/Translate.h"
@@ -172,7 +173,8 @@ class SessionProgram {
   };
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
-  SessionAnalysis Figures() const;
+  // Once, at the end: the final law moves into the figures.
+  SessionAnalysis Figures();
   // Amount n as cents won from the start: sums of gains keep their
   // precision where sums of bankrolls of millions would cancel.
   double Gain(std::int64_t n) const { return static_cast<double>(n * law_.Step); }
@@ -281,7 +283,7 @@ std::size_t QuantileIndex(const std::vector<double>& law, double level) {
   return law.size();
 }
 
-SessionAnalysis SessionProgram::Figures() const {
+SessionAnalysis SessionProgram::Figures() {
   SessionAnalysis analysis;
   SessionFigures& f = analysis.Figures;
   long double ruined = 0;
@@ -319,7 +321,7 @@ SessionAnalysis SessionProgram::Figures() const {
   f.Q05Final = amount(QuantileIndex(final_, 0.05));
   f.MedianFinal = amount(QuantileIndex(final_, 0.5));
   f.Q95Final = amount(QuantileIndex(final_, 0.95));
-  analysis.Final = {amount(0), law_.Step, final_, static_cast<double>(escaped_)};
+  analysis.Final = {amount(0), law_.Step, std::move(final_), static_cast<double>(escaped_)};
   return analysis;
 }
 

@@ -252,9 +252,9 @@ TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
   const Launch limited{{"LC_ALL=C"}, {}, -1, 200'000};
   const CliRun small = RunCliProcess({"session", "--bankroll", "39000", "--bet", "1", "--games", "1"}, limited);
   EXPECT_EQ(small.status, 0) << small.err;
-  // A game loses any amount of cents up to the bet: a law of ten million amounts.
-  const std::vector<std::string> large = {"session", "--spots", "3", "--bankroll", "100000", "--bet",
-                                          "100000", "--games", "1"};
+  // A game loses any amount of cents up to the bet: a law of twenty million amounts.
+  const std::vector<std::string> large = {"session", "--spots", "3", "--bankroll", "200000", "--bet",
+                                          "200000", "--games", "1"};
   const CliRun refused = RunCliProcess(large, limited);
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "");
