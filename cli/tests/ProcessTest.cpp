@@ -220,25 +220,35 @@ TEST(ProcessTest, ClosedPipeEndsQuietly) {
   }
 }
 
-// Ctrl-C in a run of 10^12 games, on one thread and on four: the run ends
-// soon (progress points come on the clock as well; 10 s only guards against
-// a run that ignores it), prints the games played and exits with 130.
+// Ctrl-C in a run of 10^12 games, or of 10^8 sessions once their exact
+// figures are done, on one thread and on four: the run ends soon (progress
+// points come on the clock as well; 10 s only guards against a run that
+// ignores it), prints the games or sessions played and exits with 130.
 TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
-  for (const char* threads : {"1", "4"}) {
-    const Process process = Start({"play", "--pool", "100", "--draw", "50", "--spots", "20",
-                                   "--games", "1000000000000", "--threads", threads, "--format",
-                                   "json"},
-                                  "sigint");
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    kill(process.pid, SIGINT);
-    const auto sent = std::chrono::steady_clock::now();
-    const CliRun run = Finish(process);
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << threads;
-    EXPECT_EQ(run.status, 130) << threads << run.err;
-    const long double played = JsonValue(run.out, "games_played");
-    EXPECT_GT(played, 20) << threads;
-    EXPECT_LT(played, 1e12L) << threads;
-    EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
+  const struct {
+    std::vector<std::string> args;
+    const char* played;
+    long double all;
+  } runs[] = {
+      {{"play", "--pool", "100", "--draw", "50", "--spots", "20", "--games", "1000000000000"}, "games_played", 1e12L},
+      {{"session", "--bankroll", "10", "--bet", "1", "--games", "100", "--sessions", "100000000"}, "sessions", 1e8L},
+  };
+  for (const auto& r : runs) {
+    for (const char* threads : {"1", "4"}) {
+      std::vector<std::string> args = r.args;
+      args.insert(args.end(), {"--threads", threads, "--format", "json"});
+      const Process process = Start(args, "sigint");
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      kill(process.pid, SIGINT);
+      const auto sent = std::chrono::steady_clock::now();
+      const CliRun run = Finish(process);
+      EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << threads;
+      EXPECT_EQ(run.status, 130) << args[0] << threads << run.err;
+      const long double played = JsonValue(run.out, r.played);
+      EXPECT_GT(played, 20) << args[0] << threads;
+      EXPECT_LT(played, r.all) << args[0] << threads;
+      EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << args[0] << threads;
+    }
   }
 }
 
