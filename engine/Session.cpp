@@ -138,7 +138,8 @@ class SessionProgram {
     const std::int64_t kept = setup.Games - 1;
     floor_ = std::max(amounts_.Ruin, -kept * law.MostLoss);
     ceiling_ = std::min(amounts_.Decided(0), kept * law.MostGain + 1);
-    finalFirst_ = std::max(amounts_.Ruin, -kept * law.MostLoss) - law.MostLoss;
+    // A session ends at most one game's loss below the band.
+    finalFirst_ = floor_ - law.MostLoss;
   }
 
   // The probabilities the program keeps at once, and an estimate of its work.
@@ -330,6 +331,16 @@ bool QuantilesKnown(const SessionAnalysis& analysis) {
   return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
 }
 
+// Why the exact figures are refused as too large, with what helps: fewer
+// games or, for one game, a smaller bet (a game loses at most the bet).
+std::string TooManyAmounts(const SessionSetup& setup) {
+  if (setup.Games == 1) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try a smaller bet"));
+  }
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
+                              "prizes in whole dollars"));
+}
+
 }  // namespace
 
 std::string SessionSetupError(const SessionSetup& s) {
@@ -365,16 +376,6 @@ std::int32_t TopPrizeCatch(const GameState& state) {
     if (state.PayTable[state.SpotCount][k].Payout > state.PayTable[state.SpotCount][top].Payout) top = k;
   }
   return top;
-}
-
-// Why the exact figures are refused as too large, with what helps: fewer
-// games or, for one game, a smaller bet (a game loses at most the bet).
-std::string TooManyAmounts(const SessionSetup& setup) {
-  if (setup.Games == 1) {
-    return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try a smaller bet"));
-  }
-  return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
-                              "prizes in whole dollars"));
 }
 
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup, const std::atomic<bool>* stop) {
