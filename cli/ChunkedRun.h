@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "Library/Random.h"
 #include "engine/KenoEngine.h"
@@ -78,15 +81,30 @@ class ChunkQueue {
   ChunkQueue(std::int64_t chunks, const quindo::RandomSource& stream, const RunControl& control, Add add)
       : chunks_(chunks), control_(control), add_(std::move(add)), stream_(stream) {}
 
-  // The next chunk to play; none once all are out, a chunk has ended early
-  // or the interrupt came (the first chunk is always played, so that a run
-  // stopped at once stops as it does on one thread).
+  // The next chunk to play, a chunk given back first; none once all are
+  // out, a chunk has ended early or the interrupt came (the first chunk is
+  // always played, so that a run stopped at once stops as it does on one
+  // thread).
   std::optional<Chunk> Take() {
     const std::lock_guard lock(mutex_);
-    if (next_ >= chunks_ || endedEarly_ || (next_ > 0 && Interrupted(control_))) return std::nullopt;
+    if (endedEarly_ || (next_ > 0 && Interrupted(control_))) return std::nullopt;
+    if (!givenBack_.empty()) {
+      const auto first = std::min_element(givenBack_.begin(), givenBack_.end(),
+                                          [](const Chunk& a, const Chunk& b) { return a.index < b.index; });
+      Chunk chunk = *first;
+      givenBack_.erase(first);
+      return chunk;
+    }
+    if (next_ >= chunks_) return std::nullopt;
     Chunk chunk{next_++, stream_};
     stream_.Jump();
     return chunk;
+  }
+
+  // A chunk taken but not played, for another thread to take.
+  void GiveBack(const Chunk& chunk) {
+    const std::lock_guard lock(mutex_);
+    givenBack_.push_back(chunk);
   }
 
   void Finish(std::int64_t index, Result result) {
@@ -125,11 +143,30 @@ class ChunkQueue {
   KenoEngine::RunEnd end_ = KenoEngine::RunEnd::Completed;
   // Finished chunks waiting for an earlier one.
   std::map<std::int64_t, Result> pending_;
+  std::vector<Chunk> givenBack_;
 };
+
+// Thrown by a thread's body that ran out of memory in a chunk and gave the
+// chunk back: the thread ends, and the chunk is played on another.
+struct ChunkGivenBack : std::exception {};
+
+// The result of play() for chunk, which play makes on the thread's own
+// engine; out of memory gives the chunk back (ChunkGivenBack).
+template <typename Result, typename Play>
+Result PlayedOrGivenBack(ChunkQueue<Result>& queue, const Chunk& chunk, Play&& play) {
+  try {
+    return play();
+  } catch (const std::bad_alloc&) {
+    queue.GiveBack(chunk);
+    throw ChunkGivenBack();
+  }
+}
 
 // Runs body on threads threads, each with a counter of its own, and calls
 // control.progress with their sum now and then from this thread until all
-// have finished.
+// have finished. Threads the system will not start leave the work to those
+// it did; chunks given back are played on this thread at the end. What a
+// body throws is thrown here once all have finished.
 void RunOnThreads(std::int32_t threads, const RunControl& control,
                   const std::function<void(ProgressCounter&)>& body);
 

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <functional>
+#include <new>
 #include <optional>
+#include <sstream>
 #include <variant>
 
 #include "Library/BigFloats.h"
@@ -190,7 +192,11 @@ int UsageFailure(std::ostream& err, const std::string& message) {
 int RunSession(const Options& options, Session& session, std::ostream& out, std::ostream& err,
                const CliEnvironment& environment) {
   const SessionSetup setup{options.bankrollCents, options.betCents, options.games};
-  const SessionAnalysis exact = AnalyzeSession(session.Engine().State(), setup);
+  const SessionAnalysis exact = AnalyzeSession(session.Engine().State(), setup, environment.interrupt);
+  if (exact.Stopped) {
+    err << "quindo-cli: stopped\n";
+    return kExitInterrupted;
+  }
   if (!exact.Error.empty()) return UsageFailure(err, exact.Error);
   std::optional<SessionOutcome> simulated;
   if (options.sessions) simulated = SimulateOptionSessions(options, session, setup, err, environment);
@@ -214,6 +220,34 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
   return ReportRunEnd(simulated->end, simulated->tally.Sessions, *options.sessions, err, environment.format);
 }
 
+// Out of memory is one line and a failure; nothing of the command's output
+// is written then.
+int RunCommand(const Options& options, std::ostream& out, std::ostream& err, const CliEnvironment& environment) {
+  BigIntegersStartup();
+  BigFloatsStartup();
+  Session session(options, environment, err);
+  if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
+  switch (options.command) {
+    case Command::Odds:
+      return RunOdds(options, session, out);
+    case Command::Session:
+      return RunSession(options, session, out, err, environment);
+    default:
+      return RunPlay(options, session, out, err, environment);
+  }
+}
+
+const char* WorkOf(Command command) {
+  switch (command) {
+    case Command::Odds:
+      return "the odds";
+    case Command::Session:
+      return "the session";
+    default:
+      return "the games";
+  }
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -233,18 +267,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Session:
       break;
   }
-  BigIntegersStartup();
-  BigFloatsStartup();
-  Session session(options, environment, err);
-  if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
-  switch (options.command) {
-    case Command::Odds:
-      return RunOdds(options, session, out);
-    case Command::Session:
-      return RunSession(options, session, out, err, environment);
-    default:
-      return RunPlay(options, session, out, err, environment);
+  std::ostringstream text;
+  int status = kExitOk;
+  try {
+    status = RunCommand(options, text, err, environment);
+  } catch (const std::bad_alloc&) {
+    err << "quindo-cli: not enough memory for " << WorkOf(options.command) << '\n';
+    return kExitOutOfMemory;
   }
+  out << text.str();
+  return status;
 }
 
 }  // namespace quindo::cli

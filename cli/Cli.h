@@ -15,11 +15,13 @@ namespace quindo::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUnreadableFile = 1;
 inline constexpr int kExitUnwritableOutput = 1;
+inline constexpr int kExitOutOfMemory = 1;
 inline constexpr int kExitUsage = 2;
 // The run ended before all its games were played (and not by Ctrl-C).
 inline constexpr int kExitRunEndedEarly = 3;
-// Ctrl-C stopped the run; its results so far were printed. 128 + SIGINT, as
-// a shell reports a program that SIGINT ended.
+// Ctrl-C stopped the run; its results so far were printed (a session's
+// exact figures stopped print nothing). 128 + SIGINT, as a shell reports a
+// program that SIGINT ended.
 inline constexpr int kExitInterrupted = 130;
 
 struct CliEnvironment {

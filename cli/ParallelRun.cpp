@@ -124,8 +124,11 @@ void PlayChunks(const RunShared& run, ProgressCounter& played) {
       run.queue.Finish(0, PlayFirstChunk(run, played));
       continue;
     }
-    if (!worker) worker.emplace(run.shown, run.messages, run.start, run.play, run.control, played);
-    run.queue.Finish(chunk->index, worker->Play(*chunk, run.plan.ItemsOfChunk(chunk->index)));
+    ChunkStatistics statistics = PlayedOrGivenBack(run.queue, *chunk, [&] {
+      if (!worker) worker.emplace(run.shown, run.messages, run.start, run.play, run.control, played);
+      return worker->Play(*chunk, run.plan.ItemsOfChunk(chunk->index));
+    });
+    run.queue.Finish(chunk->index, std::move(statistics));
   }
 }
 

@@ -66,8 +66,11 @@ SessionOutcome SimulateSessions(KenoEngine& engine, MessageSink& messages, const
   RunOnThreads(plan.threads, control, [&](ProgressCounter& finished) {
     std::optional<SessionWorker> worker;
     while (const std::optional<Chunk> chunk = queue.Take()) {
-      if (!worker) worker.emplace(engine, messages, control, finished);
-      queue.Finish(chunk->index, worker->Play(*chunk, setup, options, plan.ItemsOfChunk(chunk->index)));
+      ChunkTally tally = PlayedOrGivenBack(queue, *chunk, [&] {
+        if (!worker) worker.emplace(engine, messages, control, finished);
+        return worker->Play(*chunk, setup, options, plan.ItemsOfChunk(chunk->index));
+      });
+      queue.Finish(chunk->index, std::move(tally));
     }
   });
   outcome.end = queue.End();

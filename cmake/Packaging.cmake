@@ -1,6 +1,8 @@
-# The Debian package, made by cpack -G DEB in a release build configured
-# with the prefix /usr (scripts/package): quindo_VERSION_amd64.deb, its
-# dependencies found by dpkg-shlibdeps in the binaries' libraries.
+# The Debian package, made by cpack -G DEB in a release build (scripts/package
+# configures it with the prefix /usr): quindo_VERSION_amd64.deb, its
+# dependencies found by dpkg-shlibdeps in the binaries' libraries. Its files
+# lie below the packaging prefix, /usr, and the paths they name are of that
+# prefix whatever the build's install prefix.
 
 set(QUINDO_MAINTAINER "Seed 2acb9f08 maintainers <maintainers@users.noreply.c-seed-2acb9f08.example>"
   CACHE STRING "The maintainer of the Debian package")
@@ -16,8 +18,7 @@ endif()
 quindo_install_gzipped(${_quindo_changelog} changelog ${QUINDO_DOC_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${QUINDO_DOC_DIR})
 # The user guide in the system's list of documents (doc-base).
-configure_file(${PROJECT_SOURCE_DIR}/packaging/doc-base.in ${PROJECT_BINARY_DIR}/doc-base/quindo @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/doc-base/quindo DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base)
+quindo_install_configured(${PROJECT_SOURCE_DIR}/packaging/doc-base.in doc-base/quindo ${CMAKE_INSTALL_DATADIR}/doc-base)
 
 set(CPACK_PACKAGE_NAME quindo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -40,3 +41,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 
 include(CPack)
+
+if(QUINDO_BUILD_TESTS)
+  add_test(NAME packaging_installed_paths_tests
+    COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/tests/InstalledPathsTest.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(packaging_installed_paths_tests PROPERTIES TIMEOUT 120)
+endif()

@@ -53,25 +53,49 @@ function(quindo_add_bench name)
 endfunction()
 
 # Where Quindo's data and documents are installed, below the prefix, and in
-# full (as the manual pages name them).
+# full (as the manual pages name them; in the build tree, below the prefix
+# the build is configured with).
 include(GNUInstallDirs)
 set(QUINDO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quindo)
 set(QUINDO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quindo)
 set(QUINDO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DATA_DIR})
 set(QUINDO_FULL_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DOC_DIR})
 
-# quindo_install_gzipped(SOURCE NAME DESTINATION [CONFIGURE]): SOURCE, with
-# its @VARIABLES@ filled in when CONFIGURE is given, compressed at build time
-# as Debian wants it (gzip -9, no name or time stamp) and installed as
+# quindo_install_configured(SOURCE NAME DESTINATION [GZIP]): SOURCE with its
+# @VARIABLES@ filled in as it is installed, as DESTINATION/NAME (NAME.gz,
+# compressed as Debian wants it, with GZIP; a folder NAME starts with is the
+# build tree's only). The full folders are those of
+# the prefix it is installed under, so that a package (cpack installs under
+# its own prefix) or `cmake --install --prefix` names its own files whatever
+# prefix the build was configured with. A copy filled in at configure time,
+# for the build tree's tests, is left as NAME in the current binary folder.
+function(quindo_install_configured source name destination)
+  cmake_parse_arguments(C "GZIP" "" "" ${ARGN})
+  configure_file(${source} ${CMAKE_CURRENT_BINARY_DIR}/${name} @ONLY)
+  set(staged ${CMAKE_CURRENT_BINARY_DIR}/installed/${name})
+  set(installed ${staged})
+  set(compress "")
+  if(C_GZIP)
+    set(installed ${staged}.gz)
+    set(compress "execute_process(COMMAND gzip -9nkf [[${staged}]] COMMAND_ERROR_IS_FATAL ANY)")
+  endif()
+  install(CODE "
+    set(PROJECT_VERSION [[${PROJECT_VERSION}]])
+    set(QUINDO_RELEASE_DATE [[${QUINDO_RELEASE_DATE}]])
+    set(QUINDO_FULL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${QUINDO_DATA_DIR}\")
+    set(QUINDO_FULL_DOC_DIR \"\${CMAKE_INSTALL_PREFIX}/${QUINDO_DOC_DIR}\")
+    configure_file([[${source}]] [[${staged}]] @ONLY)
+    ${compress}
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\" TYPE FILE FILES [[${installed}]])
+  ")
+endfunction()
+
+# quindo_install_gzipped(SOURCE NAME DESTINATION): SOURCE compressed at build
+# time as Debian wants it (gzip -9, no name or time stamp) and installed as
 # DESTINATION/NAME.gz.
 function(quindo_install_gzipped source name destination)
-  cmake_parse_arguments(G "CONFIGURE" "" "" ${ARGN})
   set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
-  if(G_CONFIGURE)
-    configure_file(${source} ${copy} @ONLY)
-  else()
-    configure_file(${source} ${copy} COPYONLY)
-  endif()
+  configure_file(${source} ${copy} COPYONLY)
   add_custom_command(OUTPUT ${copy}.gz
     COMMAND gzip -9nkf ${copy}
     DEPENDS ${copy}
@@ -84,6 +108,6 @@ endfunction()
 # quindo_add_manual_page(PAGE): the manual page docs/man/PAGE.in with the
 # version, date and folders filled in, installed gzipped in section 1.
 function(quindo_add_manual_page page)
-  quindo_install_gzipped(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${page}
-    ${CMAKE_INSTALL_MANDIR}/man1 CONFIGURE)
+  quindo_install_configured(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${page}
+    ${CMAKE_INSTALL_MANDIR}/man1 GZIP)
 endfunction()

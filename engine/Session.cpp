@@ -1,8 +1,10 @@
 #include "engine/Session.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "engine/Significance.h"
 #include "engine/Translate.h"
@@ -14,9 +16,10 @@ namespace {
 // Prizes beyond this many cents ($10^11) are refused: sums of them stay far
 // inside 64 bits.
 constexpr std::int64_t kMaxPayCents = 10'000'000'000'000;
-// The exact figures keep at most this many bankroll amounts at once, and do
-// at most this much work (amounts times outcomes, summed over the games).
-constexpr std::int64_t kMaxAmounts = 8'000'000;
+// The exact figures keep at most this many probabilities at once (320 MB),
+// and do at most this much work (amounts times outcomes, summed over the
+// games).
+constexpr std::int64_t kMaxProbabilities = 40'000'000;
 constexpr double kMaxWork = 4e9;
 // A cumulative probability this close below a quantile's level reaches it:
 // the sums carry rounding errors far smaller than this.
@@ -45,6 +48,7 @@ struct GameLaw {
   std::vector<Outcome> Outcomes;
   std::int64_t Step = 1;        // cents: every bankroll is the start plus a multiple
   std::int64_t MostLoss = 0;    // in steps, at least 0
+  std::int64_t MostGain = 0;    // in steps, at least 0
   double Mean = 0;              // of the change, in cents
   double Variance = 0;          // in cents squared
   double PTop = 0;
@@ -80,6 +84,7 @@ GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
     const double cents = static_cast<double>(change * step);
     law.Mean += probability * cents;
     law.MostLoss = std::max(law.MostLoss, -change);
+    law.MostGain = std::max(law.MostGain, change);
   }
   for (const Outcome& o : law.Outcomes) {
     const double d = static_cast<double>(o.Change * step) - law.Mean;
@@ -92,7 +97,9 @@ GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
 // start + n Step). The band of amounts still in play after game t is
 // Ruin <= n < Decided(t): below Ruin the session ends; from Decided(t) on
 // it can neither be ruined nor end at or below start + Margin, so that only
-// its moments matter.
+// its moments matter. Of the band, only the amounts t games can reach are
+// kept: t games move the bankroll by at most t MostLoss down and t MostGain
+// up, so a short session keeps a few amounts whatever its bankroll.
 struct Amounts {
   std::int64_t Ruin = 0;
   std::int64_t MarginSteps = 0;  // the last amount the final law tells apart
@@ -102,6 +109,17 @@ struct Amounts {
     return MarginSteps + 1 + (Games - t) * MostLoss;
   }
 };
+
+bool Stopped(const std::atomic<bool>* stop) {
+  return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+SessionAnalysis StoppedAnalysis() {
+  SessionAnalysis stopped;
+  stopped.Stopped = true;
+  stopped.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures were stopped"));
+  return stopped;
+}
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -115,33 +133,36 @@ class SessionProgram {
     amounts_.MarginSteps = FloorDiv(marginCents, law.Step);
     amounts_.MostLoss = law.MostLoss;
     amounts_.Games = setup.Games;
-    std::int64_t most = 0;
-    std::int64_t least = 0;
-    for (const Outcome& o : law.Outcomes) {
-      most = std::max(most, o.Change);
-      least = std::min(least, o.Change);
-    }
-    mostGain_ = most;
-    finalFirst_ = amounts_.Ruin + least;
+    // The band is kept after games 0 .. Games - 1 only: the last game ends
+    // every session.
+    const std::int64_t kept = setup.Games - 1;
+    floor_ = std::max(amounts_.Ruin, -kept * law.MostLoss);
+    ceiling_ = std::min(amounts_.Decided(0), kept * law.MostGain + 1);
+    // A session ends at most one game's loss below the band.
+    finalFirst_ = floor_ - law.MostLoss;
   }
 
-  // The amounts the program keeps at once, and an estimate of its work.
-  std::int64_t Width() const { return amounts_.Decided(0) - finalFirst_; }
+  // The probabilities the program keeps at once, and an estimate of its work.
+  std::int64_t Probabilities() const {
+    return 4 * (ceiling_ - floor_) + (amounts_.MarginSteps - finalFirst_ + 1);
+  }
   double Work() const {
     double work = 0;
-    const double spread = static_cast<double>(mostGain_ + amounts_.MostLoss);
+    const double spread = static_cast<double>(law_.MostGain + law_.MostLoss);
     for (std::int64_t t = 0; t < setup_.Games; ++t) {
-      const double band = static_cast<double>(amounts_.Decided(t) - amounts_.Ruin);
+      const double band = static_cast<double>(std::min(amounts_.Decided(t), ceiling_) - floor_);
       work += std::min(band, 1 + static_cast<double>(t) * spread);
     }
     return 2 * work * static_cast<double>(law_.Outcomes.size());
   }
 
-  SessionAnalysis Run();
+  // Stopped (Error set, no figures) once stop is set, checked before each game.
+  SessionAnalysis Run(const std::atomic<bool>* stop);
 
  private:
   // The mass that leaves the band upwards in one game: sums over its
-  // amounts, folded into the figures once the game is played.
+  // amounts (as gains from the start), folded into the figures once the
+  // game is played.
   struct Escaped {
     double Mass = 0, Cents = 0, Squares = 0, NotHit = 0;
     void Add(double cents, double all, double notHit) {
@@ -153,17 +174,19 @@ class SessionProgram {
   };
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
-  SessionAnalysis Figures() const;
-  double Cents(std::int64_t n) const {
-    return static_cast<double>(setup_.BankrollCents) + static_cast<double>(n * law_.Step);
-  }
+  // Once, at the end: the final law moves into the figures.
+  SessionAnalysis Figures();
+  // Amount n as cents won from the start: sums of gains keep their
+  // precision where sums of bankrolls of millions would cancel.
+  double Gain(std::int64_t n) const { return static_cast<double>(n * law_.Step); }
 
   const GameLaw& law_;
   const SessionSetup& setup_;
   Amounts amounts_;
-  std::int64_t mostGain_ = 0;
+  // The amounts the band keeps: floor_ <= n < ceiling_.
+  std::int64_t floor_ = 0, ceiling_ = 0;
   std::int64_t finalFirst_ = 0;
-  // The band after game t: index i is amount Ruin + i. The not-hit layer
+  // The band after game t: index i is amount floor_ + i. The not-hit layer
   // holds the sessions that have not caught the top prize yet.
   std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
   std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
@@ -193,7 +216,7 @@ void SessionProgram::Step(std::int64_t t) {
   long double notHitMass = 0;
   for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
   topPrize_ += notHitMass * law_.PTop;
-  const auto width = static_cast<std::size_t>(decided - ruin);
+  const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
   nextAll_.assign(width, 0.0);
   nextNotHit_.assign(width, 0.0);
   std::int64_t newLow = static_cast<std::int64_t>(width);
@@ -205,7 +228,7 @@ void SessionProgram::Step(std::int64_t t) {
   for (const Outcome& o : law_.Outcomes) {
     const double p = o.Probability;
     const double pNotHit = o.Top ? 0.0 : p;
-    const std::int64_t shift = ruin + o.Change;  // amount of index i is i + shift
+    const std::int64_t shift = floor_ + o.Change;  // amount of index i is i + shift
     const std::int64_t bandEnd = std::clamp(decided - shift, low_, high_ + 1);
     const std::int64_t bandBegin = last ? bandEnd : std::clamp(ruin - shift, low_, bandEnd);
     for (std::int64_t i = low_; i < bandBegin; ++i) {
@@ -224,7 +247,7 @@ void SessionProgram::Step(std::int64_t t) {
       newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
     }
     for (std::int64_t i = bandEnd; i <= high_; ++i) {
-      escaped.Add(Cents(i + shift), all_[static_cast<std::size_t>(i)] * p,
+      escaped.Add(Gain(i + shift), all_[static_cast<std::size_t>(i)] * p,
                   notHit_[static_cast<std::size_t>(i)] * pNotHit);
     }
   }
@@ -235,16 +258,19 @@ void SessionProgram::Step(std::int64_t t) {
   high_ = newHigh;
 }
 
-SessionAnalysis SessionProgram::Run() {
-  const auto width = static_cast<std::size_t>(amounts_.Decided(0) - amounts_.Ruin);
+SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
+  const auto width = static_cast<std::size_t>(ceiling_ - floor_);
   all_.assign(width, 0.0);
   notHit_.assign(width, 0.0);
   final_.assign(static_cast<std::size_t>(amounts_.MarginSteps - finalFirst_ + 1), 0.0);
   ruinedAfter_.assign(static_cast<std::size_t>(setup_.Games), 0.0);
-  low_ = high_ = -amounts_.Ruin;
+  low_ = high_ = -floor_;
   all_[static_cast<std::size_t>(low_)] = 1;
   notHit_[static_cast<std::size_t>(low_)] = 1;
-  for (std::int64_t t = 0; t < setup_.Games && low_ <= high_; ++t) Step(t);
+  for (std::int64_t t = 0; t < setup_.Games && low_ <= high_; ++t) {
+    if (Stopped(stop)) return StoppedAnalysis();
+    Step(t);
+  }
   return Figures();
 }
 
@@ -258,7 +284,7 @@ std::size_t QuantileIndex(const std::vector<double>& law, double level) {
   return law.size();
 }
 
-SessionAnalysis SessionProgram::Figures() const {
+SessionAnalysis SessionProgram::Figures() {
   SessionAnalysis analysis;
   SessionFigures& f = analysis.Figures;
   long double ruined = 0;
@@ -277,16 +303,16 @@ SessionAnalysis SessionProgram::Figures() const {
   long double even = 0;
   for (std::size_t i = 0; i < final_.size(); ++i) {
     const std::int64_t n = finalFirst_ + static_cast<std::int64_t>(i);
-    const long double cents = Cents(n);
-    sum += final_[i] * cents;
-    squares += final_[i] * cents * cents;
+    const long double gain = Gain(n);
+    sum += final_[i] * gain;
+    squares += final_[i] * gain * gain;
     if (n > 0) ahead += final_[i];
     if (n == 0) even += final_[i];
   }
   f.PAhead = static_cast<double>(ahead);
   f.PEven = static_cast<double>(even);
   f.PBehind = static_cast<double>(std::max<long double>(0, 1 - ahead - even));
-  f.ExpectedFinal = static_cast<double>(sum);
+  f.ExpectedFinal = static_cast<double>(static_cast<long double>(setup_.BankrollCents) + sum);
   f.SdFinal = static_cast<double>(std::sqrt(std::max<long double>(0, squares - sum * sum)));
   f.PTopPrize = static_cast<double>(topPrize_);
   f.TopCatch = 0;
@@ -296,13 +322,23 @@ SessionAnalysis SessionProgram::Figures() const {
   f.Q05Final = amount(QuantileIndex(final_, 0.05));
   f.MedianFinal = amount(QuantileIndex(final_, 0.5));
   f.Q95Final = amount(QuantileIndex(final_, 0.95));
-  analysis.Final = {amount(0), law_.Step, final_, static_cast<double>(escaped_)};
+  analysis.Final = {amount(0), law_.Step, std::move(final_), static_cast<double>(escaped_)};
   return analysis;
 }
 
 // Whether the final law up to the margin holds the 95% quantile.
 bool QuantilesKnown(const SessionAnalysis& analysis) {
   return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
+}
+
+// Why the exact figures are refused as too large, with what helps: fewer
+// games or, for one game, a smaller bet (a game loses at most the bet).
+std::string TooManyAmounts(const SessionSetup& setup) {
+  if (setup.Games == 1) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try a smaller bet"));
+  }
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
+                              "prizes in whole dollars"));
 }
 
 }  // namespace
@@ -342,7 +378,7 @@ std::int32_t TopPrizeCatch(const GameState& state) {
   return top;
 }
 
-SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup) {
+SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup, const std::atomic<bool>* stop) {
   SessionAnalysis refused;
   refused.Error = SessionSetupError(setup);
   if (refused.Error.empty()) refused.Error = SessionGameError(state);
@@ -355,18 +391,26 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
     return refused;
   }
   // The final law tells amounts apart up to start + margin; the margin
-  // doubles until it holds the 95% quantile.
-  for (std::int64_t margin = std::max(setup.BankrollCents, 100 * setup.BetCents);;
-       margin = 2 * margin + law.Step) {
+  // doubles until it holds the 95% quantile. It starts at the bankroll or
+  // the session's stakes, whichever is less (at least 100 bets), need not
+  // pass the most the games can win, and starts no wider than the
+  // probabilities kept allow.
+  const std::int64_t start = std::max(100 * setup.BetCents, std::min(setup.BankrollCents, setup.Games * setup.BetCents));
+  const std::int64_t reach = setup.Games * law.MostGain * law.Step;
+  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0).Probabilities();
+  // A step of margin adds at most one amount to the band's four layers and the final law.
+  const std::int64_t fits = std::max<std::int64_t>(0, spare / 5) * law.Step;
+  for (std::int64_t margin = std::min({start, reach, fits});;
+       margin = std::min(2 * margin + law.Step, reach)) {
     SessionProgram program(law, setup, margin);
-    if (program.Width() > kMaxAmounts || program.Work() > kMaxWork) {
-      refused.Error =
-          Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
-                                "prizes in whole dollars"));
+    if (program.Probabilities() > kMaxProbabilities || program.Work() > kMaxWork) {
+      refused.Error = TooManyAmounts(setup);
       return refused;
     }
-    SessionAnalysis analysis = program.Run();
-    if (QuantilesKnown(analysis)) {
+    SessionAnalysis analysis = program.Run(stop);
+    if (analysis.Stopped) return analysis;
+    // Up to the reach, every amount is told apart.
+    if (QuantilesKnown(analysis) || margin >= reach) {
       analysis.Figures.TopCatch = TopPrizeCatch(state);
       return analysis;
     }

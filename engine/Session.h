@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,12 +74,16 @@ struct FinalBankrollLaw {
 struct SessionAnalysis {
   // Empty when the figures were computed; else why not, in one line.
   std::string Error;
+  // The stop came before the figures were done (Error says so).
+  bool Stopped = false;
   SessionFigures Figures;
   FinalBankrollLaw Final;
 };
 
 // The exact figures, from the exact catch probabilities of the setup
-// without sampling.
-SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup);
+// without sampling. Once stop is set (it may be null), the analysis ends
+// at its next game, Stopped.
+SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup,
+                               const std::atomic<bool>* stop = nullptr);
 
 }  // namespace quindo

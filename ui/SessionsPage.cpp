@@ -11,6 +11,8 @@
 #include <QThread>
 #include <variant>
 
+#include <new>
+
 #include "Library/AtomicFile.h"
 #include "engine/Escape.h"
 #include "engine/KenoEngine.h"
@@ -18,6 +20,12 @@
 #include "ui/SessionCharts.h"
 
 namespace quindo::ui {
+
+// What the thread leaves: the figures, or that memory ran out.
+struct SessionsPage::WorkerResult {
+  SessionAnalysis Analysis;
+  bool OutOfMemory = false;
+};
 
 namespace {
 
@@ -27,6 +35,7 @@ constexpr const char* kExportName = "quindo-sessions.csv";
 // The charts draw at most this many bars and points.
 constexpr std::size_t kChartBars = 60;
 constexpr std::size_t kChartPoints = 400;
+constexpr const char* kOutOfMemory = QT_TRANSLATE_NOOP("Sessions", "Not enough memory for the exact figures of this session");
 constexpr const char* kWorkingNote = QT_TRANSLATE_NOOP("Sessions", "Working out the exact figures of this session\u2026");
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -240,11 +249,14 @@ void SessionsPage::WantExact() {
 void SessionsPage::StartWorker() {
   if (engine_.SetupInProgress()) return;
   working_ = {CurrentGame(), *analysed_};
-  workerResult_ = std::make_shared<SessionAnalysis>();
-  worker_.reset(QThread::create(
-      [state = engine_.State(), setup = *analysed_, result = workerResult_] {
-        *result = AnalyzeSession(state, setup);
-      }));
+  workerResult_ = std::make_shared<WorkerResult>();
+  worker_.reset(QThread::create([state = engine_.State(), setup = *analysed_, result = workerResult_] {
+    try {
+      result->Analysis = AnalyzeSession(state, setup);
+    } catch (const std::bad_alloc&) {
+      result->OutOfMemory = true;
+    }
+  }));
   QObject::connect(worker_.get(), &QThread::finished, &workerContext_, [this] {
     if (worker_ && worker_->isFinished()) WorkerDone();
   });
@@ -260,12 +272,16 @@ void SessionsPage::EnableExport() {
 void SessionsPage::WorkerDone() {
   worker_->wait();
   worker_.reset();
-  exact_ = std::move(*workerResult_);
+  const bool outOfMemory = workerResult_->OutOfMemory;
+  exact_ = std::move(workerResult_->Analysis);
+  // Out of memory, the session has no exact figures, said once in a message.
+  if (outOfMemory) exact_.Error = QCoreApplication::translate("Sessions", kOutOfMemory).toStdString();
   exactOf_ = working_;
   workerResult_.reset();
   if (!ExactCurrent()) StartWorker();
   EnableExport();
   ShowReport();
+  if (outOfMemory) engine_.View().ShowMessage(exact_.Error);
 }
 
 void SessionsPage::ShowReport() {

@@ -125,7 +125,8 @@ class SessionsPage {
   // The thread at work, what it works out and where it puts it.
   std::unique_ptr<QThread> worker_;
   Subject working_;
-  std::shared_ptr<SessionAnalysis> workerResult_;
+  struct WorkerResult;
+  std::shared_ptr<WorkerResult> workerResult_;
   // Where the thread's end is told: gone with the page, and with it any
   // news of a thread that ended as the page went.
   QObject workerContext_;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The manual page of quindo-cli: it formats without a warning from groff,
-# and it describes every command and every option that --help lists.
-# Usage: ManualPageTest.sh PAGE QUINDO_CLI
+# it describes every command and every option that --help lists, and it
+# names every example pay table.
+# Usage: ManualPageTest.sh PAGE QUINDO_CLI EXAMPLES_DIR
 set -uo pipefail
-page=$1 cli=$2
+page=$1 cli=$2 examples=$3
 passed=0 failed=0
 
 check() {
@@ -30,6 +31,11 @@ for command in $commands; do
     check "the option $name of $command is not described" \
       'grep -qE "^ {7}(-h, )?$name(=| |,|$)" <<<"$text"'
   done
+done
+
+for example in "$examples"/*.pay; do
+  name=$(basename "$example")
+  check "the example $name is not named" 'grep -qF "$name" <<<"$text"'
 done
 
 echo "manual page: $passed passed, $failed failed"

@@ -32,12 +32,14 @@ struct Process {
 };
 
 // How a process is started: extra "NAME=value" variables before the
-// inherited ones, and where its standard output goes (a temporary file
-// unless stdoutPath or stdoutFd says otherwise).
+// inherited ones, where its standard output goes (a temporary file unless
+// stdoutPath or stdoutFd says otherwise), and a limit of its address space
+// in KiB (ulimit -v) unless 0.
 struct Launch {
   std::vector<std::string> environment;
   std::string stdoutPath;
   int stdoutFd = -1;
+  long addressSpaceKiB = 0;
 };
 
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& extra) {
@@ -81,6 +83,10 @@ Process Start(const std::vector<std::string>& args, const std::string& name,
   }
   posix_spawn_file_actions_addopen(&actions, 2, process.err.c_str(), kCreate, 0600);
   std::vector<std::string> all = {QUINDO_CLI_EXECUTABLE};
+  if (launch.addressSpaceKiB > 0) {
+    all.insert(all.begin(), {"/bin/sh", "-c",
+                             "ulimit -v " + std::to_string(launch.addressSpaceKiB) + " && exec \"$0\" \"$@\""});
+  }
   all.insert(all.end(), args.begin(), args.end());
   std::vector<std::string> environment = EnvironmentWith(launch.environment);
   EXPECT_EQ(posix_spawn(&process.pid, all[0].c_str(), &actions, nullptr, Pointers(all).data(),
@@ -218,26 +224,93 @@ TEST(ProcessTest, ClosedPipeEndsQuietly) {
   }
 }
 
-// Ctrl-C in a run of 10^12 games, on one thread and on four: the run ends
-// soon (progress points come on the clock as well; 10 s only guards against
-// a run that ignores it), prints the games played and exits with 130.
+// Ctrl-C in a run of 10^12 games, or of 10^8 sessions once their exact
+// figures are done, on one thread and on four: the run ends soon (progress
+// points come on the clock as well; 10 s only guards against a run that
+// ignores it), prints the games or sessions played and exits with 130.
 TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
-  for (const char* threads : {"1", "4"}) {
-    const Process process = Start({"play", "--pool", "100", "--draw", "50", "--spots", "20",
-                                   "--games", "1000000000000", "--threads", threads, "--format",
-                                   "json"},
-                                  "sigint");
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    kill(process.pid, SIGINT);
-    const auto sent = std::chrono::steady_clock::now();
-    const CliRun run = Finish(process);
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << threads;
-    EXPECT_EQ(run.status, 130) << threads << run.err;
-    const long double played = JsonValue(run.out, "games_played");
-    EXPECT_GT(played, 20) << threads;
-    EXPECT_LT(played, 1e12L) << threads;
-    EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
+  const struct {
+    std::vector<std::string> args;
+    const char* played;
+    long double all;
+  } runs[] = {
+      {{"play", "--pool", "100", "--draw", "50", "--spots", "20", "--games", "1000000000000"}, "games_played", 1e12L},
+      {{"session", "--bankroll", "10", "--bet", "1", "--games", "100", "--sessions", "100000000"}, "sessions", 1e8L},
+  };
+  for (const auto& r : runs) {
+    for (const char* threads : {"1", "4"}) {
+      std::vector<std::string> args = r.args;
+      args.insert(args.end(), {"--threads", threads, "--format", "json"});
+      const Process process = Start(args, "sigint");
+      std::this_thread::sleep_for(std::chrono::milliseconds(700));
+      kill(process.pid, SIGINT);
+      const auto sent = std::chrono::steady_clock::now();
+      const CliRun run = Finish(process);
+      EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << threads;
+      EXPECT_EQ(run.status, 130) << args[0] << threads << run.err;
+      const long double played = JsonValue(run.out, r.played);
+      EXPECT_GT(played, 20) << args[0] << threads;
+      EXPECT_LT(played, r.all) << args[0] << threads;
+      EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << args[0] << threads;
+    }
   }
+}
+
+// Under a limit of the address space (ulimit -v) as on a small machine: a
+// one-game session from a large bankroll needs little memory; one that
+// needs more than there is says so in one line; and where the system
+// cannot start every thread (each takes its stack and its memory arena),
+// the runs play on fewer with the same results.
+TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
+  if (QUINDO_CLI_SANITIZED) GTEST_SKIP() << "the address sanitizer's shadow memory takes no address space limit";
+  const Launch limited{{"LC_ALL=C"}, {}, -1, 200'000};
+  const CliRun small = RunCliProcess({"session", "--bankroll", "39000", "--bet", "1", "--games", "1"}, limited);
+  EXPECT_EQ(small.status, 0) << small.err;
+  // A game loses any amount of cents up to the bet: a law of twenty million amounts.
+  const std::vector<std::string> large = {"session", "--spots", "3", "--bankroll", "200000", "--bet",
+                                          "200000", "--games", "1"};
+  const CliRun refused = RunCliProcess(large, limited);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "quindo-cli: not enough memory for the session\n");
+  EXPECT_EQ(RunCliProcess(large).status, 0);
+  const std::vector<std::string> runs[] = {
+      {"play", "--games", "5000000", "--seed", "3", "--format", "json"},
+      {"session", "--bankroll", "100", "--bet", "1", "--games", "100", "--sessions", "200000", "--seed", "3",
+       "--format", "csv"},
+  };
+  for (std::vector<std::string> args : runs) {
+    args.insert(args.end(), {"--threads", "1"});
+    const CliRun one = RunCliProcess(args);
+    args.back() = "15";
+    const CliRun many = RunCliProcess(args, limited);
+    ASSERT_EQ(many.status, 0) << args[0] << many.err;
+    EXPECT_EQ(many.err, "") << args[0];
+    if (args[0] == "play") {
+      EXPECT_EQ(JsonText(many.out, "catch_counts"), JsonText(one.out, "catch_counts"));
+      EXPECT_EQ(JsonText(many.out, "total_payout"), JsonText(one.out, "total_payout"));
+    } else {
+      EXPECT_EQ(many.out, one.out);
+    }
+  }
+}
+
+// Ctrl-C while the exact figures of a session are worked out (about a
+// second here): they stop, nothing is printed and the status is 130.
+TEST(ProcessTest, InterruptStopsTheExactFiguresOfASession) {
+  const auto table = std::filesystem::temp_directory_path() /
+                     ("quindo-cli-keno-" + std::to_string(getpid()) + ".pay");
+  std::ofstream(table) << "10 5 2\n10 6 20\n10 7 150\n10 8 1000\n10 9 5000\n10 10 100000\n";
+  const Process process = Start({"session", "--paytable", table.string(), "--bankroll", "1000", "--bet", "1",
+                                 "--games", "20000"},
+                                "sigint-session");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(process.pid, SIGINT);
+  const CliRun run = Finish(process);
+  std::filesystem::remove(table);
+  EXPECT_EQ(run.status, 130) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "quindo-cli: stopped\n");
 }
 
 }  // namespace

@@ -142,7 +142,10 @@ TEST(SessionTest, TextShowsTheFiguresAndTheVerdict) {
       << lines.back();
 }
 
-TEST(SessionTest, StopRequestEndsTheRunWithTheSessionsSoFar) {
+// A stop requested before the exact figures are done ends the command with
+// nothing printed: the figures come before any session is simulated. (A
+// stop during the simulation: ProcessTest.)
+TEST(SessionTest, StopRequestBeforeTheExactFiguresPrintsNothing) {
   const KenoTableFile table;
   const std::atomic<bool> interrupt{true};
   for (const char* threads : {"1", "4"}) {
@@ -150,11 +153,8 @@ TEST(SessionTest, StopRequestEndsTheRunWithTheSessionsSoFar) {
                                      "--sessions", "10000000", "--threads", threads, "--format", "json"},
                                     FormatSettings::UsEnglish(), &interrupt);
     EXPECT_EQ(run.status, quindo::cli::kExitInterrupted) << threads;
-    EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
-    // The first chunk's sessions up to its first progress point, at 4096 games.
-    const long double sessions = JsonValue(run.out, "sessions");
-    EXPECT_GT(sessions, 0) << threads << run.out.substr(0, 200);
-    EXPECT_LE(sessions, 4096) << threads;
+    EXPECT_EQ(run.err, "quindo-cli: stopped\n") << threads;
+    EXPECT_EQ(run.out, "") << threads;
   }
 }
 

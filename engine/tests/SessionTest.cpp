@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -28,7 +29,10 @@ const std::vector<extended> kKeno10 = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 10
 // The figures of a session by playing out every sequence of catch counts,
 // with the probabilities of the GMP oracle.
 struct Enumerated {
-  double pRuin = 0, games = 0, ahead = 0, even = 0, behind = 0, mean = 0, squares = 0, top = 0;
+  double pRuin = 0, games = 0, ahead = 0, even = 0, behind = 0, top = 0;
+  // The mean of the final bankroll's gain on the start, so that large
+  // bankrolls keep their precision.
+  long double mean = 0;
   std::vector<double> survival;
   std::vector<std::pair<std::int64_t, double>> finals;
 };
@@ -71,9 +75,8 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
       for (std::int64_t t = 1; t <= setup.Games; ++t) {
         if (!ruined || t < played) e.survival[static_cast<std::size_t>(t - 1)] += probability;
       }
-      const auto cents = static_cast<double>(bankroll);
-      e.mean += probability * cents;
-      e.squares += probability * cents * cents;
+      const auto gain = static_cast<long double>(bankroll - setup.BankrollCents);
+      e.mean += probability * gain;
       (bankroll > setup.BankrollCents ? e.ahead : bankroll == setup.BankrollCents ? e.even : e.behind) +=
           probability;
       e.top += hit ? probability : 0;
@@ -111,6 +114,11 @@ const SessionCase kCases[] = {
     {"every game pays at least the bet", 20, 10, 2, {1, 1.5L, 3}, {100, 100, 4}},
     {"wins far above the start", 20, 15, 1, {0, 500}, {100, 100, 4}},
     {"bet equal to the bankroll", 80, 20, 1, {0, 3}, {100, 100, 3}},
+    // Prizes in cents: one amount per cent, yet a short session only
+    // reaches a few of them whatever its bankroll.
+    {"one game from the largest bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L}, {kMaxSessionCents, 100, 1}},
+    {"three games from a large odd bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
+     {kMaxSessionCents - 1, 100, 3}},
 };
 
 class SessionOracle : public ::testing::TestWithParam<SessionCase> {};
@@ -129,8 +137,14 @@ TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
   EXPECT_NEAR(f.PEven, e.even, kP);
   EXPECT_NEAR(f.PBehind, e.behind, kP);
   EXPECT_NEAR(f.PTopPrize, e.top, kP);
-  EXPECT_NEAR(f.ExpectedFinal, e.mean, 1e-7 * std::max(1.0, std::fabs(e.mean)));
-  const double sd = std::sqrt(std::max(0.0, e.squares - e.mean * e.mean));
+  const auto mean = static_cast<double>(static_cast<long double>(c.setup.BankrollCents) + e.mean);
+  EXPECT_NEAR(f.ExpectedFinal, mean, 1e-7 * std::max(1.0, std::fabs(mean)));
+  long double variance = 0;
+  for (const auto& [cents, probability] : e.finals) {
+    const long double d = static_cast<long double>(cents - c.setup.BankrollCents) - e.mean;
+    variance += probability * d * d;
+  }
+  const auto sd = static_cast<double>(std::sqrt(variance));
   EXPECT_NEAR(f.SdFinal, sd, 1e-6 * std::max(1.0, sd));
   EXPECT_EQ(f.Q05Final, Quantile(e, 0.05));
   EXPECT_EQ(f.MedianFinal, Quantile(e, 0.5));
@@ -234,11 +248,39 @@ TEST(Sessions, BadSetupsAreRefusedInOneLine) {
   multiplied.Variants.Multipliers.push_back({2, 1});
   EXPECT_EQ(AnalyzeSession(multiplied, {1000, 100, 10}).Error,
             "Sessions are worked out on plain pay tables: this one has variants");
-  // Cents and one game in every amount: more amounts than the program keeps.
-  EXPECT_NE(AnalyzeSession(SetupWith(20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L}),
-                           {kMaxSessionCents, 1, kMaxSessionGames})
-                .Error,
-            "");
+}
+
+// A session too large for the exact figures is refused with advice that
+// helps: the same session with fewer games, or for one game a smaller bet,
+// is worked out.
+TEST(Sessions, TooLargeSessionsAreRefusedWithAdviceThatHelps) {
+  const GameState cents = SetupWith(20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L});
+  const struct {
+    SessionSetup refused;
+    const char* error;
+    SessionSetup accepted;
+  } cases[] = {
+      {{kMaxSessionCents, 1, kMaxSessionGames},
+       "The exact figures need too many bankroll amounts: try fewer games, or a bet and prizes in whole dollars",
+       {kMaxSessionCents, 1, 1'000}},
+      // A game can lose any amount of cents up to the bet.
+      {{kMaxSessionCents, kMaxSessionCents - 1, 1},
+       "The exact figures need too many bankroll amounts: try a smaller bet",
+       {kMaxSessionCents, 10'000'001, 1}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AnalyzeSession(cents, c.refused).Error, c.error);
+    EXPECT_EQ(AnalyzeSession(cents, c.accepted).Error, "");
+  }
+}
+
+// A stop already set ends the analysis before its first game.
+TEST(Sessions, AStopEndsTheAnalysisWithoutFigures) {
+  const std::atomic<bool> stop{true};
+  const SessionAnalysis a = AnalyzeSession(SetupWith(80, 20, 10, kKeno10), {10'000, 100, 1'000}, &stop);
+  EXPECT_TRUE(a.Stopped);
+  EXPECT_EQ(a.Error, "The exact figures were stopped");
+  EXPECT_TRUE(a.Figures.Survival.empty());
 }
 
 }  // namespace

@@ -144,6 +144,19 @@ class Form1Test : public QObject {
     desktop_.reset();
   }
 
+  // The manual page describes each page of the window under its tab's name.
+  void manualPageNamesEveryPage() {
+    QFile page(QStringLiteral(QUINDO_MANUAL_PAGE));
+    QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(page.readAll()).split(u'\n');
+    const QTabWidget* pages = C().PageControl1;
+    QVERIFY(pages->count() >= 5);
+    for (int i = 0; i < pages->count(); ++i) {
+      const QString name = pages->tabText(i).remove(u'&');
+      QVERIFY2(lines.contains(QStringLiteral(".B ") + name), qPrintable(name));
+    }
+  }
+
   void startStateIsTheFirstStart() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quindo V2.0"));
     QCOMPARE(C().PageControl1->currentIndex(), int(kIntroduction));

@@ -2,6 +2,9 @@
 // platform: the real widgets and engine, a desktop that answers dialogs in
 // advance. The page renders the session report; the tests build the same
 // report from the engine's own figures and compare cell by cell.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include <QCategoryAxis>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "Library/Random.h"
@@ -239,6 +243,43 @@ class SessionsPageTest : public QObject {
     QCOMPARE(survival->Exact()->points().constLast(),
              QPointF(games, double(expected.ExactSurvival.back())));
     QCOMPARE(survival->Simulated()->count(), 0);
+  }
+
+  // Memory running out while the exact figures are worked out (the address
+  // space limited for the while, as on a small machine; a one-game session
+  // whose bet loses any amount of cents needs 270 MB): one message, the
+  // fields as typed, and the page works on for a session that fits.
+  void outOfMemoryGivesAMessageAndKeepsThePage() {
+    if (QUINDO_SANITIZED) QSKIP("the sanitizers' shadow memory takes no address space limit");
+    C().SpotEdit->setValue(3);
+    EnterSession(QStringLiteral("40"), QStringLiteral("2"), 50, 100);
+    Page().Settle();
+    desktop_->messages.clear();
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0;
+    statm >> pages;
+    rlimit limited = saved;
+    limited.rlim_cur = pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)) + (100u << 20);
+    QCOMPARE(setrlimit(RLIMIT_AS, &limited), 0);
+    C().BankrollEdit->setText(QStringLiteral("200000"));
+    C().BetEdit->setText(QStringLiteral("200000"));
+    C().SessionGamesEdit->setValue(1);
+    Click(C().AnalyseBtn);
+    QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
+    const QString message = QStringLiteral("Not enough memory for the exact figures of this session");
+    QCOMPARE(desktop_->messages, QStringList({message}));
+    QCOMPARE(C().AgreementLbl->text(), QStringLiteral("No exact figures: %1.").arg(message));
+    QCOMPARE(C().BankrollEdit->text(), QStringLiteral("$200,000.00"));
+    QCOMPARE(Page().Analysed()->BetCents, 20'000'000);
+    desktop_->messages.clear();
+    C().BankrollEdit->setText(QStringLiteral("40"));
+    C().BetEdit->setText(QStringLiteral("2"));
+    C().SessionGamesEdit->setValue(50);
+    Click(C().AnalyseBtn);
+    QCOMPARE(desktop_->messages, QStringList());
+    CompareTable(ExpectedReport({4000, 200, 50}, nullptr));
   }
 
   // The figures follow the game once the page is in view again; a
