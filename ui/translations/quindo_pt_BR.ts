@@ -768,6 +768,18 @@
         <source>The figures are those of a bankroll of %1, a bet of %2 and %3 games: press Analyse for the session in the fields.</source>
         <translation>Os valores são os de uma banca de %1, uma aposta de %2 e %3 jogos: clique em Analisar para a sessão dos campos.</translation>
     </message>
+    <message>
+        <source>The exact figures were stopped</source>
+        <translation>O cálculo dos valores exatos foi interrompido</translation>
+    </message>
+    <message>
+        <source>The exact figures need too many bankroll amounts: try a smaller bet</source>
+        <translation>O cálculo exato precisaria de uma quantidade excessiva de valores de banca: tente uma aposta menor</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the exact figures of this session</source>
+        <translation>Não há memória suficiente para os valores exatos desta sessão</translation>
+    </message>
 </context>
 <context>
     <name>Significance</name>
