@@ -12,6 +12,20 @@ namespace quindo {
 
 namespace {
 
+// Counts named inside the refusals, singular or plural as the count asks.
+std::string SpotsText(std::int64_t n) {
+  return Tr(QT_TRANSLATE_N_NOOP("Variants", "%1 spots"), "%1 spot", n, {FormatInteger(n)});
+}
+std::string CatchesText(std::int64_t n) {
+  return Tr(QT_TRANSLATE_N_NOOP("Variants", "%1 catches"), "%1 catch", n, {FormatInteger(n)});
+}
+std::string EggsText(std::int64_t n) {
+  return Tr(QT_TRANSLATE_N_NOOP("Variants", "%1 eggs"), "%1 egg", n, {FormatInteger(n)});
+}
+std::string EggsDrawnText(std::int64_t n) {
+  return Tr(QT_TRANSLATE_N_NOOP("Variants", "%1 eggs drawn"), "%1 egg drawn", n, {FormatInteger(n)});
+}
+
 std::string MultiplierProblem(const PayVariants& v) {
   std::int64_t total = 0;
   for (const MultiplierEntry& entry : v.Multipliers) {
@@ -35,8 +49,8 @@ std::string MultiplierProblem(const PayVariants& v) {
   for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
     for (std::int32_t k = s + 1; k <= kMaxSpotCount; ++k) {
       if (v.Unmultiplied[s][k]) {
-        return Tr(QT_TRANSLATE_NOOP("Variants", "the no-multiplier cell (%1 spots, %2 catches) is outside the table"),
-                  {FormatInteger(s), FormatInteger(k)});
+        return Tr(QT_TRANSLATE_NOOP("Variants", "the no-multiplier cell (%1, %2) is outside the table"),
+                  {SpotsText(s), CatchesText(k)});
       }
     }
   }
@@ -47,16 +61,16 @@ std::string EggProblem(const PayVariants& v, std::int32_t pool, std::int32_t spo
   const std::int32_t unpicked = pool - spots;
   if (v.Eggs < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the number of eggs is negative"));
   if (v.Eggs > unpicked) {
-    return Tr(QT_TRANSLATE_NOOP("Variants", "%1 eggs are more than the %2 numbers not picked"),
+    return Tr(QT_TRANSLATE_NOOP("Variants", "there are more eggs (%1) than numbers not picked (%2)"),
               {FormatInteger(v.Eggs), FormatInteger(unpicked)});
   }
   for (const auto& [drawn, factor] : v.EggFactors) {
     if (v.Eggs == 0) return Tr(QT_TRANSLATE_NOOP("Variants", "egg factors are given without eggs"));
     if (drawn < 0 || drawn > v.Eggs) {
-      return Tr(QT_TRANSLATE_NOOP("Variants", "an egg factor is given for %1 eggs drawn of the %2 eggs"),
-                {FormatInteger(drawn), FormatInteger(v.Eggs)});
+      return Tr(QT_TRANSLATE_NOOP("Variants", "an egg factor is given for %1 of the %2"),
+                {EggsDrawnText(drawn), EggsText(v.Eggs)});
     }
-    if (factor < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the factor for %1 eggs drawn is negative"), {FormatInteger(drawn)});
+    if (factor < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the factor for %1 is negative"), {EggsDrawnText(drawn)});
   }
   return {};
 }
@@ -65,29 +79,29 @@ std::string JackpotProblem(const PayVariants& v, std::int32_t pool, std::int32_t
                            std::int32_t spots) {
   if (!v.Progressive) return {};
   const PayCell& cell = v.Progressive->Cell;
-  const std::string spotsText = FormatInteger(cell.Spots);
-  const std::string catchesText = FormatInteger(cell.Catches);
+  const std::string spotsText = SpotsText(cell.Spots);
+  const std::string catchesText = CatchesText(cell.Catches);
   if (cell.Catches > cell.Spots) {
-    return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1 spots, %2 catches) is outside the table"), {spotsText, catchesText});
+    return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1, %2) is outside the table"), {spotsText, catchesText});
   }
   if (v.Progressive->Meter < 0) return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot meter is negative"));
   const std::int32_t paid = PaidSpots(v, spots);
   if (cell.Spots != paid) {
-    return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1 spots, %2 catches) is not on the %3-spot row the ticket is paid from"),
+    return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1, %2) is not on the %3-spot row the ticket is paid from"),
               {spotsText, catchesText, FormatInteger(paid)});
   }
   const CatchSpan possible = PossibleCatches(pool, draw, spots);
   for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
     if (BetsCatching(spots, paid, k, cell.Catches) > 0) return {};
   }
-  return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1 spots, %2 catches) cannot be won in this game"), {spotsText, catchesText});
+  return Tr(QT_TRANSLATE_NOOP("Variants", "the jackpot cell (%1, %2) cannot be won in this game"), {spotsText, catchesText});
 }
 
 std::string CombinationProblem(const PayVariants& v, std::int32_t spots) {
   if (v.CombinationOf < 0 || v.CombinationOf > kMaxSpotCount) return Tr(QT_TRANSLATE_NOOP("Variants", "combination-of is out of range"));
   if (v.CombinationOf > spots) {
-    return Tr(QT_TRANSLATE_NOOP("Variants", "combination-of %1 is above the %2 spots played"),
-              {FormatInteger(v.CombinationOf), FormatInteger(spots)});
+    return Tr(QT_TRANSLATE_NOOP("Variants", "combination-of %1 is above the %2 played"),
+              {FormatInteger(v.CombinationOf), SpotsText(spots)});
   }
   return {};
 }

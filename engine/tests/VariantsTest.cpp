@@ -470,7 +470,7 @@ TEST(VariantProblem, SaysWhyACombinationMakesNoSense) {
        "the multiplier cost is negative"},
       {"a negative ball bonus", 80, 20, 5, LastBall(-2), "the ball bonus factor is negative"},
       {"more eggs than numbers not picked", 25, 15, 20, with([](PayVariants& v) { v.Eggs = 6; }),
-       "6 eggs are more than the 5 numbers not picked"},
+       "there are more eggs (6) than numbers not picked (5)"},
       {"as many eggs as numbers not picked", 25, 15, 20, with([](PayVariants& v) { v.Eggs = 5; }), ""},
       {"an egg factor beyond the eggs", 80, 20, 5,
        with([](PayVariants& v) {
@@ -489,6 +489,16 @@ TEST(VariantProblem, SaysWhyACombinationMakesNoSense) {
       {"a combination above the spots", 80, 20, 10, CombinationOf(15),
        "combination-of 15 is above the 10 spots played"},
       {"a combination of all the spots", 80, 20, 10, CombinationOf(10), ""},
+      {"a combination above one spot", 80, 20, 1, CombinationOf(2), "combination-of 2 is above the 1 spot played"},
+      {"a negative factor for one egg", 80, 20, 5,
+       with([](PayVariants& v) {
+         v.Eggs = 1;
+         v.EggFactors[1] = -4;
+       }),
+       "the factor for 1 egg drawn is negative"},
+      {"a jackpot cell of one catch outside the table", 80, 20, 6,
+       with([](PayVariants& v) { v.Progressive = Jackpot{{0, 1}, 1000}; }),
+       "the jackpot cell (0 spots, 1 catch) is outside the table"},
       {"a jackpot cell outside the table", 80, 20, 6,
        with([](PayVariants& v) { v.Progressive = Jackpot{{6, 7}, 1000}; }),
        "the jackpot cell (6 spots, 7 catches) is outside the table"},

@@ -227,7 +227,7 @@ TEST_F(PayTableFiles, FileWhoseVariantsMakeNoSenseChangesNothing) {
   PayTableLoad load(engine_);
   load.Feed("eggs 76\r\n");
   EXPECT_EQ(LoadMessage(load.Finish()),
-            "Cannot use the pay table: 76 eggs are more than the 75 numbers not picked");
+            "Cannot use the pay table: there are more eggs (76) than numbers not picked (75)");
 }
 
 // Money as the window shows it in France: a narrow no-break space groups

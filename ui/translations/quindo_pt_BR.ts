@@ -963,56 +963,84 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
         <translation>o custo do multiplicador é negativo</translation>
     </message>
     <message>
-        <source>the no-multiplier cell (%1 spots, %2 catches) is outside the table</source>
-        <translation>a casa sem multiplicador (%1 dezenas, %2 acertos) está fora da tabela</translation>
-    </message>
-    <message>
         <source>the number of eggs is negative</source>
         <translation>o número de ovos é negativo</translation>
-    </message>
-    <message>
-        <source>%1 eggs are more than the %2 numbers not picked</source>
-        <translation>%1 ovos são mais do que os %2 números não escolhidos</translation>
     </message>
     <message>
         <source>egg factors are given without eggs</source>
         <translation>há fatores de ovos sem ovos</translation>
     </message>
     <message>
-        <source>an egg factor is given for %1 eggs drawn of the %2 eggs</source>
-        <translation>há um fator para %1 ovos sorteados dos %2 ovos</translation>
-    </message>
-    <message>
-        <source>the factor for %1 eggs drawn is negative</source>
-        <translation>o fator para %1 ovos sorteados é negativo</translation>
-    </message>
-    <message>
-        <source>the jackpot cell (%1 spots, %2 catches) is outside the table</source>
-        <translation>a casa do jackpot (%1 dezenas, %2 acertos) está fora da tabela</translation>
-    </message>
-    <message>
         <source>the jackpot meter is negative</source>
         <translation>o acumulado do jackpot é negativo</translation>
-    </message>
-    <message>
-        <source>the jackpot cell (%1 spots, %2 catches) is not on the %3-spot row the ticket is paid from</source>
-        <translation>a casa do jackpot (%1 dezenas, %2 acertos) não está na linha de %3 dezenas pela qual o bilhete é pago</translation>
-    </message>
-    <message>
-        <source>the jackpot cell (%1 spots, %2 catches) cannot be won in this game</source>
-        <translation>a casa do jackpot (%1 dezenas, %2 acertos) não pode ser ganha neste jogo</translation>
     </message>
     <message>
         <source>combination-of is out of range</source>
         <translation>combination-of está fora do intervalo</translation>
     </message>
     <message>
-        <source>combination-of %1 is above the %2 spots played</source>
-        <translation>combination-of %1 é maior do que as %2 dezenas jogadas</translation>
-    </message>
-    <message>
         <source>the ball bonus factor is negative</source>
         <translation>o fator do bônus da bola é negativo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 spots</source>
+        <translation>
+            <numerusform>%1 dezena</numerusform>
+            <numerusform>%1 dezenas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 catches</source>
+        <translation>
+            <numerusform>%1 acerto</numerusform>
+            <numerusform>%1 acertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 eggs</source>
+        <translation>
+            <numerusform>%1 ovo</numerusform>
+            <numerusform>%1 ovos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the no-multiplier cell (%1, %2) is outside the table</source>
+        <translation>a casa sem multiplicador (%1, %2) está fora da tabela</translation>
+    </message>
+    <message>
+        <source>there are more eggs (%1) than numbers not picked (%2)</source>
+        <translation>há mais ovos (%1) do que números não escolhidos (%2)</translation>
+    </message>
+    <message>
+        <source>the jackpot cell (%1, %2) is outside the table</source>
+        <translation>a casa do jackpot (%1, %2) está fora da tabela</translation>
+    </message>
+    <message>
+        <source>the jackpot cell (%1, %2) is not on the %3-spot row the ticket is paid from</source>
+        <translation>a casa do jackpot (%1, %2) não está na linha de %3 dezenas pela qual o bilhete é pago</translation>
+    </message>
+    <message>
+        <source>the jackpot cell (%1, %2) cannot be won in this game</source>
+        <translation>a casa do jackpot (%1, %2) não pode ser ganha neste jogo</translation>
+    </message>
+    <message>
+        <source>combination-of %1 is above the %2 played</source>
+        <translation>combination-of %1 passa do total jogado (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 eggs drawn</source>
+        <translation>
+            <numerusform>%1 ovo sorteado</numerusform>
+            <numerusform>%1 ovos sorteados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an egg factor is given for %1 of the %2</source>
+        <translation>há um fator para %1, mas o total é de %2</translation>
+    </message>
+    <message>
+        <source>the factor for %1 is negative</source>
+        <translation>o fator para %1 é negativo</translation>
     </message>
 </context>
 <context>
