@@ -56,9 +56,9 @@ constexpr int kPayoutGridRows = 12;
 constexpr int kVariantTop = 16;
 constexpr int kVariantHeight = 28;
 constexpr int kPayoutGridTop = kVariantTop + kVariantHeight + 2;
-// Under the summary, the note on why the grid's total and the summary's
-// return differ: two lines.
-constexpr int kNoteHeight = 28;
+// Under the summary, the note on the rows of catches that cannot occur and
+// the totals that count them: three lines.
+constexpr int kNoteHeight = 42;
 // The Results page's content: the interval grid beside the payout grid and
 // the chart below the log need this width; its height follows the last
 // chart shown.

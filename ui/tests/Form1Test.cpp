@@ -602,6 +602,17 @@ class Form1Test : public QObject {
     }
   }
 
+  // The longest note, with rows that cannot occur at both ends, is read whole.
+  void gridNoteFitsItsLabel() {
+    SetUp(25, 15, 20);
+    ClickTab(kResults);
+    form_->Analysis().Settle();
+    const QLabel* note = C().GridNoteLbl;
+    QVERIFY2(note->text().startsWith(QStringLiteral("The rows of catches 0\u20139, 16\u201320 cannot occur")),
+             qPrintable(note->text()));
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+  }
+
   // The exact series is the hypergeometric distribution, which the test
   // compares against: where a catch can occur the grid shows it to its 8
   // decimals; where it cannot the grid shows an artefact of its odds above
