@@ -9,7 +9,6 @@
 #include "Library/Random.h"
 #include "engine/BatchKernel.h"
 #include "engine/GameState.h"
-#include "engine/PlayPage.h"
 #include "engine/Session.h"
 
 // Simulated sessions: sessions of Session.h played one after another on

@@ -180,10 +180,6 @@ CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, s
   return p;
 }
 
-CatchSpan PossibleCatches(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
-  return {std::max(0, spots - (pool - draw)), std::min(spots, draw)};
-}
-
 ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials) {
   if (trials <= 0) {
     return {};
