@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Library/Extended.h"
+#include "engine/PossibleCatches.h"
 #include "engine/Significance.h"
 #include "engine/Translate.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Binomial.h"
+#include "engine/PossibleCatches.h"
 #include "engine/Translate.h"
 
 namespace quindo {

@@ -10,7 +10,6 @@
 #include "Library/Extended.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
-#include "engine/PossibleCatches.h"
 
 namespace quindo {
 
