@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/PossibleCatches.h"
 #include "engine/Significance.h"
 #include "engine/Translate.h"
 

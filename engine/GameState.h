@@ -6,7 +6,7 @@
 #include "Library/Extended.h"
 #include "engine/PayVariants.h"
 #include "engine/SetupRanges.h"
-#include "engine/VariantGames.h"
+#include "engine/VariantStatistics.h"
 
 namespace quindo {
 
@@ -98,5 +98,9 @@ struct GameState {
 // variants making sense for the setup).
 // Returns a description of the first broken one, or an empty string.
 std::string CheckInvariants(const GameState& state);
+
+// The ticket's prize for catches of the state's SpotCount under its pay
+// table and variants (the jackpot cell paying the meter).
+TicketPrize TicketPrizeOf(const GameState& state, std::int32_t catches);
 
 }  // namespace quindo

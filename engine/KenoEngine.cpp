@@ -77,8 +77,6 @@ void DrawAndCountCatches(GameState& state, quindo::RandomSource& source) {
   state.HitCount = hits;
 }
 
-// The block size of a games-per-set value: its magnitude, the most
-// negative one taken as the largest.
 // The last game of the stretch from first on: the stretch ends where the
 // next progress point or clock check may fall, or at the run's end.
 std::int64_t StretchEnd(std::int64_t first, std::int64_t n, std::int64_t gamesPlayed) {
@@ -93,6 +91,8 @@ NumberMask MaskOfSpots(const GameState& state) {
   return mask;
 }
 
+// The block size of a games-per-set value: its magnitude, the most
+// negative one taken as the largest.
 std::int64_t Magnitude(std::int64_t g) {
   using Limits = std::numeric_limits<std::int64_t>;
   if (g == Limits::min()) return Limits::max();

@@ -29,6 +29,20 @@ namespace quindo {
 // The arithmetic units let pending events run through quindo's
 // ProcessPendingEvents hook during long factorials; whoever owns the window
 // points that hook at the view's ProcessPendingEvents.
+//
+// Threads: an engine is used by one thread at a time, its view's calls
+// included; RequestStop too is called on that thread (from the view's event
+// pump or progress hook), since the state is not guarded. Engines on other
+// threads may play at once, each with a view and a random source of its own,
+// as long as only one thread runs what needs the arithmetic units (the setup
+// step, the odds, ApplyFormatSettings): their state is process-wide and not
+// thread-safe. An engine that plays on from another's state (ContinueFrom)
+// needs none of them.
+//
+// Lifetimes: the engine keeps references, not copies, of the view it is
+// built with and of its random source (the constructor's or the last
+// SetRandomSource's); both must outlive the engine, or the random source
+// its replacement by SetRandomSource.
 
 // The setup of a game as the engine holds it.
 struct GameSetup {
@@ -195,6 +209,9 @@ class KenoEngine {
   // C(n, k) for 0 < k < n; exactly 1 otherwise (k <= 0, k == n, k > n).
   // Exact TInteger factorials and quotients, converted through TBigFloat;
   // coefficients with 0 <= k <= 20 and n <= 100 are cached.
+  // Mind the order: Combinations(k, n) takes the numbers chosen first and the
+  // set's size second, while Binomial(n, k) of engine/Binomial.h takes the
+  // set's size first, as C(n, k) is written, and is 0 where this is 1.
   extended Combinations(std::int32_t k, std::int32_t n);
   // Probability of k catches with s spots under the current PoolSize and
   // DrawSize into probability; returns the break-even default payout

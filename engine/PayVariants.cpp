@@ -4,8 +4,7 @@
 
 #include "engine/Binomial.h"
 #include "engine/Format.h"
-#include "engine/GameState.h"
-#include "engine/Significance.h"
+#include "engine/PossibleCatches.h"
 #include "engine/Translate.h"
 
 namespace quindo {
@@ -215,24 +214,6 @@ std::int64_t TicketBets(const PayVariants& variants, std::int32_t spots) {
 
 extended BetsPerGame(const PayVariants& variants, std::int32_t spots) {
   return static_cast<extended>(TicketBets(variants, spots)) * (1 + MultiplierExtraCost(variants));
-}
-
-TicketPrize TicketPrizeOf(const GameState& state, std::int32_t catches) {
-  const PayVariants& v = state.Variants;
-  const std::int32_t spots = state.SpotCount;
-  const std::int32_t paid = PaidSpots(v, spots);
-  TicketPrize prize;
-  // Without a combination bet the one bet catches what the ticket catches.
-  const std::int32_t first = paid == spots ? catches : 0;
-  const std::int32_t last = paid == spots ? catches : paid;
-  for (std::int32_t j = first; j <= last; ++j) {
-    const extended bets = BetsCatching(spots, paid, catches, j);
-    if (bets == 0) continue;
-    const bool jackpot = v.Progressive && v.Progressive->Cell == PayCell{paid, j};
-    const extended pay = jackpot ? v.Progressive->Meter : state.PayTable[paid][j].Payout;
-    (v.Unmultiplied[paid][j] ? prize.Unmultiplied : prize.Multiplied) += bets * pay;
-  }
-  return prize;
 }
 
 extended GamePrize(const PayVariants& variants, const TicketPrize& prize,

@@ -12,8 +12,6 @@
 
 namespace quindo {
 
-struct GameState;
-
 // The variants of the game that a pay table can switch on, beside its
 // payouts: a random multiplier, a first- or last-ball bonus, eggs, a
 // progressive jackpot and combination bets. A plain value: the engine holds
@@ -168,10 +166,6 @@ struct TicketPrize {
   extended Unmultiplied = 0;
   extended Total() const { return Multiplied + Unmultiplied; }
 };
-
-// The ticket's prize for catches of the state's SpotCount under its pay
-// table and variants (the jackpot cell paying the meter).
-TicketPrize TicketPrizeOf(const GameState& state, std::int32_t catches);
 
 // What happened in a game besides the catches.
 struct GameFactors {

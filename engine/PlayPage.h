@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/GameState.h"
+#include "engine/SetupRanges.h"
 
 namespace quindo {
 
@@ -53,9 +53,6 @@ constexpr std::int32_t InitialValueOf(SpinBox box) {
   }
   return 10;
 }
-
-// "Fill missing selected spots randomly" is checked when the window is created.
-inline constexpr bool kRandomFillInitially = true;
 
 // One item of the "Games to play" radio group: the games a run plays and the
 // item's caption.

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <utility>
 
+#include "Library/Extended.h"
+#include "engine/PossibleCatches.h"
 #include "engine/Significance.h"
 #include "engine/Translate.h"
 
@@ -193,19 +195,19 @@ class SessionProgram {
   // Final law: index i is amount finalFirst_ + i, up to the margin.
   std::vector<double> final_;
   std::vector<double> ruinedAfter_;  // [t - 1]: ruined after game t
-  long double escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
-  long double topPrize_ = 0;
+  extended escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
+  extended topPrize_ = 0;
 };
 
 // The sessions escaped after game t play the other games without a
 // chance of ruin: their finals add those games' mean and variance.
 void SessionProgram::Fold(std::int64_t t, const Escaped& e) {
-  const auto left = static_cast<long double>(setup_.Games - t);
-  const long double drift = left * law_.Mean;
+  const auto left = static_cast<extended>(setup_.Games - t);
+  const extended drift = left * law_.Mean;
   escaped_ += e.Mass;
   escapedSum_ += e.Cents + drift * e.Mass;
   escapedSquares_ += e.Squares + 2 * drift * e.Cents + (drift * drift + left * law_.Variance) * e.Mass;
-  topPrize_ += e.NotHit * (1 - std::pow(1 - static_cast<long double>(law_.PTop), left));
+  topPrize_ += e.NotHit * (1 - std::pow(1 - static_cast<extended>(law_.PTop), left));
 }
 
 // Game t + 1 played from the band after game t.
@@ -213,7 +215,7 @@ void SessionProgram::Step(std::int64_t t) {
   const std::int64_t ruin = amounts_.Ruin;
   const std::int64_t decided = amounts_.Decided(t + 1);
   const bool last = t + 1 == setup_.Games;
-  long double notHitMass = 0;
+  extended notHitMass = 0;
   for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
@@ -276,7 +278,7 @@ SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
 
 // The least amount whose cumulative probability reaches level, or the end.
 std::size_t QuantileIndex(const std::vector<double>& law, double level) {
-  long double cumulative = 0;
+  extended cumulative = 0;
   for (std::size_t i = 0; i < law.size(); ++i) {
     cumulative += law[i];
     if (cumulative >= level - kQuantileSlack) return i;
@@ -287,8 +289,8 @@ std::size_t QuantileIndex(const std::vector<double>& law, double level) {
 SessionAnalysis SessionProgram::Figures() {
   SessionAnalysis analysis;
   SessionFigures& f = analysis.Figures;
-  long double ruined = 0;
-  long double games = 0;
+  extended ruined = 0;
+  extended games = 0;
   f.Survival.resize(static_cast<std::size_t>(setup_.Games));
   for (std::size_t t = 0; t < f.Survival.size(); ++t) {
     games += 1 - ruined;  // still playing before game t + 1
@@ -297,13 +299,13 @@ SessionAnalysis SessionProgram::Figures() {
   }
   f.PRuin = static_cast<double>(ruined);
   f.ExpectedGames = static_cast<double>(games);
-  long double sum = escapedSum_;
-  long double squares = escapedSquares_;
-  long double ahead = escaped_;
-  long double even = 0;
+  extended sum = escapedSum_;
+  extended squares = escapedSquares_;
+  extended ahead = escaped_;
+  extended even = 0;
   for (std::size_t i = 0; i < final_.size(); ++i) {
     const std::int64_t n = finalFirst_ + static_cast<std::int64_t>(i);
-    const long double gain = Gain(n);
+    const extended gain = Gain(n);
     sum += final_[i] * gain;
     squares += final_[i] * gain * gain;
     if (n > 0) ahead += final_[i];
@@ -311,9 +313,9 @@ SessionAnalysis SessionProgram::Figures() {
   }
   f.PAhead = static_cast<double>(ahead);
   f.PEven = static_cast<double>(even);
-  f.PBehind = static_cast<double>(std::max<long double>(0, 1 - ahead - even));
-  f.ExpectedFinal = static_cast<double>(static_cast<long double>(setup_.BankrollCents) + sum);
-  f.SdFinal = static_cast<double>(std::sqrt(std::max<long double>(0, squares - sum * sum)));
+  f.PBehind = static_cast<double>(std::max<extended>(0, 1 - ahead - even));
+  f.ExpectedFinal = static_cast<double>(static_cast<extended>(setup_.BankrollCents) + sum);
+  f.SdFinal = static_cast<double>(std::sqrt(std::max<extended>(0, squares - sum * sum)));
   f.PTopPrize = static_cast<double>(topPrize_);
   f.TopCatch = 0;
   const auto amount = [&](std::size_t i) {

@@ -231,12 +231,12 @@ Bounds ShownInterval(Figure figure, const IntervalContext& c) {
 // E[G^2] is the sum over t of (2t + 1) P(G > t), and P(G > t) the survival
 // after game t (1 for t = 0).
 extended ExactSdOfGames(const SessionFigures& f) {
-  long double squares = 1;
+  extended squares = 1;
   for (std::size_t t = 1; t < f.Survival.size(); ++t) {
-    squares += static_cast<long double>(2 * t + 1) * f.Survival[t - 1];
+    squares += static_cast<extended>(2 * t + 1) * f.Survival[t - 1];
   }
-  const long double mean = f.ExpectedGames;
-  return std::sqrt(std::max<long double>(0, squares - mean * mean));
+  const extended mean = f.ExpectedGames;
+  return std::sqrt(std::max<extended>(0, squares - mean * mean));
 }
 
 // An exact figure this close to the interval counts as inside it: the

@@ -143,7 +143,7 @@ void SessionPlayer::EndSession() {
   }
   const std::int64_t change = bankroll_ - setup_.BankrollCents;
   ++(change > 0 ? tally_.Ahead : change == 0 ? tally_.Even : tally_.Behind);
-  const auto d = static_cast<long double>(change);
+  const auto d = static_cast<extended>(change);
   tally_.ChangeSum += d;
   tally_.ChangeSquares += d * d;
   tally_.TopPrize += hitTop_ ? 1 : 0;

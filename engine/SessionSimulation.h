@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Library/Extended.h"
 #include "Library/Random.h"
 #include "engine/BatchKernel.h"
 #include "engine/GameState.h"
-#include "engine/PlayPage.h"
 #include "engine/Session.h"
 
 // Simulated sessions: sessions of Session.h played one after another on
@@ -48,8 +48,8 @@ struct SessionTally {
   std::int64_t GamesSquared = 0;
   // The sum of each session's final bankroll less the starting one, and
   // of its square.
-  long double ChangeSum = 0;
-  long double ChangeSquares = 0;
+  extended ChangeSum = 0;
+  extended ChangeSquares = 0;
   // RuinedAfter[t - 1]: sessions ruined after game t (t = 1 .. Games - 1 of
   // the setup; the last entry stays 0, as a session that played all its
   // games is not ruined).

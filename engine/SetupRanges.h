@@ -12,4 +12,9 @@ inline constexpr std::int32_t kMaxDrawSize = 50;
 inline constexpr std::int32_t kMinSpotCount = 0;
 inline constexpr std::int32_t kMaxSpotCount = 20;
 
+// Spots the player has not chosen are filled at random until the player says
+// otherwise: "Fill missing selected spots randomly" is checked when the window
+// is created, and runs and sessions fill them unless asked not to.
+inline constexpr bool kRandomFillInitially = true;
+
 }  // namespace quindo

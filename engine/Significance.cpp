@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Binomial.h"
+#include "engine/PossibleCatches.h"
 #include "engine/Translate.h"
 
 namespace quindo {
@@ -178,10 +179,6 @@ CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, s
     p[k] = Binomial(draw, k) * Binomial(pool - draw, spots - k) / ways;
   }
   return p;
-}
-
-CatchSpan PossibleCatches(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
-  return {std::max(0, spots - (pool - draw)), std::min(spots, draw)};
 }
 
 ProportionInterval WilsonInterval(std::int64_t successes, std::int64_t trials) {

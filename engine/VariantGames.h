@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/Format.h"
 #include "engine/PayVariants.h"
 #include "engine/SetupRanges.h"
+#include "engine/VariantStatistics.h"
 
 namespace quindo {
 
@@ -23,21 +23,6 @@ struct GameState;
 // drawn), the prize it pays (GamePrize) and the run's counts of those draws.
 // The engine plays the games; this draws their variants from the random
 // source it is given.
-
-// The run's counts of the variants' draws, cleared and added with the
-// other statistics. The vectors grow to the variants' sizes as games are
-// counted; entries beyond them are 0.
-struct VariantStatistics {
-  // [i]: games whose multiplier was entry i of the multiplier table.
-  std::vector<std::int64_t> MultiplierGames;
-  // [k]: games of k catches whose bonus ball was one of the catches.
-  std::array<std::int64_t, kMaxSpotCount + 1> BonusBallCaught{};
-  // [k][e]: games of k catches in which e eggs were drawn.
-  std::vector<std::vector<std::int64_t>> EggGames;
-
-  void Add(const VariantStatistics& other);
-  friend bool operator==(const VariantStatistics&, const VariantStatistics&) = default;
-};
 
 // What the variants drew for one game.
 struct VariantDraw {

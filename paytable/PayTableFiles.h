@@ -15,7 +15,6 @@ namespace quindo {
 // table editor's text, and the window's handlers that do it.
 
 // Filter and default extension of the open dialog, in the
-// "Description|pattern|..." form of FileDialogOptions.
 // "Description|pattern|..." form of FileDialogOptions; the dialog shows the
 // filter translated.
 extern const char* const kPayTableOpenFilter;

@@ -271,7 +271,7 @@ void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
       Named(new QCheckBox(QCoreApplication::translate("Form1", "Fill missing selected spots randomly"), page), "RandomFill");
   c.RandomFill->setGeometry(480, 312, 249, 17);
   c.RandomFill->setFont(UiFont(Face::MsSansSerif, 11, true));
-  c.RandomFill->setChecked(true);
+  c.RandomFill->setChecked(kRandomFillInitially);
 
   QLabel* perSpots = AddLabel(page, "Label1", QCoreApplication::translate("Form1", "Games to play per set of Spots"), 16, 301);
   perSpots->setFont(UiFont(Face::Arial, 13, true));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Library/Random.h"
+#include "engine/PossibleCatches.h"
 
 using namespace quindo;
 
