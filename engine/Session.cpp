@@ -143,8 +143,10 @@ class SessionProgram {
     finalFirst_ = floor_ - law.MostLoss;
   }
 
-  // The probabilities the program keeps at once, and an estimate of its work.
+  // Whether the program keeps few enough probabilities and does little
+  // enough work to be run.
   bool Fits() const { return Probabilities() <= kMaxProbabilities && Work() <= kMaxWork; }
+  // The probabilities the program keeps at once, and an estimate of its work.
   std::int64_t Probabilities() const {
     return 4 * (ceiling_ - floor_) + (amounts_.MarginSteps - finalFirst_ + 1);
   }
@@ -161,8 +163,8 @@ class SessionProgram {
   // Stopped (Error set, no figures) once stop is set, checked before each game.
   SessionAnalysis Run(const std::atomic<bool>* stop);
   // A session of one game, its final law kept as the amounts the outcomes
-  // end with: in steps it would hold every amount from the bet's loss to
-  // the margin.
+  // end with, each told apart whatever the margin: in steps it would hold
+  // every amount from the bet's loss to the margin.
   SessionAnalysis PlayOneGame();
 
  private:
@@ -355,7 +357,6 @@ bool QuantilesKnown(const SessionAnalysis& analysis) {
   return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
 }
 
-
 }  // namespace
 
 std::string SessionSetupError(const SessionSetup& s) {
@@ -425,7 +426,7 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
                                            "or a bet and prizes in whole dollars"));
       return refused;
     }
-    SessionAnalysis analysis = kept ? program.Run(stop) : SessionProgram(law, setup, reach).PlayOneGame();
+    SessionAnalysis analysis = kept ? program.Run(stop) : program.PlayOneGame();
     if (analysis.Stopped) return analysis;
     // Up to the reach, every amount is told apart.
     if (QuantilesKnown(analysis) || margin >= reach) {
