@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <utility>
 
@@ -144,6 +145,9 @@ class SessionProgram {
     finalFirst_ = floor_ - law.MostLoss;
   }
 
+  // Whether the program keeps few enough probabilities and does little
+  // enough work to be run.
+  bool Fits() const { return Probabilities() <= kMaxProbabilities && Work() <= kMaxWork; }
   // The probabilities the program keeps at once, and an estimate of its work.
   std::int64_t Probabilities() const {
     return 4 * (ceiling_ - floor_) + (amounts_.MarginSteps - finalFirst_ + 1);
@@ -160,6 +164,10 @@ class SessionProgram {
 
   // Stopped (Error set, no figures) once stop is set, checked before each game.
   SessionAnalysis Run(const std::atomic<bool>* stop);
+  // A session of one game, its final law kept as the amounts the outcomes
+  // end with, each told apart whatever the margin: in steps it would hold
+  // every amount from the bet's loss to the margin.
+  SessionAnalysis PlayOneGame();
 
  private:
   // The mass that leaves the band upwards in one game: sums over its
@@ -181,6 +189,10 @@ class SessionProgram {
   // Amount n as cents won from the start: sums of gains keep their
   // precision where sums of bankrolls of millions would cancel.
   double Gain(std::int64_t n) const { return static_cast<double>(n * law_.Step); }
+  // The amount of final_[i], in steps.
+  std::int64_t FinalSteps(std::size_t i) const {
+    return finalSteps_.empty() ? finalFirst_ + static_cast<std::int64_t>(i) : finalSteps_[i];
+  }
 
   const GameLaw& law_;
   const SessionSetup& setup_;
@@ -192,8 +204,10 @@ class SessionProgram {
   // holds the sessions that have not caught the top prize yet.
   std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
   std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
-  // Final law: index i is amount finalFirst_ + i, up to the margin.
+  // Final law: index i is amount finalFirst_ + i, up to the margin, or
+  // amount finalSteps_[i] where that is not empty.
   std::vector<double> final_;
+  std::vector<std::int64_t> finalSteps_;
   std::vector<double> ruinedAfter_;  // [t - 1]: ruined after game t
   extended escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
   extended topPrize_ = 0;
@@ -276,6 +290,18 @@ SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
   return Figures();
 }
 
+SessionAnalysis SessionProgram::PlayOneGame() {
+  std::map<std::int64_t, double> ends;
+  for (const Outcome& o : law_.Outcomes) ends[o.Change] += o.Probability;
+  for (const auto& [change, probability] : ends) {
+    finalSteps_.push_back(change);
+    final_.push_back(probability);
+  }
+  ruinedAfter_.assign(1, 0.0);
+  topPrize_ = law_.PTop;
+  return Figures();
+}
+
 // The least amount whose cumulative probability reaches level, or the end.
 std::size_t QuantileIndex(const std::vector<double>& law, double level) {
   extended cumulative = 0;
@@ -304,7 +330,7 @@ SessionAnalysis SessionProgram::Figures() {
   extended ahead = escaped_;
   extended even = 0;
   for (std::size_t i = 0; i < final_.size(); ++i) {
-    const std::int64_t n = finalFirst_ + static_cast<std::int64_t>(i);
+    const std::int64_t n = FinalSteps(i);
     const extended gain = Gain(n);
     sum += final_[i] * gain;
     squares += final_[i] * gain * gain;
@@ -318,29 +344,19 @@ SessionAnalysis SessionProgram::Figures() {
   f.SdFinal = static_cast<double>(std::sqrt(std::max<extended>(0, squares - sum * sum)));
   f.PTopPrize = static_cast<double>(topPrize_);
   f.TopCatch = 0;
-  const auto amount = [&](std::size_t i) {
-    return setup_.BankrollCents + (finalFirst_ + static_cast<std::int64_t>(i)) * law_.Step;
-  };
+  const auto amount = [&](std::size_t i) { return setup_.BankrollCents + FinalSteps(i) * law_.Step; };
   f.Q05Final = amount(QuantileIndex(final_, 0.05));
   f.MedianFinal = amount(QuantileIndex(final_, 0.5));
   f.Q95Final = amount(QuantileIndex(final_, 0.95));
-  analysis.Final = {amount(0), law_.Step, std::move(final_), static_cast<double>(escaped_)};
+  std::vector<std::int64_t> cents;
+  for (std::size_t i = 0; i < finalSteps_.size(); ++i) cents.push_back(amount(i));
+  analysis.Final = {amount(0), law_.Step, std::move(final_), std::move(cents), static_cast<double>(escaped_)};
   return analysis;
 }
 
 // Whether the final law up to the margin holds the 95% quantile.
 bool QuantilesKnown(const SessionAnalysis& analysis) {
   return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
-}
-
-// Why the exact figures are refused as too large, with what helps: fewer
-// games or, for one game, a smaller bet (a game loses at most the bet).
-std::string TooManyAmounts(const SessionSetup& setup) {
-  if (setup.Games == 1) {
-    return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try a smaller bet"));
-  }
-  return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, or a bet and "
-                              "prizes in whole dollars"));
 }
 
 }  // namespace
@@ -405,11 +421,14 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
   for (std::int64_t margin = std::min({start, reach, fits});;
        margin = std::min(2 * margin + law.Step, reach)) {
     SessionProgram program(law, setup, margin);
-    if (program.Probabilities() > kMaxProbabilities || program.Work() > kMaxWork) {
-      refused.Error = TooManyAmounts(setup);
+    // One game is never refused, so that fewer games is advice that helps.
+    const bool kept = program.Fits();
+    if (!kept && setup.Games > 1) {
+      refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, "
+                                           "or a bet and prizes in whole dollars"));
       return refused;
     }
-    SessionAnalysis analysis = program.Run(stop);
+    SessionAnalysis analysis = kept ? program.Run(stop) : program.PlayOneGame();
     if (analysis.Stopped) return analysis;
     // Up to the reach, every amount is told apart.
     if (QuantilesKnown(analysis) || margin >= reach) {

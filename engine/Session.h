@@ -63,12 +63,20 @@ struct SessionFigures {
 
 // The exact law of the final bankroll: the probability of each amount of
 // cents from First on in steps of Step, and the mass above the last amount,
-// whose outcomes are not told apart (every one of them ends ahead).
+// whose outcomes are not told apart (every one of them ends ahead). Where
+// Cents is not empty, Probability[i] is that of Cents[i] instead, the
+// amounts ascending: the law of one game whose amounts in steps are too
+// many to keep, though it ends with at most one amount per catch count.
 struct FinalBankrollLaw {
   std::int64_t First = 0;
   std::int64_t Step = 1;
   std::vector<double> Probability;
+  std::vector<std::int64_t> Cents;
   double Above = 0;
+  // The amount of Probability[i].
+  std::int64_t Amount(std::size_t i) const {
+    return Cents.empty() ? First + static_cast<std::int64_t>(i) * Step : Cents[i];
+  }
 };
 
 struct SessionAnalysis {

@@ -331,12 +331,10 @@ FinalBankrollChart ChartOf(const SessionAnalysis& exact, const SessionTally* tal
   if (exactKnown) {
     const FinalBankrollLaw& law = exact.Final;
     for (std::size_t i = 0; i < law.Probability.size(); ++i) {
-      const std::int64_t cents = law.First + static_cast<std::int64_t>(i) * law.Step;
+      const std::int64_t cents = law.Amount(i);
       if (law.Probability[i] > 0) points[cents] = {cents, law.Probability[i], std::nullopt};
     }
-    if (!law.Probability.empty()) {
-      last = law.First + static_cast<std::int64_t>(law.Probability.size() - 1) * law.Step;
-    }
+    if (!law.Probability.empty()) last = law.Amount(law.Probability.size() - 1);
     if (law.Above > 0) {
       chart.AboveCents = last;
       chart.ExactAbove = law.Above;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "cli/SessionRuns.h"
 #include "cli/tests/CliTestSupport.h"
@@ -140,6 +142,37 @@ TEST(SessionTest, TextShowsTheFiguresAndTheVerdict) {
   EXPECT_EQ(Words(lines[26])[0], "300");
   EXPECT_EQ(lines.back().rfind("20,000 sessions simulated. The simulation agrees with the exact figures", 0), 0u)
       << lines.back();
+}
+
+// One game loses any amount of cents up to the bet, yet ends with one
+// amount per catch count: the largest bet and bankroll on the default
+// 3-spot table, whose prizes are in cents, is worked out and simulated, and
+// its final law is that of the catches: C(20, k) C(60, 3 - k) / C(80, 3).
+TEST(SessionTest, OneGameOfTheLargestBetIsWorkedOut) {
+  const CliRun run = RunInProcess({"session", "--spots", "3", "--bankroll", "10000000", "--bet", "10000000", "--games",
+                                   "1", "--sessions", "2000", "--seed", "3", "--format", "csv"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  HeadlessView view;
+  KenoEngine engine(view);
+  engine.StartUp();
+  engine.SetUpGame(80, 20, 3);
+  const std::vector<std::int64_t> pays = SessionPays(engine.State(), kMaxSessionCents);
+  const double ways[] = {34'220, 35'400, 11'400, 1'140};
+  std::map<std::int64_t, double> law;
+  // The bankroll is the bet: a session ends with its prize.
+  for (std::size_t k = 0; k < 4; ++k) law[pays[k]] += ways[k] / 82'160;
+  const std::vector<std::string> lines = Lines(run.out);
+  const auto header = std::find(lines.begin(), lines.end(), "Final bankroll,Probability (exact),Share of sessions (simulated)\r");
+  ASSERT_NE(header, lines.end()) << run.out;
+  ASSERT_EQ(lines.end() - header - 1, static_cast<std::ptrdiff_t>(law.size())) << run.out;
+  auto line = header + 1;
+  for (const auto& [cents, probability] : law) {
+    const std::size_t comma = line->find(',');
+    EXPECT_EQ(std::llround(std::stold(line->substr(0, comma)) * 100), cents) << *line;
+    EXPECT_NEAR(std::stod(line->substr(comma + 1)), probability, 1e-15) << *line;
+    ++line;
+  }
+  EXPECT_NE(run.out.find("Verdict,\"The simulation agrees with the exact figures"), std::string::npos) << run.out;
 }
 
 // A stop requested before the exact figures are done ends the command with

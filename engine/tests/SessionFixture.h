@@ -42,13 +42,13 @@ inline ChiSquare FinalLawChiSquare(const SessionAnalysis& exact, const SessionTa
   std::vector<std::int64_t> observed;
   std::int64_t counted = 0;
   for (std::size_t i = 0; i < law.Probability.size(); ++i) {
-    const std::int64_t cents = law.First + static_cast<std::int64_t>(i) * law.Step;
+    const std::int64_t cents = law.Amount(i);
     const auto it = tally.Finals.find(cents);
     expected.push_back(n * law.Probability[i]);
     observed.push_back(it == tally.Finals.end() ? 0 : it->second);
     counted += observed.back();
   }
-  const std::int64_t last = law.First + static_cast<std::int64_t>(law.Probability.size() - 1) * law.Step;
+  const std::int64_t last = law.Amount(law.Probability.size() - 1);
   std::int64_t above = 0;
   for (auto it = tally.Finals.upper_bound(last); it != tally.Finals.end(); ++it) above += it->second;
   expected.push_back(n * law.Above);

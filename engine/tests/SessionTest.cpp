@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/Session.h"
@@ -119,6 +120,12 @@ const SessionCase kCases[] = {
     {"one game from the largest bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L}, {kMaxSessionCents, 100, 1}},
     {"three games from a large odd bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
      {kMaxSessionCents - 1, 100, 3}},
+    // A game loses any amount of cents up to the bet, yet ends with one
+    // amount per catch count.
+    {"one game of the largest bet, prizes in cents", 20, 5, 3, {0, 0.5L, 1.234567891L, 7.777777777L},
+     {kMaxSessionCents, kMaxSessionCents, 1}},
+    {"one game of an odd bet from the largest bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
+     {kMaxSessionCents, kMaxSessionCents - 1, 1}},
 };
 
 class SessionOracle : public ::testing::TestWithParam<SessionCase> {};
@@ -152,16 +159,18 @@ TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
   ASSERT_EQ(f.Survival.size(), e.survival.size());
   for (std::size_t t = 0; t < e.survival.size(); ++t) EXPECT_NEAR(f.Survival[t], e.survival[t], kP) << t;
   // The final law: each amount's probability, the rest above it.
+  std::map<std::int64_t, double> played;
+  for (const auto& [cents, probability] : e.finals) played[cents] += probability;
   double told = 0;
-  for (const auto& [cents, probability] : e.finals) {
-    const std::int64_t offset = cents - a.Final.First;
-    if (offset % a.Final.Step == 0 && offset >= 0 &&
-        offset / a.Final.Step < static_cast<std::int64_t>(a.Final.Probability.size())) {
-      told += probability;
-    }
-  }
   double law = a.Final.Above;
-  for (const double p : a.Final.Probability) law += p;
+  for (std::size_t i = 0; i < a.Final.Probability.size(); ++i) {
+    const auto it = played.find(a.Final.Amount(i));
+    const double expected = it == played.end() ? 0 : it->second;
+    EXPECT_NEAR(a.Final.Probability[i], expected, kP) << a.Final.Amount(i);
+    EXPECT_TRUE(i == 0 || a.Final.Amount(i) > a.Final.Amount(i - 1)) << i;
+    told += expected;
+    law += a.Final.Probability[i];
+  }
   EXPECT_NEAR(law, 1, kP);
   EXPECT_NEAR(a.Final.Above, 1 - told, kP);
 }
@@ -251,8 +260,8 @@ TEST(Sessions, BadSetupsAreRefusedInOneLine) {
 }
 
 // A session too large for the exact figures is refused with advice that
-// helps: the same session with fewer games, or for one game a smaller bet,
-// is worked out.
+// helps: the same session with fewer games is worked out (one game always
+// is: see the one-game cases above).
 TEST(Sessions, TooLargeSessionsAreRefusedWithAdviceThatHelps) {
   const GameState cents = SetupWith(20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L});
   const struct {
@@ -263,10 +272,6 @@ TEST(Sessions, TooLargeSessionsAreRefusedWithAdviceThatHelps) {
       {{kMaxSessionCents, 1, kMaxSessionGames},
        "The exact figures need too many bankroll amounts: try fewer games, or a bet and prizes in whole dollars",
        {kMaxSessionCents, 1, 1'000}},
-      // A game can lose any amount of cents up to the bet.
-      {{kMaxSessionCents, kMaxSessionCents - 1, 1},
-       "The exact figures need too many bankroll amounts: try a smaller bet",
-       {kMaxSessionCents, 10'000'001, 1}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AnalyzeSession(cents, c.refused).Error, c.error);

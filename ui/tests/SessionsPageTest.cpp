@@ -200,6 +200,9 @@ class SessionsPageTest : public QObject {
     QTest::newRow("break-even table, half-dollar bets") << 10 << false << "$1,250.5" << "0.50" << 120
                                                         << qint64(125050) << qint64(50);
     QTest::newRow("three spots") << 3 << false << "20" << "$0.25" << 200 << qint64(2000) << qint64(25);
+    // A loss of any amount of cents up to the bet, in one game.
+    QTest::newRow("one game of the largest bet, prizes in cents")
+        << 3 << false << "10000000" << "10000000" << 1 << qint64(kMaxSessionCents) << qint64(kMaxSessionCents);
   }
 
   void analyseShowsTheEnginesExactFigures() {

@@ -773,10 +773,6 @@
         <translation>O cálculo dos valores exatos foi interrompido</translation>
     </message>
     <message>
-        <source>The exact figures need too many bankroll amounts: try a smaller bet</source>
-        <translation>O cálculo exato precisaria de uma quantidade excessiva de valores de banca: tente uma aposta menor</translation>
-    </message>
-    <message>
         <source>Not enough memory for the exact figures of this session</source>
         <translation>Não há memória suficiente para os valores exatos desta sessão</translation>
     </message>
