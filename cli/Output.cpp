@@ -8,6 +8,7 @@
 
 #include "engine/Csv.h"
 #include "engine/ObservedReturn.h"
+#include "engine/ReportSentences.h"
 
 namespace quindo::cli {
 namespace {
@@ -121,7 +122,7 @@ std::string CountRowsJson(std::vector<std::vector<std::int64_t>> rows, std::size
 
 // Line above the grid naming the variants, where there are any.
 void WriteVariantLine(std::ostream& out, const ResultsReport& report) {
-  if (!report.VariantLine.empty()) out << report.VariantLine << '\n';
+  if (const std::string line = VariantLine(report, report.Format); !line.empty()) out << line << '\n';
 }
 
 // Characters as a terminal shows them: UTF-8 continuation bytes take no column.
@@ -216,7 +217,7 @@ void WriteOddsText(std::ostream& out, const ResultsReport& report) {
   WritePayoutGrid(out, report, kPayoutGridColumns - 1);
   out << '\n';
   for (const std::string& line : SummaryLines(report.Summary, report.Format)) out << line << '\n';
-  if (!report.GridTotalNote.empty()) out << '\n' << report.GridTotalNote << '\n';
+  if (const std::string note = GridTotalNote(report, report.Format); !note.empty()) out << '\n' << note << '\n';
 }
 
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report) {

@@ -1,15 +1,8 @@
 #include "engine/ObservedReturn.h"
+#include "engine/ReportSentences.h"
 #include "engine/Translate.h"
 
 namespace quindo {
-
-namespace {
-
-std::string Percent(extended fraction, const FormatSettings& format) {
-  return FormatNumber(fraction * 100, 2, format) + "%";
-}
-
-}  // namespace
 
 std::string ObservedReturnLine(const ResultsReport& report) {
   if (!report.ObservedReturn || !report.ObservedReturnInterval) return "";

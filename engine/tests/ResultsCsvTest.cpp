@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ReportSentences.h"
 #include "engine/ResultsCsv.h"
 #include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/ThreeSpotsState.h"
@@ -34,7 +35,7 @@ TEST(ResultsCsvTest, ARunInPlainNumbersAndEnglish) {
   const MarkedTranslation translation;
   const ResultsReport report =
       BuildResultsReport(ThreeSpots({1200, 4500, 4500, 1200}), FormatSettings::German());
-  ASSERT_EQ(report.Fit.Verdict, "[pt] The run is consistent with the odds (p = 1,00).");
+  ASSERT_EQ(FitVerdict(report.Fit, report.Format), "[pt] The run is consistent with the odds (p = 1,00).");
   const std::string csv = ResultsCsv(report);
   const std::vector<std::string> lines = CsvLines(csv);
   ASSERT_EQ(lines.size(), 26u) << csv;
