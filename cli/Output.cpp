@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -329,11 +330,8 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
   std::vector<std::vector<std::string>> table;
   table.push_back(simulated ? header : std::vector<std::string>(header.begin(), header.begin() + 2));
   for (const SessionFigureRow& row : report.Rows) {
-    if (simulated) {
-      table.push_back({row.Label, row.ExactText, row.ObservedText, IntervalText(row)});
-    } else {
-      table.push_back({row.Label, row.ExactText});
-    }
+    const std::array<std::string, 4> cells = SessionTableRow(report, row);
+    table.emplace_back(cells.begin(), cells.begin() + (simulated ? 4 : 2));
   }
   WriteColumns(out, table);
   out << '\n';
@@ -351,7 +349,7 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
   out << '\n'
       << FormatNumber(static_cast<extended>(report.Sessions), 0, format) << ' '
       << CountNoun(report.Sessions, "session", "sessions") << " simulated. "
-      << report.Verdict << '\n';
+      << SessionVerdict(report, format) << '\n';
 }
 
 void WriteSessionJson(std::ostream& out, const SessionReport& report) {
@@ -386,7 +384,7 @@ void WriteSessionJson(std::ostream& out, const SessionReport& report) {
           .Field("observed", observed.str())
           .Field("intervals", intervals.str())
           .Field("agrees", report.Agrees ? "true" : "false")
-          .Field("verdict", JsonString(report.Verdict));
+          .Field("verdict", JsonString(SessionVerdict(report, report.Format)));
     }
   }
   out << '\n';

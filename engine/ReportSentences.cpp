@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/PossibleCatches.h"
 #include "engine/Translate.h"
@@ -250,6 +251,116 @@ std::string VariantLine(const ResultsReport& report, const FormatSettings& forma
   std::string line;
   for (const std::string& clause : clauses) line += (line.empty() ? "" : "; ") + clause;
   return line;
+}
+
+namespace {
+
+// A figure's label, with the top prize's catch and the spots in its places.
+TrText LabelText(SessionFigure figure) {
+  switch (figure) {
+    case SessionFigure::PRuin: return QT_TRANSLATE_NOOP("Sessions", "Probability of ruin");
+    case SessionFigure::ExpectedGames: return QT_TRANSLATE_NOOP("Sessions", "Expected games played");
+    case SessionFigure::PAhead: return QT_TRANSLATE_NOOP("Sessions", "Probability of ending ahead");
+    case SessionFigure::PEven: return QT_TRANSLATE_NOOP("Sessions", "Probability of ending even");
+    case SessionFigure::PBehind: return QT_TRANSLATE_NOOP("Sessions", "Probability of ending behind");
+    case SessionFigure::ExpectedFinal: return QT_TRANSLATE_NOOP("Sessions", "Expected final bankroll");
+    case SessionFigure::SdFinal: return QT_TRANSLATE_NOOP("Sessions", "Standard deviation of the final bankroll");
+    case SessionFigure::MedianFinal: return QT_TRANSLATE_NOOP("Sessions", "Median final bankroll");
+    case SessionFigure::Q05Final: return QT_TRANSLATE_NOOP("Sessions", "5% quantile of the final bankroll");
+    case SessionFigure::Q95Final: return QT_TRANSLATE_NOOP("Sessions", "95% quantile of the final bankroll");
+    case SessionFigure::PTopPrize: return QT_TRANSLATE_NOOP("Sessions", "Probability of catching %1 of %2 at least once");
+    case SessionFigure::TopCatch: return QT_TRANSLATE_NOOP("Sessions", "Top prize catch");
+  }
+  return {"Sessions", ""};
+}
+
+std::string Text(SessionFigureKind kind, const std::optional<extended>& value, const FormatSettings& format) {
+  return value ? SessionFigureText(kind, *value, format) : "";
+}
+
+// "the probability of ruin": a label inside a sentence.
+std::string InSentence(const std::string& label, Audience audience) {
+  std::string text = label;
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "the %1"), audience, {text});
+}
+
+std::string JoinedNames(const std::vector<std::string>& names, Audience audience) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? Tr(QT_TRANSLATE_NOOP("Sessions", " and "), audience) : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FigureLabel(const SessionReport& report, SessionFigure figure, Audience audience) {
+  return Tr(LabelText(figure), audience, {FormatInteger(report.TopCatch), FormatInteger(report.Spots)});
+}
+
+std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format) {
+  switch (kind) {
+    case SessionFigureKind::Probability: return FormatFixed(value, 0, 8, format);
+    case SessionFigureKind::Games: return FormatNumber(value, 2, format);
+    case SessionFigureKind::Money: return FormatMoney(value, format);
+    case SessionFigureKind::Catch: return FormatInteger(static_cast<std::int64_t>(value));
+  }
+  return "";
+}
+
+std::string IntervalText(const SessionFigureRow& row, const FormatSettings& format) {
+  const std::string low = Text(row.Kind, row.Low, format);
+  const std::string high = Text(row.Kind, row.High, format);
+  if (row.Low && row.High) return low + " \u2013 " + high;
+  if (row.High) return Tr(QT_TRANSLATE_NOOP("Sessions", "up to %1"), {high});
+  if (row.Low) return Tr(QT_TRANSLATE_NOOP("Sessions", "from %1"), {low});
+  return "";
+}
+
+const std::vector<std::string>& SessionTableHeader() {
+  static const std::vector<std::string> header = {"Figure", "Exact", "Simulated", "95% interval"};
+  return header;
+}
+
+std::array<std::string, 4> SessionTableRow(const SessionReport& report, const SessionFigureRow& row) {
+  return {FigureLabel(report, row.Figure), Text(row.Kind, row.Exact, report.Format),
+          Text(row.Kind, row.Observed, report.Format), IntervalText(row, report.Format)};
+}
+
+std::string SessionVerdict(const SessionReport& r, const FormatSettings& format, Audience audience) {
+  if (r.Sessions == 0) return "";
+  if (!r.ExactError.empty()) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures are not known for this setup: %1. The simulation is not checked against them."),
+              audience, {r.ExactError});
+  }
+  std::vector<std::string> outside;
+  for (const SessionFigureRow& row : r.Rows) {
+    if (row.Tested && !row.Agrees) outside.push_back(InSentence(FigureLabel(r, row.Figure, audience), audience));
+  }
+  const std::string level = Percent(r.FigureSignificance, format);
+  const std::string count = FormatInteger(r.TestedFigures);
+  if (outside.empty()) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The simulation agrees with the exact figures: all %1 figures tested pass their tests at "
+                                "the %2 level each, together a test at the 5% level (Bonferroni). The standard "
+                                "deviation is not tested, as rare large prizes can decide it."),
+              audience, {count, level});
+  }
+  const bool one = outside.size() == 1;
+  return Tr(one ? QT_TRANSLATE_NOOP("Sessions", "The simulation does not agree with the exact figures: %1 fails its test at the %2 "
+                                    "level, of %3 figures tested together at the 5% level (Bonferroni).")
+                : QT_TRANSLATE_NOOP("Sessions", "The simulation does not agree with the exact figures: %1 fail their tests at the %2 "
+                                    "level, of %3 figures tested together at the 5% level (Bonferroni)."),
+            audience, {JoinedNames(outside, audience), level, count});
+}
+
+std::string StopNote(const SessionReport& r) {
+  if (!r.Stopped()) return "";
+  return Tr(QT_TRANSLATE_NOOP("Sessions", "The simulation was stopped after %1 of %2 sessions; the figures are those of the "
+                              "sessions it finished."),
+            {FormatNumber(static_cast<extended>(r.Sessions), 0, r.Format),
+             FormatNumber(static_cast<extended>(r.SessionsWanted), 0, r.Format)});
 }
 
 }  // namespace quindo

@@ -10,6 +10,7 @@
 #include "engine/Audience.h"
 #include "engine/Format.h"
 #include "engine/Report.h"
+#include "engine/SessionReport.h"
 #include "engine/Significance.h"
 
 namespace quindo {
@@ -82,5 +83,33 @@ std::vector<std::string> SummaryLines(const PayTableSummary& summary, const Form
 // bet"; empty for a plain table.
 std::string VariantLine(const ResultsReport& report, const FormatSettings& format,
                         Audience audience = Audience::User);
+
+// --- The Sessions page ---------------------------------------------------------
+
+// "Probability of ruin", "Probability of catching 10 of 10 at least once".
+std::string FigureLabel(const SessionReport& report, SessionFigure figure, Audience audience = Audience::User);
+
+// A value of a figure of the kind as the page writes it.
+std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format);
+
+// The 95% interval as the table shows it: "0.45010000 – 0.46230000",
+// "up to $12.00" or "from $3.00" where one bound is missing, else empty.
+std::string IntervalText(const SessionFigureRow& row, const FormatSettings& format);
+
+// "Figure", "Exact", "Simulated", "95% interval": the command line's table header.
+const std::vector<std::string>& SessionTableHeader();
+
+// A figure's row of the table in the report's format: its label, the exact
+// and the simulated value and the interval, each empty where missing.
+std::array<std::string, 4> SessionTableRow(const SessionReport& report, const SessionFigureRow& row);
+
+// The plain sentence on the test of the simulation against the exact
+// figures, naming the figures that fail theirs; empty without a simulation.
+std::string SessionVerdict(const SessionReport& report, const FormatSettings& format,
+                           Audience audience = Audience::User);
+
+// "The simulation was stopped after 331,838 of 1,000,000 sessions; …" in
+// the report's format where a Stop ended it, else empty.
+std::string StopNote(const SessionReport& report);
 
 }  // namespace quindo
