@@ -208,7 +208,6 @@ std::string FitVerdict(const GoodnessOfFit& fit, const FormatSettings& format, A
   return {};
 }
 
-
 std::string GridTotalNote(const ResultsReport& report, const FormatSettings& format) {
   const PayTableSummary& summary = report.Summary;
   const std::string rows = ImpossibleCatchesText(summary);
