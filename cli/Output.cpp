@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "engine/Csv.h"
-#include "engine/ObservedReturn.h"
 #include "engine/ReportSentences.h"
 
 namespace quindo::cli {
@@ -218,7 +217,7 @@ void WriteOddsText(std::ostream& out, const ResultsReport& report) {
   WritePayoutGrid(out, report, kPayoutGridColumns - 1);
   out << '\n';
   for (const std::string& line : SummaryLines(report.Summary, report.Format)) out << line << '\n';
-  if (const std::string note = GridTotalNote(report, report.Format); !note.empty()) out << '\n' << note << '\n';
+  if (const std::string note = GridTotalNote(report); !note.empty()) out << '\n' << note << '\n';
 }
 
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report) {

@@ -208,8 +208,9 @@ std::string FitVerdict(const GoodnessOfFit& fit, const FormatSettings& format, A
   return {};
 }
 
-std::string GridTotalNote(const ResultsReport& report, const FormatSettings& format) {
+std::string GridTotalNote(const ResultsReport& report) {
   const PayTableSummary& summary = report.Summary;
+  const FormatSettings& format = report.Format;
   const std::string rows = ImpossibleCatchesText(summary);
   if (rows.empty()) return "";
   return Tr(QT_TRANSLATE_NOOP("Analysis", "The rows of catches %1 cannot occur in this setup: the grid's formula still "
@@ -217,6 +218,14 @@ std::string GridTotalNote(const ResultsReport& report, const FormatSettings& for
                               "No game has them: the return to player (%4) uses the exact odds, in which only %5 can occur."),
             {rows, FormatFixed(summary.TotalProbability, 0, 3, format), FormatMoney(summary.TotalExpectedValue, format),
              Percent(summary.Return, format), CatchRange(report)});
+}
+
+std::string ObservedReturnLine(const ResultsReport& report) {
+  if (!report.ObservedReturn || !report.ObservedReturnInterval) return "";
+  const FormatSettings& format = report.Format;
+  return Tr(QT_TRANSLATE_NOOP("Report", "Observed return: %1 (95% interval %2 to %3), exact %4"),
+            {Percent(*report.ObservedReturn, format), Percent(report.ObservedReturnInterval->Low, format),
+             Percent(report.ObservedReturnInterval->High, format), Percent(report.Summary.Return, format)});
 }
 
 std::vector<std::string> SummaryLines(const PayTableSummary& summary, const FormatSettings& format) {

@@ -19,7 +19,9 @@ namespace quindo {
 // writes them: the window and the command line for the user (Audience::User
 // goes through the translation hook, and the command line installs none), a
 // data file in the source's English with FormatSettings::UsEnglish(). The
-// reports themselves hold numbers and enums only.
+// reports themselves hold numbers and enums only. A text only the user sees
+// is written in the report's Format; one a data file also holds takes the
+// format and the audience.
 
 // A fraction in percent with two decimals: "96.04%".
 std::string Percent(extended fraction, const FormatSettings& format);
@@ -69,7 +71,13 @@ std::string FitVerdict(const GoodnessOfFit& fit, const FormatSettings& format,
 // rows of the catch counts that cannot occur in the setup are (the grid's
 // formula gives them probabilities no game has, and its totals count them)
 // and that the return to player uses the exact odds.
-std::string GridTotalNote(const ResultsReport& report, const FormatSettings& format);
+std::string GridTotalNote(const ResultsReport& report);
+
+// The run's observed return beside the exact one: "Observed return: 92.33%
+// (95% interval 91.12% to 93.54%), exact 92.02%", the observed return being
+// the total prize over the total wagered and its interval the report's.
+// Empty before games were played.
+std::string ObservedReturnLine(const ResultsReport& report);
 
 // The summary as lines of text under a locale: return and house edge and
 // hit frequency in percent, variance as a number, standard deviation as

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "engine/KenoEngine.h"
-#include "engine/ObservedReturn.h"
 #include "engine/ReportSentences.h"
 #include "ui/CatchChart.h"
 #include "ui/MeterChart.h"
@@ -71,7 +70,7 @@ void ResultsAnalysis::ShowSummary() {
   ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
   ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
   ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
-  ShowText(controls_.GridNoteLbl, Text(GridTotalNote(report_, report_.Format)));
+  ShowText(controls_.GridNoteLbl, Text(GridTotalNote(report_)));
 }
 
 // The grid's rows of catch counts that cannot occur are greyed and say so

@@ -221,7 +221,7 @@ TEST(AnalysisTest, GridTotalNote) {
     const SetUpEngine setUp(c.pool, c.draw, c.spots);
     const GameState& state = setUp.engine.State();
     const PayTableSummary summary = AnalyzePayTable(state);
-    EXPECT_EQ(GridTotalNote(BuildResultsReport(state, c.format), c.format), c.note) << c.pool << "/" << c.draw << "/" << c.spots;
+    EXPECT_EQ(GridTotalNote(BuildResultsReport(state, c.format)), c.note) << c.pool << "/" << c.draw << "/" << c.spots;
     for (const PayoutRow& row : summary.Rows) {
       EXPECT_EQ(row.CanOccur, CatchProbability(c.pool, c.draw, c.spots, row.Catches).Sign() > 0) << row.Catches;
     }

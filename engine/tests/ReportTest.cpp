@@ -97,7 +97,7 @@ TEST(ReportTest, BeforeAnyGameNothingIsObserved) {
   EXPECT_FALSE(report.ObservedReturn);
   EXPECT_EQ(report.Fit.Outcome, FitOutcome::TooFewGames);
   EXPECT_EQ(FitFigures(report), std::vector<std::string>{});
-  EXPECT_EQ(GridTotalNote(report, report.Format), "");
+  EXPECT_EQ(GridTotalNote(report), "");
 }
 
 // 11,400 games in the exact proportions C(10, k) C(10, 3 - k) / C(20, 3) =
@@ -138,7 +138,7 @@ TEST(ReportTest, NoteWhereTheGridTotalIsNotTheReturn) {
   state.PayTable[1][1] = {0, 0.5L};
   const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
   EXPECT_EQ(report.Summary.Return, 0);
-  EXPECT_EQ(GridTotalNote(report, report.Format),
+  EXPECT_EQ(GridTotalNote(report),
             "The rows of catches 0 cannot occur in this setup: the grid's formula still gives them "
             "probabilities, and its totals count them (probability 1.000, Expected Val. $1.00). No game "
             "has them: the return to player (0.00%) uses the exact odds, in which only 1 catch can occur.");
