@@ -20,21 +20,36 @@ std::string CatchRange(const ResultsReport& report) {
   return Tr(possible.Most == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 catch") : QT_TRANSLATE_NOOP("Analysis", "%1 catches"), {FormatInteger(possible.Most)});
 }
 
+// Runs of catch counts, first to last: "0–2, 3, 4–10" (an en dash between
+// the first and last of a run).
+struct CatchRun {
+  std::int32_t First = 0;
+  std::int32_t Last = 0;
+};
+
+std::string RunsText(const std::vector<CatchRun>& runs) {
+  std::string text;
+  for (const CatchRun& run : runs) {
+    if (!text.empty()) text += ", ";
+    text += FormatInteger(run.First);
+    if (run.Last != run.First) text += "\u2013" + FormatInteger(run.Last);
+  }
+  return text;
+}
+
 // The rows that cannot occur, as runs of catch counts: "0–9, 16–20";
 // empty where every catch count can occur.
 std::string ImpossibleCatchesText(const PayTableSummary& summary) {
-  std::string text;
+  std::vector<CatchRun> runs;
   const std::vector<PayoutRow>& rows = summary.Rows;
   for (std::size_t first = 0; first < rows.size(); ++first) {
     if (rows[first].CanOccur) continue;
     std::size_t last = first;
     while (last + 1 < rows.size() && !rows[last + 1].CanOccur) ++last;
-    if (!text.empty()) text += ", ";
-    text += FormatInteger(rows[first].Catches);
-    if (last != first) text += "\u2013" + FormatInteger(rows[last].Catches);
+    runs.push_back({rows[first].Catches, rows[last].Catches});
     first = last;
   }
-  return text;
+  return RunsText(runs);
 }
 
 // A factor or count in the fewest decimals up to four: "1.975", "8", "0.5".
@@ -172,13 +187,9 @@ std::vector<std::string> FitFigures(const ResultsReport& report) {
 }
 
 std::string FitBinsText(const GoodnessOfFit& fit) {
-  std::string text;
-  for (const FitBin& bin : fit.Bins) {
-    if (!text.empty()) text += ", ";
-    text += FormatInteger(bin.First);
-    if (bin.Last != bin.First) text += "\u2013" + FormatInteger(bin.Last);
-  }
-  return text;
+  std::vector<CatchRun> runs;
+  for (const FitBin& bin : fit.Bins) runs.push_back({bin.First, bin.Last});
+  return RunsText(runs);
 }
 
 std::string FormatPValue(extended p, const FormatSettings& format) {
