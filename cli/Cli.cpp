@@ -21,6 +21,7 @@
 #include "engine/Locale.h"
 #include "engine/Report.h"
 #include "engine/Session.h"
+#include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
 #include "paytable/PayTableFiles.h"
 

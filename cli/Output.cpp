@@ -1,13 +1,14 @@
 #include "cli/Output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <sstream>
 #include <utility>
 
 #include "engine/Csv.h"
-#include "engine/ObservedReturn.h"
+#include "engine/ReportSentences.h"
 
 namespace quindo::cli {
 namespace {
@@ -121,7 +122,7 @@ std::string CountRowsJson(std::vector<std::vector<std::int64_t>> rows, std::size
 
 // Line above the grid naming the variants, where there are any.
 void WriteVariantLine(std::ostream& out, const ResultsReport& report) {
-  if (!report.VariantLine.empty()) out << report.VariantLine << '\n';
+  if (const std::string line = VariantLine(report, report.Format); !line.empty()) out << line << '\n';
 }
 
 // Characters as a terminal shows them: UTF-8 continuation bytes take no column.
@@ -216,7 +217,7 @@ void WriteOddsText(std::ostream& out, const ResultsReport& report) {
   WritePayoutGrid(out, report, kPayoutGridColumns - 1);
   out << '\n';
   for (const std::string& line : SummaryLines(report.Summary, report.Format)) out << line << '\n';
-  if (!report.GridTotalNote.empty()) out << '\n' << report.GridTotalNote << '\n';
+  if (const std::string note = GridTotalNote(report); !note.empty()) out << '\n' << note << '\n';
 }
 
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report) {
@@ -328,11 +329,8 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
   std::vector<std::vector<std::string>> table;
   table.push_back(simulated ? header : std::vector<std::string>(header.begin(), header.begin() + 2));
   for (const SessionFigureRow& row : report.Rows) {
-    if (simulated) {
-      table.push_back({row.Label, row.ExactText, row.ObservedText, IntervalText(row)});
-    } else {
-      table.push_back({row.Label, row.ExactText});
-    }
+    const std::array<std::string, 4> cells = SessionTableRow(report, row);
+    table.emplace_back(cells.begin(), cells.begin() + (simulated ? 4 : 2));
   }
   WriteColumns(out, table);
   out << '\n';
@@ -350,7 +348,7 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
   out << '\n'
       << FormatNumber(static_cast<extended>(report.Sessions), 0, format) << ' '
       << CountNoun(report.Sessions, "session", "sessions") << " simulated. "
-      << report.Verdict << '\n';
+      << SessionVerdict(report, format) << '\n';
 }
 
 void WriteSessionJson(std::ostream& out, const SessionReport& report) {
@@ -385,7 +383,7 @@ void WriteSessionJson(std::ostream& out, const SessionReport& report) {
           .Field("observed", observed.str())
           .Field("intervals", intervals.str())
           .Field("agrees", report.Agrees ? "true" : "false")
-          .Field("verdict", JsonString(report.Verdict));
+          .Field("verdict", JsonString(SessionVerdict(report, report.Format)));
     }
   }
   out << '\n';

@@ -5,45 +5,13 @@
 #include <limits>
 
 #include "engine/PossibleCatches.h"
-#include "engine/Significance.h"
-#include "engine/Translate.h"
 
 namespace quindo {
 
 namespace {
 
-std::string Percent(extended fraction, const FormatSettings& settings) {
-  return FormatNumber(fraction * 100, 2, settings) + "%";
-}
-
 CatchSpan PossibleCatchesOf(const GameState& state) {
   return PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
-}
-
-// "5 to 10 catches", "10 catches".
-std::string CatchRange(const GameState& state) {
-  const CatchSpan possible = PossibleCatchesOf(state);
-  if (possible.Fewest != possible.Most) {
-    return Tr(QT_TRANSLATE_NOOP("Analysis", "%1 to %2 catches"), {FormatInteger(possible.Fewest), FormatInteger(possible.Most)});
-  }
-  return Tr(possible.Most == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 catch") : QT_TRANSLATE_NOOP("Analysis", "%1 catches"), {FormatInteger(possible.Most)});
-}
-
-// The rows that cannot occur, as runs of catch counts: "0–9, 16–20";
-// empty where every catch count can occur.
-std::string ImpossibleCatchesText(const PayTableSummary& summary) {
-  std::string text;
-  const std::vector<PayoutRow>& rows = summary.Rows;
-  for (std::size_t first = 0; first < rows.size(); ++first) {
-    if (rows[first].CanOccur) continue;
-    std::size_t last = first;
-    while (last + 1 < rows.size() && !rows[last + 1].CanOccur) ++last;
-    if (!text.empty()) text += ", ";
-    text += FormatInteger(rows[first].Catches);
-    if (last != first) text += "\u2013" + FormatInteger(rows[last].Catches);
-    first = last;
-  }
-  return text;
 }
 
 // What a game pays given its catches.
@@ -212,76 +180,6 @@ JackpotFigures JackpotFiguresOf(const GameState& state, extended cost) {
   return figures;
 }
 
-// A factor or count in the fewest decimals up to four: "1.975", "8", "0.5".
-std::string ShortNumber(extended value, const FormatSettings& format) {
-  std::string text = FormatNumber(value, 4, format);
-  const std::string& point = format.DecimalSeparator;
-  if (point.empty() || text.find(point) == std::string::npos) return text;
-  while (text.back() == '0') text.pop_back();
-  if (text.ends_with(point)) text.resize(text.size() - point.size());
-  return text;
-}
-
-// "1 bet", "6 bets", "0.5 bets".
-std::string Bets(extended count, const FormatSettings& format) {
-  return Tr(count == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 bet") : QT_TRANSLATE_NOOP("Analysis", "%1 bets"), {ShortNumber(count, format)});
-}
-
-std::string Times(extended factor, const FormatSettings& format) {
-  return "\u00d7" + ShortNumber(factor, format);
-}
-
-std::string BreakEvenText(const JackpotFigures& jackpot, const FormatSettings& format, Audience audience) {
-  if (jackpot.BreakEvenMeter) return FormatNumber(*jackpot.BreakEvenMeter, 2, format);
-  return jackpot.ReturnWithoutMeter >= 1 ? Tr(QT_TRANSLATE_NOOP("Analysis", "none, the return is 100% or more at any meter"), audience)
-                                         : Tr(QT_TRANSLATE_NOOP("Analysis", "none, the meter does not raise the return"), audience);
-}
-
-std::string MultiplierClause(const PayVariants& v, const FormatSettings& format, Audience audience) {
-  const extended extra = MultiplierExtraCost(v);
-  const std::string mean = ShortNumber(MultiplierMoments(v).Mean, format);
-  const bool perBet = v.CombinationOf > 0;
-  std::string clause =
-      extra == 0    ? Tr(QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs nothing extra"), audience, {mean})
-      : extra == 1  ? Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet per bet")
-                                            : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bet"),
-                         audience, {mean, ShortNumber(extra, format)})
-                    : Tr(perBet ? QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets per bet")
-                                            : QT_TRANSLATE_NOOP("Analysis", "Multiplier: E[M] = %1, costs %2 extra bets"),
-                         audience, {mean, ShortNumber(extra, format)});
-  std::int32_t cells = 0;
-  for (const auto& row : v.Unmultiplied) cells += static_cast<std::int32_t>(std::count(row.begin(), row.end(), true));
-  if (cells > 0) {
-    clause += Tr(cells == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 cell not multiplied") : QT_TRANSLATE_NOOP("Analysis", ", %1 cells not multiplied"), audience,
-                 {FormatInteger(cells)});
-  }
-  return clause;
-}
-
-std::string BallBonusClause(const BallBonus& bonus, const FormatSettings& format, Audience audience) {
-  const bool last = bonus.Ball == BonusBall::Last;
-  return Tr(last ? QT_TRANSLATE_NOOP("Analysis", "Last-ball bonus: %1 when the last ball drawn is a catch")
-                 : QT_TRANSLATE_NOOP("Analysis", "First-ball bonus: %1 when the first ball drawn is a catch"),
-            audience, {Times(bonus.Factor, format)});
-}
-
-std::string EggClause(const PayVariants& v, const FormatSettings& format, Audience audience) {
-  std::string clause = Tr(QT_TRANSLATE_NOOP("Analysis", "Eggs: %1 among the numbers not picked"), audience, {FormatInteger(v.Eggs)});
-  std::string factors;
-  for (const auto& [drawn, factor] : v.EggFactors) {
-    if (factor == 1) continue;
-    factors += Tr(drawn == 1 ? QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 is drawn") : QT_TRANSLATE_NOOP("Analysis", ", %1 when %2 are drawn"), audience,
-                  {Times(factor, format), FormatInteger(drawn)});
-  }
-  return clause + factors;
-}
-
-std::string JackpotClause(const JackpotFigures& jackpot, const FormatSettings& format, Audience audience) {
-  return Tr(QT_TRANSLATE_NOOP("Analysis", "Progressive jackpot: %1 of %2 pays the meter, %3 per bet; break-even meter %4"),
-            audience, {FormatInteger(jackpot.Cell.Catches), FormatInteger(jackpot.Cell.Spots),
-             FormatNumber(jackpot.Meter, 2, format), BreakEvenText(jackpot, format, audience)});
-}
-
 }  // namespace
 
 PayTableSummary AnalyzePayTable(const GameState& state) {
@@ -322,52 +220,6 @@ PayTableSummary AnalyzePayTable(const GameState& state) {
 
 extended ReturnAtMeter(const JackpotFigures& jackpot, extended meter) {
   return jackpot.ReturnWithoutMeter + jackpot.ReturnPerMeter * meter;
-}
-
-std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
-                                    const FormatSettings& format) {
-  const std::string rows = ImpossibleCatchesText(summary);
-  if (rows.empty()) return "";
-  return Tr(QT_TRANSLATE_NOOP("Analysis", "The rows of catches %1 cannot occur in this setup: the grid's formula still "
-                              "gives them probabilities, and its totals count them (probability %2, Expected Val. %3). "
-                              "No game has them: the return to player (%4) uses the exact odds, in which only %5 can occur."),
-            {rows, FormatFixed(summary.TotalProbability, 0, 3, format), FormatMoney(summary.TotalExpectedValue, format),
-             Percent(summary.Return, format), CatchRange(state)});
-}
-
-std::vector<std::string> SummaryLines(const PayTableSummary& summary,
-                                      const FormatSettings& settings) {
-  std::vector<std::string> lines = {
-      Tr(QT_TRANSLATE_NOOP("Analysis", "Return to player: %1"), {Percent(summary.Return, settings)}),
-      Tr(QT_TRANSLATE_NOOP("Analysis", "House edge: %1"), {Percent(summary.HouseEdge, settings)}),
-      Tr(QT_TRANSLATE_NOOP("Analysis", "Variance: %1"), {FormatNumber(summary.Variance, 4, settings)}),
-      Tr(QT_TRANSLATE_NOOP("Analysis", "Standard deviation: %1"), {FormatMoney(summary.StdDev, settings)}),
-      Tr(QT_TRANSLATE_NOOP("Analysis", "Hit frequency: %1"), {Percent(summary.HitFrequency, settings)}),
-  };
-  if (summary.Cost != 1) lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Cost per game: %1"), {Bets(summary.Cost, settings)}));
-  if (summary.Jackpot) {
-    lines.push_back(Tr(QT_TRANSLATE_NOOP("Analysis", "Break-even jackpot: %1"), {BreakEvenText(*summary.Jackpot, settings, Audience::User)}));
-  }
-  return lines;
-}
-
-std::string VariantLine(const GameState& state, const PayTableSummary& summary,
-                        const FormatSettings& format, Audience audience) {
-  const PayVariants& v = state.Variants;
-  std::vector<std::string> clauses;
-  if (!v.Multipliers.empty()) clauses.push_back(MultiplierClause(v, format, audience));
-  if (v.Bonus) clauses.push_back(BallBonusClause(*v.Bonus, format, audience));
-  if (v.Eggs > 0) clauses.push_back(EggClause(v, format, audience));
-  if (summary.Jackpot) clauses.push_back(JackpotClause(*summary.Jackpot, format, audience));
-  if (v.CombinationOf > 0) {
-    const std::int64_t bets = TicketBets(v, state.SpotCount);
-    clauses.push_back(Tr(QT_TRANSLATE_N_NOOP("Analysis", "Combination bet: %1 bets on %2 of the %3 numbers"),
-                         "Combination bet: %1 bet on %2 of the %3 numbers", bets, audience,
-                         {FormatInteger(bets), FormatInteger(v.CombinationOf), FormatInteger(state.SpotCount)}));
-  }
-  std::string line;
-  for (const std::string& clause : clauses) line += (line.empty() ? "" : "; ") + clause;
-  return line;
 }
 
 }  // namespace quindo

@@ -2,12 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Library/Extended.h"
-#include "engine/Audience.h"
-#include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
 
@@ -106,27 +103,5 @@ struct PayTableSummary {
 };
 
 PayTableSummary AnalyzePayTable(const GameState& state);
-
-// Under the grid: empty where every catch count can occur, else what the
-// rows of the catch counts that cannot occur in the setup are (the grid's
-// formula gives them probabilities no game has, and its totals count them)
-// and that the return to player uses the exact odds. summary is
-// AnalyzePayTable(state).
-std::string GridTotalDifferenceNote(const GameState& state, const PayTableSummary& summary,
-                                    const FormatSettings& format);
-
-// The summary as lines of text under a locale: return and house edge and
-// hit frequency in percent, variance as a number, standard deviation as
-// money; where a game costs other than 1 bet, "Cost per game: 6 bets"; with
-// a jackpot, "Break-even jackpot: 4,623.87" (or that the return is 100%
-// or above at any meter).
-std::vector<std::string> SummaryLines(const PayTableSummary& summary,
-                                      const FormatSettings& settings);
-
-// The line above the grid that names the active variants, one clause
-// each joined by "; ", such as "Multiplier: E[M] = 1.975, costs 1 extra
-// bet"; empty for a plain table. summary is AnalyzePayTable(state).
-std::string VariantLine(const GameState& state, const PayTableSummary& summary,
-                        const FormatSettings& format, Audience audience = Audience::User);
 
 }  // namespace quindo

@@ -10,6 +10,7 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "engine/Report.h"
+#include "engine/ReportSentences.h"
 #include "engine/Translate.h"
 
 namespace quindo {

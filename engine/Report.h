@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "Library/Extended.h"
@@ -16,10 +14,11 @@ namespace quindo {
 
 // What the Results page shows, taken from the game state at one moment: the
 // setup, the payout grid's rows with the run's figures of each catch count,
-// the pay table's summary, the note on the grid's total and the test of the
-// run against the odds. The window's grid, the command line's text, csv and
-// json, and the csv export all render this one record; nothing else works
-// these figures out.
+// the pay table's summary and the test of the run against the odds, as
+// figures and kinds. The window's grid, the command line's text, csv and
+// json, and the csv export all render this one record, each making its
+// texts from it (engine/ReportSentences.h); nothing else works these
+// figures out.
 
 // The run's figures of one catch count.
 struct ObservedCatch {
@@ -64,51 +63,13 @@ struct ResultsReport {
   // The probability of each catch count in a game of the setup, 0 where it
   // cannot occur (ExactCatchDistribution): the chart's theoretical bars.
   CatchDistribution Exact{};
-  // GridTotalDifferenceNote: empty where the grid's total and the return agree.
-  std::string GridTotalNote;
-  // VariantLine: the active variants, for the line above the grid; empty
-  // for a plain table.
-  std::string VariantLine;
-  // The same line for data files: English, plain numbers.
-  std::string DataVariantLine;
   // The statistics against Exact (TestRunAgainstOdds).
   GoodnessOfFit Fit;
-  // The settings the texts of the report are written in.
+  // The user's number format, which the window's and the command line's
+  // texts of the report are written in.
   FormatSettings Format;
 };
 
 ResultsReport BuildResultsReport(const GameState& state, const FormatSettings& format);
-
-// --- The payout grid as the window shows it ---------------------------------
-
-inline constexpr std::size_t kPayoutGridColumns = 6;
-using GridCells = std::array<std::string, kPayoutGridColumns>;
-
-// "Payout Table for 10 Spots": the label above the grid.
-std::string PayoutTableLabel(std::int32_t spots);
-// Row 0: "Catches", "Probability", "Odds", "Payout", "Expected Val.", "Obs. Odds".
-GridCells PayoutGridHeader();
-// The row of a catch count 0 .. Spots: catches ("%d"), probability
-// ("%9.8f"), odds ("%.0f"), payout and expected value (money), observed
-// odds ("%9.1f", "N/A" where the catch count was not seen).
-GridCells GridRowCells(const ResultsReport& report, std::int32_t catches);
-// The total row: "Total", the probability total ("%6.3f"), two empty cells,
-// the expected-value total (money) and an empty cell.
-GridCells GridTotalCells(const ResultsReport& report);
-// The whole grid, rows 0 .. Spots + 2: header, catch rows, total row.
-std::vector<GridCells> PayoutGridRows(const ResultsReport& report);
-
-// --- Beside and below the grid ------------------------------------------------
-
-// The 95% interval of a catch count's share ("%.8f" both ends); two empty
-// texts before games were played.
-std::array<std::string, 2> IntervalCells(const ResultsReport& report, std::int32_t catches);
-// The test's figures where it was carried out (Consistent or NotConsistent):
-// "Chi-square 12.34", "9 degrees of freedom", "p = 0.42", "1,000 games";
-// empty otherwise.
-std::vector<std::string> FitFigures(const ResultsReport& report);
-// The catch counts the test pooled into its bins: "0–2, 3, 4, 5–10"
-// (an en dash between the first and last of a bin).
-std::string FitBinsText(const GoodnessOfFit& fit);
 
 }  // namespace quindo

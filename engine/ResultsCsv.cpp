@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Csv.h"
+#include "engine/ReportSentences.h"
 
 namespace quindo {
 
@@ -48,8 +49,9 @@ void AddSummary(std::string& csv, const ResultsReport& report) {
   AddCsvLine(csv, {"Variance", Number(summary.Variance)});
   AddCsvLine(csv, {"Standard deviation", Number(summary.StdDev)});
   AddCsvLine(csv, {"Hit frequency", Number(summary.HitFrequency)});
-  if (!report.DataVariantLine.empty()) {
-    AddCsvLine(csv, {"Variants", report.DataVariantLine});
+  if (const std::string variants = VariantLine(report, FormatSettings::UsEnglish(), Audience::DataFile);
+      !variants.empty()) {
+    AddCsvLine(csv, {"Variants", variants});
     AddCsvLine(csv, {"Cost per game", Number(summary.Cost)});
     if (const std::optional<JackpotFigures>& jackpot = summary.Jackpot) {
       AddCsvLine(csv, {"Jackpot meter", Number(jackpot->Meter)});
@@ -68,7 +70,7 @@ void AddTest(std::string& csv, const GoodnessOfFit& fit) {
     AddCsvLine(csv, {"Degrees of freedom", Number(std::int64_t{fit.DegreesOfFreedom})});
     AddCsvLine(csv, {"p-value", Number(fit.PValue)});
   }
-  AddCsvLine(csv, {"Verdict", fit.DataVerdict});
+  AddCsvLine(csv, {"Verdict", FitVerdict(fit, FormatSettings::UsEnglish(), Audience::DataFile)});
 }
 
 }  // namespace

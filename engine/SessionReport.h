@@ -13,9 +13,10 @@
 
 // What the Sessions page shows: the exact figures of a session beside what
 // simulated sessions showed, with intervals, the survival curve, the law of
-// the final bankroll and a sentence on whether the two agree. The window's
-// table and charts, the command line's text, csv and json and the csv
-// export all render this one record.
+// the final bankroll and whether the two agree, as figures and kinds. The
+// window's table and charts, the command line's text, csv and json and the
+// csv export all render this one record, each making its texts from it
+// (engine/ReportSentences.h).
 //
 // The 95% intervals: Wilson's for the probabilities; for the two means the
 // observed mean plus and minus 1.96 standard errors, from the larger of the
@@ -30,6 +31,22 @@
 // shows of them.
 namespace quindo {
 
+// The figures, in the order of the report's rows.
+enum class SessionFigure {
+  PRuin,
+  ExpectedGames,
+  PAhead,
+  PEven,
+  PBehind,
+  ExpectedFinal,
+  SdFinal,
+  MedianFinal,
+  Q05Final,
+  Q95Final,
+  PTopPrize,
+  TopCatch,
+};
+
 enum class SessionFigureKind {
   Probability,  // written as the Results page writes probabilities ("%.8f")
   Games,        // "%.2n"
@@ -38,11 +55,9 @@ enum class SessionFigureKind {
 };
 
 struct SessionFigureRow {
-  // The json key ("p_ruin") and the label ("Probability of ruin"), also
-  // as data files write it (English).
+  SessionFigure Figure = SessionFigure::PRuin;
+  // The json key ("p_ruin").
   std::string Key;
-  std::string Label;
-  std::string DataLabel;
   SessionFigureKind Kind = SessionFigureKind::Probability;
   // Plain values, probabilities as fractions and money in currency units;
   // missing where not known. Low and High bound the 95% interval.
@@ -50,11 +65,6 @@ struct SessionFigureRow {
   std::optional<extended> Observed;
   std::optional<extended> Low;
   std::optional<extended> High;
-  // The values as the page shows them; empty where missing.
-  std::string ExactText;
-  std::string ObservedText;
-  std::string LowText;
-  std::string HighText;
   // Part of the test of the simulation against the exact figures, and if
   // so whether the figure passed its own test.
   bool Tested = false;
@@ -94,9 +104,6 @@ struct SessionReport {
   // Sessions the simulation was asked for: more than Sessions where a Stop
   // ended it; 0 without a simulation.
   std::int64_t SessionsWanted = 0;
-  // "The simulation was stopped after 331,838 of 1,000,000 sessions; …"
-  // where a Stop ended it, else empty.
-  std::string StopNote;
   // The figures in the order of SessionFigures, then the top prize's catch.
   std::vector<SessionFigureRow> Rows;
   // [t - 1]: still playing after game t; empty where not known.
@@ -112,11 +119,12 @@ struct SessionReport {
   std::int32_t TestedFigures = 0;
   extended FigureSignificance = 0;
   bool Agrees = true;
-  // A plain sentence on the test; empty without a simulation. The same
-  // for data files: English, plain numbers.
-  std::string Verdict;
-  std::string DataVerdict;
+  // The user's number format, which the window's and the command line's
+  // texts of the report are written in.
   FormatSettings Format;
+
+  // A Stop ended the simulation before the sessions asked for.
+  bool Stopped() const { return SessionsWanted > Sessions; }
 };
 
 // simulated: the tally of the sessions of setup on this state, or none;
@@ -125,22 +133,5 @@ struct SessionReport {
 SessionReport BuildSessionReport(const GameState& state, const SessionSetup& setup,
                                  const SessionAnalysis& exact, const SessionTally* simulated,
                                  const FormatSettings& format, std::int64_t sessionsWanted = 0);
-
-// A value of a figure of the kind as the page writes it.
-std::string SessionFigureText(SessionFigureKind kind, extended value, const FormatSettings& format);
-
-// "Figure", "Exact", "Simulated", "95% interval": the table's header.
-const std::vector<std::string>& SessionTableHeader();
-// The 95% interval as the table shows it: "0.45010000 – 0.46230000",
-// "up to $12.00" or "from $3.00" where one bound is missing, else empty.
-std::string IntervalText(const SessionFigureRow& row);
-
-// The report as comma-separated values, in the form of ResultsCsv: the
-// setup (with the sessions asked for where a Stop ended the simulation),
-// the figures with their intervals and the test, the survival curve and the
-// final bankroll's law. A data file: English texts and plain numbers under
-// every locale (but for the reason the exact figures are not known, which
-// comes translated from the analysis). Lines end in CR LF.
-std::string SessionCsv(const SessionReport& report);
 
 }  // namespace quindo

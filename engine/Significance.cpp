@@ -9,7 +9,6 @@
 
 #include "engine/Binomial.h"
 #include "engine/PossibleCatches.h"
-#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -139,34 +138,7 @@ extended ChiSquareStatistic(const std::vector<FitBin>& bins) {
   return statistic;
 }
 
-std::string VerdictOf(const GoodnessOfFit& fit, const FormatSettings& settings, Audience audience) {
-  switch (fit.Outcome) {
-    case FitOutcome::Consistent:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is consistent with the odds (%1)."), audience, {FormatPValue(fit.PValue, settings)});
-    case FitOutcome::NotConsistent:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds (%1): a deviation this large would arise by chance in fewer than 1 run in 20."), audience,
-                {FormatPValue(fit.PValue, settings)});
-    case FitOutcome::ImpossibleCatches:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "The run is not consistent with the odds: it has games with catches that cannot occur."), audience);
-    case FitOutcome::TooFewGames:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "Too few games to test the run against the odds."), audience);
-    case FitOutcome::SingleOutcome:
-      return Tr(QT_TRANSLATE_NOOP("Significance", "Only one catch count can occur in this setup: there is nothing to test."), audience);
-  }
-  return {};
-}
-
 }  // namespace
-
-std::string FormatPValue(extended p, const FormatSettings& settings) {
-  constexpr extended kSmallestShown = 0.0001L;
-  if (p < kSmallestShown) {
-    return "p < " + FormatFixed(kSmallestShown, 0, 4, settings);
-  }
-  // Two significant digits, at least two decimals.
-  const int decimals = std::max(2, 1 - static_cast<int>(std::floor(std::log10(p))));
-  return "p = " + FormatFixed(p, 0, decimals, settings);
-}
 
 CatchDistribution ExactCatchDistribution(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
   CatchDistribution p{};
@@ -344,7 +316,7 @@ std::vector<FitBin> PoolBins(const CatchDistribution& probabilities, std::int64_
 }
 
 GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1> observed,
-                                const CatchDistribution& probabilities, const FormatSettings& settings) {
+                                const CatchDistribution& probabilities) {
   GoodnessOfFit fit;
   bool impossibleSeen = false;
   std::int32_t possibleCount = 0;
@@ -374,14 +346,12 @@ GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1>
       fit.Outcome = fit.PValue < kSignificanceLevel ? FitOutcome::NotConsistent : FitOutcome::Consistent;
     }
   }
-  fit.Verdict = VerdictOf(fit, settings, Audience::User);
-  fit.DataVerdict = VerdictOf(fit, FormatSettings::UsEnglish(), Audience::DataFile);
   return fit;
 }
 
-GoodnessOfFit TestRunAgainstOdds(const GameState& state, const FormatSettings& settings) {
+GoodnessOfFit TestRunAgainstOdds(const GameState& state) {
   return TestGoodnessOfFit(state.CatchCounts,
-                           ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount), settings);
+                           ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount));
 }
 
 }  // namespace quindo

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "Library/Extended.h"
-#include "engine/Format.h"
 #include "engine/GameState.h"
 
 namespace quindo {
@@ -102,23 +100,12 @@ struct GoodnessOfFit {
   extended Statistic = 0;
   std::int32_t DegreesOfFreedom = 0;
   extended PValue = 1;
-  // A plain sentence for the window, such as
-  // "The run is consistent with the odds (p = 0.42).", with the p-value in
-  // two significant digits under the locale's decimal separator.
-  std::string Verdict;
-  // The same sentence for data files: English, with a decimal point.
-  std::string DataVerdict;
 
   // The test was carried out: Statistic, DegreesOfFreedom and PValue hold it.
   bool Tested() const {
     return Outcome == FitOutcome::Consistent || Outcome == FitOutcome::NotConsistent;
   }
 };
-
-// A p-value as the verdict writes it: "p = 0.42", two significant digits and
-// at least two decimals under the locale's decimal separator; "p < 0.0001"
-// below that.
-std::string FormatPValue(extended p, const FormatSettings& settings);
 
 // The level below which a run counts as not consistent with the odds.
 inline constexpr extended kSignificanceLevel = 0.05L;
@@ -134,12 +121,10 @@ std::vector<FitBin> PoolBins(const CatchDistribution& probabilities, std::int64_
 // Chi-square test of observed games per catch count (index = catches) against
 // the probabilities; the number of games is the sum of the observed counts.
 GoodnessOfFit TestGoodnessOfFit(std::span<const std::int64_t, kMaxSpotCount + 1> observed,
-                                const CatchDistribution& probabilities,
-                                const FormatSettings& settings = FormatSettings::UsEnglish());
+                                const CatchDistribution& probabilities);
 
 // The test of the statistics in the state (CatchCounts) against the exact
 // distribution of its setup.
-GoodnessOfFit TestRunAgainstOdds(const GameState& state,
-                                 const FormatSettings& settings = FormatSettings::UsEnglish());
+GoodnessOfFit TestRunAgainstOdds(const GameState& state);
 
 }  // namespace quindo

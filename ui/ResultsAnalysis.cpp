@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/KenoEngine.h"
-#include "engine/ObservedReturn.h"
+#include "engine/ReportSentences.h"
 #include "ui/CatchChart.h"
 #include "ui/MeterChart.h"
 
@@ -67,10 +67,10 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  ShowText(controls_.VariantLbl, Text(report_.VariantLine));
+  ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
   ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
   ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
-  ShowText(controls_.GridNoteLbl, Text(report_.GridTotalNote));
+  ShowText(controls_.GridNoteLbl, Text(GridTotalNote(report_)));
 }
 
 // The grid's rows of catch counts that cannot occur are greyed and say so
@@ -116,7 +116,7 @@ void ResultsAnalysis::ShowFit() {
            QCoreApplication::translate("Report", "catch counts tested: %1").arg(Text(FitBinsText(report_.Fit)));
   }
   ShowText(controls_.FitTestLbl, test);
-  ShowText(controls_.VerdictLbl, Text(report_.Fit.Verdict));
+  ShowText(controls_.VerdictLbl, Text(FitVerdict(report_.Fit, report_.Format)));
 }
 
 void ResultsAnalysis::ShowChart() {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <array>
 #include <variant>
 
 #include <new>
@@ -16,6 +17,8 @@
 #include "Library/AtomicFile.h"
 #include "engine/Escape.h"
 #include "engine/KenoEngine.h"
+#include "engine/ReportSentences.h"
+#include "engine/SessionCsv.h"
 #include "ui/MoneyText.h"
 #include "ui/SessionCharts.h"
 
@@ -321,17 +324,14 @@ void SessionsPage::ShowTable() {
   const bool old = !FieldsShowAnalysed();
   const QVariant grey = old ? QVariant(grid->palette().color(QPalette::Disabled, QPalette::Text)) : QVariant();
   for (int row = 0; row < grid->rowCount(); ++row) {
-    const SessionFigureRow& figure = report_.Rows[static_cast<std::size_t>(row)];
-    SetCell(grid, row, 0, Text(figure.Label));
-    SetCell(grid, row, 1, Text(figure.ExactText));
-    SetCell(grid, row, 2, Text(figure.ObservedText));
-    SetCell(grid, row, 3, Text(IntervalText(figure)));
+    const std::array<std::string, 4> cells = SessionTableRow(report_, report_.Rows[static_cast<std::size_t>(row)]);
+    for (std::size_t col = 0; col < cells.size(); ++col) SetCell(grid, row, static_cast<int>(col), Text(cells[col]));
     for (int col = 0; col < grid->columnCount(); ++col) grid->item(row, col)->setData(Qt::ForegroundRole, grey);
   }
   // A simulation's sentence says why the exact figures are missing, if they
   // are; a stopped one says first how far it came.
-  std::string note = report_.Verdict;
-  if (!report_.StopNote.empty()) note = report_.StopNote + (note.empty() ? "" : " ") + note;
+  std::string note = SessionVerdict(report_, report_.Format);
+  if (report_.Stopped()) note = StopNote(report_) + (note.empty() ? "" : " ") + note;
   if (!ExactCurrent()) {
     note = QCoreApplication::translate("Sessions", kWorkingNote).toStdString();
   } else if (note.empty() && !report_.ExactError.empty()) {

@@ -11,6 +11,8 @@
 #include "engine/Analysis.h"
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
+#include "engine/Report.h"
+#include "engine/ReportSentences.h"
 #include "engine/tests/CLocaleTest.h"
 #include "engine/tests/Rational.h"
 
@@ -187,7 +189,7 @@ TEST(AnalysisTest, ImpossibleCatchesTakeNoPartInAGame) {
 // add up to 1.531. The default table pays 1/21 in expected value a row, so
 // its return is the share of the rows that can occur: 6/21, 1/11 of 11
 // rows with pool 20 and draw 20, 1/3 with pool 30, draw 30 and 2 spots.
-TEST(AnalysisTest, GridTotalDifferenceNote) {
+TEST(AnalysisTest, GridTotalNote) {
   struct Case {
     int pool, draw, spots;
     const FormatSettings& format;
@@ -219,7 +221,7 @@ TEST(AnalysisTest, GridTotalDifferenceNote) {
     const SetUpEngine setUp(c.pool, c.draw, c.spots);
     const GameState& state = setUp.engine.State();
     const PayTableSummary summary = AnalyzePayTable(state);
-    EXPECT_EQ(GridTotalDifferenceNote(state, summary, c.format), c.note) << c.pool << "/" << c.draw << "/" << c.spots;
+    EXPECT_EQ(GridTotalNote(BuildResultsReport(state, c.format)), c.note) << c.pool << "/" << c.draw << "/" << c.spots;
     for (const PayoutRow& row : summary.Rows) {
       EXPECT_EQ(row.CanOccur, CatchProbability(c.pool, c.draw, c.spots, row.Catches).Sign() > 0) << row.Catches;
     }

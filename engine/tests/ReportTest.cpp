@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Report.h"
+#include "engine/ReportSentences.h"
 #include "engine/tests/ThreeSpotsState.h"
 
 namespace quindo {
@@ -96,7 +97,7 @@ TEST(ReportTest, BeforeAnyGameNothingIsObserved) {
   EXPECT_FALSE(report.ObservedReturn);
   EXPECT_EQ(report.Fit.Outcome, FitOutcome::TooFewGames);
   EXPECT_EQ(FitFigures(report), std::vector<std::string>{});
-  EXPECT_EQ(report.GridTotalNote, "");
+  EXPECT_EQ(GridTotalNote(report), "");
 }
 
 // 11,400 games in the exact proportions C(10, k) C(10, 3 - k) / C(20, 3) =
@@ -111,7 +112,7 @@ TEST(ReportTest, TheRunsTestInTheLocale) {
   EXPECT_EQ(us.Fit.Outcome, FitOutcome::Consistent);
   EXPECT_EQ(FitFigures(us), (std::vector<std::string>{"Chi-square 0.00", "3 degrees of freedom",
                                                       "p = 1.00", "11,400 games"}));
-  EXPECT_EQ(us.Fit.Verdict, "The run is consistent with the odds (p = 1.00).");
+  EXPECT_EQ(FitVerdict(us.Fit, us.Format), "The run is consistent with the odds (p = 1.00).");
   EXPECT_EQ(FitBinsText(us.Fit), "0, 1, 2, 3");
   const ResultsReport de = BuildResultsReport(state, FormatSettings::German());
   EXPECT_EQ(FitFigures(de), (std::vector<std::string>{"Chi-square 0,00", "3 degrees of freedom",
@@ -137,7 +138,7 @@ TEST(ReportTest, NoteWhereTheGridTotalIsNotTheReturn) {
   state.PayTable[1][1] = {0, 0.5L};
   const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
   EXPECT_EQ(report.Summary.Return, 0);
-  EXPECT_EQ(report.GridTotalNote,
+  EXPECT_EQ(GridTotalNote(report),
             "The rows of catches 0 cannot occur in this setup: the grid's formula still gives them "
             "probabilities, and its totals count them (probability 1.000, Expected Val. $1.00). No game "
             "has them: the return to player (0.00%) uses the exact odds, in which only 1 catch can occur.");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ReportSentences.h"
 #include "engine/ResultsCsv.h"
 #include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/ThreeSpotsState.h"
@@ -34,7 +35,7 @@ TEST(ResultsCsvTest, ARunInPlainNumbersAndEnglish) {
   const MarkedTranslation translation;
   const ResultsReport report =
       BuildResultsReport(ThreeSpots({1200, 4500, 4500, 1200}), FormatSettings::German());
-  ASSERT_EQ(report.Fit.Verdict, "[pt] The run is consistent with the odds (p = 1,00).");
+  ASSERT_EQ(FitVerdict(report.Fit, report.Format), "[pt] The run is consistent with the odds (p = 1,00).");
   const std::string csv = ResultsCsv(report);
   const std::vector<std::string> lines = CsvLines(csv);
   ASSERT_EQ(lines.size(), 26u) << csv;
@@ -68,11 +69,15 @@ TEST(ResultsCsvTest, ARunInPlainNumbersAndEnglish) {
 // Before any game the observed fields are empty and no test is written.
 // Active variants add their lines after the summary's: a last-ball bonus and
 // a jackpot of 20 on 3 of 3, whose fixed prizes already return over 100%.
+// The variant line is the data file's, in English with a decimal point,
+// while the window's is translated under German settings.
 TEST(ResultsCsvTest, VariantLinesFollowTheSummary) {
   GameState state = ThreeSpots({1200, 4500, 4500, 1200});
   state.Variants.Bonus = BallBonus{BonusBall::Last, 2};
   state.Variants.Progressive = Jackpot{{3, 3}, 20};
-  const ResultsReport report = BuildResultsReport(state, FormatSettings::UsEnglish());
+  const MarkedTranslation translation;
+  const ResultsReport report = BuildResultsReport(state, FormatSettings::German());
+  ASSERT_EQ(VariantLine(report, report.Format).rfind("[pt] Last-ball bonus: \u00d72", 0), 0u);
   const std::vector<std::string> lines = CsvLines(ResultsCsv(report));
   const auto variants = std::find(lines.begin(), lines.end(), "Hit frequency,0.5") + 1;
   ASSERT_LT(variants + 6, lines.end());

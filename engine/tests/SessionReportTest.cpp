@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ReportSentences.h"
+#include "engine/SessionCsv.h"
 #include "engine/tests/MarkedTranslation.h"
 #include "engine/tests/SessionFixture.h"
 
@@ -36,19 +38,20 @@ TEST(SessionReport, ASimulationOfAnotherTableDoesNotAgree) {
   const SessionReport report = BuildSessionReport(real.state(), kKenoSession, AnalyzeSession(real.state(), kKenoSession),
                                                   &tally, FormatSettings::UsEnglish());
   EXPECT_FALSE(report.Agrees);
-  EXPECT_EQ(report.Verdict.rfind("The simulation does not agree with the exact figures: the ", 0), 0u) << report.Verdict;
+  const std::string verdict = SessionVerdict(report, report.Format);
+  EXPECT_EQ(verdict.rfind("The simulation does not agree with the exact figures: the ", 0), 0u) << verdict;
   std::int32_t failed = 0;
   for (const SessionFigureRow& row : report.Rows) {
     if (!row.Tested || row.Agrees) continue;
     ++failed;
-    std::string name = row.Label;
+    std::string name = FigureLabel(report, row.Figure);
     name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    EXPECT_NE(report.Verdict.find("the " + name), std::string::npos) << name;
+    EXPECT_NE(verdict.find("the " + name), std::string::npos) << name;
   }
   EXPECT_GE(failed, 2);
-  EXPECT_NE(report.Verdict.find("at the 0.50% level, of 10 figures tested together at the 5% level (Bonferroni)."),
+  EXPECT_NE(verdict.find("at the 0.50% level, of 10 figures tested together at the 5% level (Bonferroni)."),
             std::string::npos)
-      << report.Verdict;
+      << verdict;
 }
 
 // When the exact figures hold, the ten tests together fail in at most 5% of
@@ -82,18 +85,20 @@ TEST(SessionReport, WithoutSessionsOnlyTheExactFiguresInTheFormat) {
   std::vector<std::string> keys;
   for (const SessionFigureRow& row : report.Rows) {
     keys.push_back(row.Key);
-    EXPECT_FALSE(row.ExactText.empty()) << row.Key;
-    EXPECT_TRUE(row.ObservedText.empty() && row.LowText.empty() && row.HighText.empty() && !row.Tested) << row.Key;
+    EXPECT_TRUE(row.Exact) << row.Key;
+    EXPECT_TRUE(!row.Observed && !row.Low && !row.High && !row.Tested) << row.Key;
   }
   EXPECT_EQ(keys, (std::vector<std::string>{"p_ruin", "expected_games", "p_ahead", "p_even", "p_behind",
                                             "expected_final", "sd_final", "median_final", "q05_final", "q95_final",
                                             "p_top_prize", "top_catch"}));
-  EXPECT_EQ(report.Rows[10].Label, "Probability of catching 10 of 10 at least once");
-  EXPECT_EQ(report.Rows[0].ExactText.substr(0, 2), "0,");
-  EXPECT_EQ(report.Rows[5].ExactText.substr(report.Rows[5].ExactText.size() - 4), " \u20ac");
-  EXPECT_EQ(report.Rows[11].ExactText, "10");
+  const auto cells = [&](std::size_t row) { return SessionTableRow(report, report.Rows[row]); };
+  EXPECT_EQ(cells(10)[0], "Probability of catching 10 of 10 at least once");
+  EXPECT_EQ(cells(0)[1].substr(0, 2), "0,");
+  EXPECT_EQ(cells(5)[1].substr(cells(5)[1].size() - 4), " \u20ac");
+  EXPECT_EQ(cells(11)[1], "10");
+  EXPECT_EQ(cells(0)[2], "");
   EXPECT_EQ(report.Sessions, 0);
-  EXPECT_EQ(report.Verdict, "");
+  EXPECT_EQ(SessionVerdict(report, report.Format), "");
   EXPECT_TRUE(report.ObservedSurvival.empty());
   EXPECT_EQ(report.ExactSurvival.size(), 300u);
 }
@@ -109,7 +114,7 @@ TEST(SessionReport, SessionsWithoutExactFiguresAreShownUntested) {
   const SessionReport report = BuildSessionReport(h.state(), setup, exact, &tally, FormatSettings::UsEnglish());
   EXPECT_EQ(report.TestedFigures, 0);
   EXPECT_TRUE(report.Agrees);
-  EXPECT_EQ(report.Verdict, "The exact figures are not known for this setup: " + exact.Error +
+  EXPECT_EQ(SessionVerdict(report, report.Format), "The exact figures are not known for this setup: " + exact.Error +
                                 ". The simulation is not checked against them.");
   for (const SessionFigureRow& row : report.Rows) {
     EXPECT_FALSE(row.Exact) << row.Key;
@@ -166,7 +171,7 @@ TEST(SessionReport, CsvHoldsEveryPartOfTheReport) {
   EXPECT_EQ(lines[9].rfind("Probability of ruin,", 0), 0u);
   EXPECT_EQ(lines[15], "Standard deviation of the final bankroll," + FormatPlainNumber(*report.Rows[6].Exact) + "," +
                            FormatPlainNumber(*report.Rows[6].Observed) + ",,,no,");
-  EXPECT_EQ(lines[21], "Verdict,\"" + report.Verdict + "\"");
+  EXPECT_EQ(lines[21], "Verdict,\"" + SessionVerdict(report, report.Format) + "\"");
   EXPECT_EQ(lines[23], "Game,Still playing (exact),Still playing (simulated)");
   EXPECT_EQ(lines[24], "1,1,1");
   EXPECT_EQ(lines[23 + 300 + 1], "");
@@ -177,7 +182,7 @@ TEST(SessionReport, CsvHoldsEveryPartOfTheReport) {
   const SessionFigureRow& q05 = report.Rows[8];
   EXPECT_FALSE(q05.Low);
   ASSERT_TRUE(q05.High);
-  EXPECT_EQ(IntervalText(q05), "up to " + q05.HighText);
+  EXPECT_EQ(IntervalText(q05, report.Format), "up to " + SessionFigureText(q05.Kind, *q05.High, report.Format));
 }
 
 // One session of one game that ended with the final bankroll.
@@ -228,26 +233,27 @@ TEST(SessionReport, AStoppedSimulationSaysSoAndItsCsvStaysEnglish) {
   const SessionTally tally = h.Simulate(kKenoSession, 59, true);
   const SessionReport english = BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession),
                                                    &tally, FormatSettings::UsEnglish(), 1'000);
+  const std::string englishVerdict = SessionVerdict(english, english.Format);
   const MarkedTranslation translation;
   const SessionReport report = BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession),
                                                   &tally, FormatSettings::German(), 1'000);
   EXPECT_EQ(report.SessionsWanted, 1'000);
-  EXPECT_EQ(report.StopNote, "[pt] The simulation was stopped after 59 of 1.000 sessions; the figures are those of "
+  EXPECT_EQ(StopNote(report), "[pt] The simulation was stopped after 59 of 1.000 sessions; the figures are those of "
                              "the sessions it finished.");
-  EXPECT_NE(report.Verdict.find("[pt] The simulation"), std::string::npos) << report.Verdict;
-  EXPECT_NE(report.Verdict.find("0,50%"), std::string::npos) << report.Verdict;
+  const std::string verdict = SessionVerdict(report, report.Format);
+  EXPECT_NE(verdict.find("[pt] The simulation"), std::string::npos) << verdict;
+  EXPECT_NE(verdict.find("0,50%"), std::string::npos) << verdict;
   const std::vector<std::string> lines = CsvLines(SessionCsv(report));
   EXPECT_EQ(lines[6], "Sessions simulated,59");
   EXPECT_EQ(lines[7], "Sessions asked for,1000");
   EXPECT_EQ(lines[10].rfind("Probability of ruin,", 0), 0u) << lines[10];
   EXPECT_EQ(lines[20].rfind("Probability of catching 10 of 10 at least once,", 0), 0u) << lines[20];
-  EXPECT_EQ(lines[22], "Verdict,\"" + english.Verdict + "\"");
+  EXPECT_EQ(lines[22], "Verdict,\"" + englishVerdict + "\"");
   for (const std::string& line : lines) EXPECT_EQ(line.find("[pt]"), std::string::npos) << line;
 
   // Sessions that ran to the end say nothing of a stop.
-  EXPECT_EQ(BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession), &tally,
-                               FormatSettings::German(), 59)
-                .StopNote,
+  EXPECT_EQ(StopNote(BuildSessionReport(h.state(), kKenoSession, AnalyzeSession(h.state(), kKenoSession), &tally,
+                                        FormatSettings::German(), 59)),
             "");
 }
 

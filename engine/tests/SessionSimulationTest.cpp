@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ReportSentences.h"
 #include "engine/SessionReport.h"
 #include "engine/tests/SessionFixture.h"
 
@@ -58,10 +59,10 @@ TEST_P(SessionSimulation, AgreesWithTheExactFigures) {
 
   const SessionReport report = BuildSessionReport(h.state(), c.setup, exact, &t, FormatSettings::UsEnglish());
   EXPECT_EQ(report.TestedFigures, 10);
-  EXPECT_TRUE(report.Agrees) << report.Verdict;
+  EXPECT_TRUE(report.Agrees) << SessionVerdict(report, report.Format);
   for (const SessionFigureRow& row : report.Rows) {
     if (row.Tested) {
-      EXPECT_TRUE(row.Agrees) << row.Key << ": exact " << row.ExactText << ", observed " << row.ObservedText;
+      EXPECT_TRUE(row.Agrees) << row.Key << ": exact " << *row.Exact << ", observed " << *row.Observed;
     }
   }
 

@@ -15,6 +15,7 @@
 
 #include "Library/Random.h"
 #include "engine/PossibleCatches.h"
+#include "engine/ReportSentences.h"
 
 using namespace quindo;
 
@@ -281,7 +282,7 @@ TEST(TestRunAgainstOdds, SeededRunsAgreeWithTheOdds) {
     state.GamesPlayed = setup.Games;
     const GoodnessOfFit fit = TestRunAgainstOdds(state);
     EXPECT_EQ(fit.Outcome, FitOutcome::Consistent) << setup.Pool << "/" << setup.Draw << "/" << setup.Spots
-                                                    << ": " << fit.Verdict << " x=" << fit.Statistic;
+                                                    << ": " << FitVerdict(fit, FormatSettings::UsEnglish()) << " x=" << fit.Statistic;
     EXPECT_EQ(fit.Games, setup.Games);
 
     const CatchDistribution exact = ExactCatchDistribution(setup.Pool, setup.Draw, setup.Spots);
@@ -337,7 +338,7 @@ TEST(TestGoodnessOfFit, FlagsBiasedCounts) {
   // A shuffle that never draws the last number of the pool.
   quindo::RandomSource random(TestSeed());
   const GoodnessOfFit shortPool = TestGoodnessOfFit(PlayGames(random, 79, 20, 10, 100000), p);
-  EXPECT_EQ(shortPool.Outcome, FitOutcome::NotConsistent) << shortPool.Verdict;
+  EXPECT_EQ(shortPool.Outcome, FitOutcome::NotConsistent) << shortPool.PValue;
 }
 
 TEST(TestGoodnessOfFit, VerdictForEachOutcome) {
@@ -376,7 +377,7 @@ TEST(TestGoodnessOfFit, VerdictForEachOutcome) {
   for (const Case& c : cases) {
     const GoodnessOfFit fit = TestGoodnessOfFit(c.Observed, c.P);
     EXPECT_EQ(fit.Outcome, c.Outcome) << c.Name;
-    EXPECT_EQ(fit.Verdict, c.Verdict) << c.Name;
+    EXPECT_EQ(FitVerdict(fit, FormatSettings::UsEnglish()), c.Verdict) << c.Name;
   }
 }
 
@@ -389,7 +390,7 @@ TEST(TestGoodnessOfFit, VerdictShowsTwoSignificantDigitsOfP) {
     Counts counts{};
     counts[0] = low;
     counts[1] = high;
-    return TestGoodnessOfFit(counts, p, settings).Verdict;
+    return FitVerdict(TestGoodnessOfFit(counts, p), settings);
   };
   // x = 0.64, p = 0.4237; x = 4, p = 0.0455; x = 9, p = 0.0027.
   EXPECT_EQ(verdictFor(54, 46, FormatSettings::UsEnglish()), "The run is consistent with the odds (p = 0.42).");

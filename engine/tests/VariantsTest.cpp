@@ -16,6 +16,7 @@
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/Report.h"
+#include "engine/ReportSentences.h"
 #include "engine/tests/Rational.h"
 
 using namespace quindo;
@@ -393,7 +394,7 @@ TEST(VariantLine, NamesTheActiveVariants) {
   for (const auto& c : cases) {
     VariantEngine setUp(c.game);
     const GameState& state = setUp.engine.State();
-    EXPECT_EQ(VariantLine(state, AnalyzePayTable(state), FormatSettings::UsEnglish()), c.line)
+    EXPECT_EQ(VariantLine(BuildResultsReport(state, FormatSettings::UsEnglish()), FormatSettings::UsEnglish()), c.line)
         << c.game.name;
   }
 }
@@ -417,7 +418,7 @@ TEST(VariantReport, ObservedReturnIsTotalPrizeOverTotalWagered) {
               std::max(0.0, static_cast<double>(*report.ObservedReturn - margin)), 1e-15);
   EXPECT_NEAR(static_cast<double>(report.ObservedReturnInterval->High),
               static_cast<double>(*report.ObservedReturn + margin), 1e-15);
-  EXPECT_EQ(report.VariantLine, "Combination bet: 136 bets on 15 of the 17 numbers");
+  EXPECT_EQ(VariantLine(report, report.Format), "Combination bet: 136 bets on 15 of the 17 numbers");
   EXPECT_EQ(SummaryLines(report.Summary, FormatSettings::UsEnglish()).back(), "Cost per game: 136 bets");
 }
 

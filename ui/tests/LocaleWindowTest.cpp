@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "Library/Random.h"
+#include "engine/ReportSentences.h"
 #include "engine/SessionReport.h"
 #include "ui/CatchChart.h"
 #include "ui/Form1.h"
@@ -253,7 +254,7 @@ class LocaleWindowTest : public QObject {
                                                     nullptr, form_->Engine().Format());
     for (int row = 0; row < C().SessionGrid->rowCount(); ++row) {
       QCOMPARE(GridText(C().SessionGrid, row, 1),
-               QString::fromStdString(report.Rows[static_cast<std::size_t>(row)].ExactText));
+               QString::fromStdString(SessionTableRow(report, report.Rows[static_cast<std::size_t>(row)])[1]));
     }
     const QString wrong = QString::fromUtf8(expected_->WrongBankroll);
     C().BankrollEdit->setText(wrong);

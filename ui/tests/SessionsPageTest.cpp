@@ -30,6 +30,8 @@
 
 #include "Library/Random.h"
 #include "engine/HeadlessView.h"
+#include "engine/ReportSentences.h"
+#include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
 #include "paytable/PayTableFiles.h"
 #include "ui/Form1.h"
@@ -131,13 +133,13 @@ class SessionsPageTest : public QObject {
     const QTableWidget* grid = C().SessionGrid;
     QCOMPARE(grid->rowCount(), int(expected.Rows.size()));
     for (int row = 0; row < grid->rowCount(); ++row) {
-      const SessionFigureRow& figure = expected.Rows[static_cast<std::size_t>(row)];
-      QCOMPARE(GridText(grid, row, 0), Text(figure.Label));
-      QCOMPARE(GridText(grid, row, 1), Text(figure.ExactText));
-      QCOMPARE(GridText(grid, row, 2), Text(figure.ObservedText));
-      QCOMPARE(GridText(grid, row, 3), Text(IntervalText(figure)));
+      const std::array<std::string, 4> cells = SessionTableRow(expected, expected.Rows[static_cast<std::size_t>(row)]);
+      QCOMPARE(GridText(grid, row, 0), Text(cells[0]));
+      QCOMPARE(GridText(grid, row, 1), Text(cells[1]));
+      QCOMPARE(GridText(grid, row, 2), Text(cells[2]));
+      QCOMPARE(GridText(grid, row, 3), Text(cells[3]));
     }
-    QCOMPARE(C().AgreementLbl->text(), Text(expected.Verdict));
+    QCOMPARE(C().AgreementLbl->text(), Text(SessionVerdict(expected, expected.Format)));
   }
 
   QStringList TableTexts() const {
