@@ -229,13 +229,20 @@ TEST(ProcessTest, ClosedPipeEndsQuietly) {
 // points come on the clock as well; 10 s only guards against a run that
 // ignores it), prints the games or sessions played and exits with 130.
 TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
+  // Whole-dollar prizes: the exact figures take a moment even in a sanitizer
+  // build on a loaded machine, so that the Ctrl-C reaches the simulation.
+  const auto table = std::filesystem::temp_directory_path() /
+                     ("quindo-cli-dollars-" + std::to_string(getpid()) + ".pay");
+  std::ofstream(table) << "10 5 2\n10 6 20\n10 7 150\n10 8 1000\n10 9 5000\n10 10 100000\n";
   const struct {
     std::vector<std::string> args;
     const char* played;
     long double all;
   } runs[] = {
       {{"play", "--pool", "100", "--draw", "50", "--spots", "20", "--games", "1000000000000"}, "games_played", 1e12L},
-      {{"session", "--bankroll", "10", "--bet", "1", "--games", "100", "--sessions", "100000000"}, "sessions", 1e8L},
+      {{"session", "--paytable", table.string(), "--bankroll", "10", "--bet", "1", "--games", "100", "--sessions",
+        "100000000"},
+       "sessions", 1e8L},
   };
   for (const auto& r : runs) {
     for (const char* threads : {"1", "4"}) {
@@ -254,6 +261,7 @@ TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
       EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << args[0] << threads;
     }
   }
+  std::filesystem::remove(table);
 }
 
 // Under a limit of the address space (ulimit -v) as on a small machine: a
@@ -295,8 +303,9 @@ TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
   }
 }
 
-// Ctrl-C while the exact figures of a session are worked out (about a
-// second here): they stop, nothing is printed and the status is 130.
+// Ctrl-C while the exact figures of a session are worked out (about two
+// seconds in an optimised build, far longer in a sanitizer build): they
+// stop, nothing is printed and the status is 130.
 TEST(ProcessTest, InterruptStopsTheExactFiguresOfASession) {
   const auto table = std::filesystem::temp_directory_path() /
                      ("quindo-cli-keno-" + std::to_string(getpid()) + ".pay");
@@ -304,7 +313,7 @@ TEST(ProcessTest, InterruptStopsTheExactFiguresOfASession) {
   const Process process = Start({"session", "--paytable", table.string(), "--bankroll", "1000", "--bet", "1",
                                  "--games", "20000"},
                                 "sigint-session");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(process.pid, SIGINT);
   const CliRun run = Finish(process);
   std::filesystem::remove(table);
