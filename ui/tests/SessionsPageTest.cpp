@@ -31,7 +31,7 @@
 #include "Library/Random.h"
 #include "engine/HeadlessView.h"
 #include "engine/SessionReport.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/SessionCharts.h"
