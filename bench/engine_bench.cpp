@@ -14,7 +14,7 @@
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/Session.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 
 using namespace quindo;
 

@@ -66,7 +66,8 @@ class Session {
   // the default pay table stays), or when it pays nothing for the spots
   // chosen (the message says for which spot counts it pays).
   bool LoadPayTable(const std::string& path) {
-    const PayTableLoadResult result = quindo::LoadPayTable(engine_, path);
+    const PayTableLoadResult result = quindo::LoadPayTable(path, engine_.State());
+    if (result.Loaded()) engine_.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) engine_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
     return result.Loaded() && result.Unpaid.empty();

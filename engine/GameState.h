@@ -27,6 +27,9 @@ struct PayEntry {
   extended Probability = 0;
 };
 
+// Payouts for a bet of 1, indexed [spots][catches] as GameState::PayTable.
+using PayoutTable = extended[kMaxSpotCount + 1][kMaxSpotCount + 1];
+
 struct GameState {
   // --- Setup: written by FormActivate and the setup step (PDSClick) only ---
   // The pool is 1 .. PoolSize (20 .. 100; 0 before the first setup).

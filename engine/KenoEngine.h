@@ -71,9 +71,6 @@ struct PlayOptions {
   bool RandomFill = kRandomFillInitially;
 };
 
-// Payouts for a bet of 1, indexed [spots][catches] as GameState::PayTable.
-using PayoutTable = extended[kMaxSpotCount + 1][kMaxSpotCount + 1];
-
 struct SessionRun;
 
 class KenoEngine {

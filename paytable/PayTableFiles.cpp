@@ -10,17 +10,12 @@
 #include <utility>
 
 #include "engine/Escape.h"
+#include "engine/Format.h"
 #include "engine/Translate.h"
 #include "Library/AtomicFile.h"
 #include "paytable/PayTableText.h"
 
 namespace quindo {
-
-namespace {
-constexpr TrText kOpenFilter = QT_TRANSLATE_NOOP("Files", "Payout files (*.pay)|*.pay|All files (*.*)|*.*");
-}  // namespace
-
-const char* const kPayTableOpenFilter = kOpenFilter.Text;
 
 namespace {
 
@@ -43,14 +38,6 @@ class Descriptor {
 };
 
 std::string ErrorText(int error) { return EscapeControls(std::generic_category().message(error)); }
-
-// Appended piece by piece: GCC 12's -Wrestrict misreads "\"" + text at -O3.
-std::string Quoted(const std::string& path) {
-  std::string quoted = "\"";
-  quoted += EscapeControls(ReadableText(path));
-  quoted += '"';
-  return quoted;
-}
 
 std::string TooLarge() {
   return Tr(QT_TRANSLATE_NOOP("PayTable", "larger than %1 MiB, the largest pay table file Quindo reads"),
@@ -96,10 +83,10 @@ std::string ReadInto(int fd, const std::string& path, PayTableLoad& load) {
   for (;;) {
     const ssize_t count = read(fd, buffer.data(), buffer.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {Quoted(path), ErrorText(errno)});
+    if (count < 0) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {QuotedPath(path), ErrorText(errno)});
     if (count == 0) return {};
     total += count;
-    if (total > kMaxPayTableFileSize) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {Quoted(path), TooLarge()});
+    if (total > kMaxPayTableFileSize) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {QuotedPath(path), TooLarge()});
     if (!load.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) return {};
   }
 }
@@ -127,27 +114,28 @@ std::string JoinedWithCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The payout table row s pays something: a payout other than 0 among its
-// catches 0 .. s, or the jackpot on it.
-bool RowPays(const GameState& state, std::int32_t s) {
+// The row s of payouts pays something: a payout other than 0 among its
+// catches 0 .. s, or the jackpot of variants on it.
+bool RowPays(const PayoutTable& payouts, const PayVariants& variants, std::int32_t s) {
   for (std::int32_t k = 0; k <= s; ++k) {
-    if (state.PayTable[s][k].Payout != 0) return true;
+    if (payouts[s][k] != 0) return true;
   }
-  const std::optional<Jackpot>& jackpot = state.Variants.Progressive;
+  const std::optional<Jackpot>& jackpot = variants.Progressive;
   return jackpot && jackpot->Cell.Spots == s && jackpot->Meter != 0;
 }
 
-// Says that the table pays nothing for the spots chosen, and for which
-// spot counts it pays; empty when it pays for them.
-std::string UnpaidSpotsText(const GameState& state) {
-  if (RowPays(state, PaidSpots(state.Variants, state.SpotCount))) return {};
-  std::string text = Tr(state.SpotCount == 1
+// Says that the table pays nothing for spots, and for which spot counts it
+// pays; empty when it pays for them.
+std::string UnpaidSpotsText(const PayoutTable& payouts, const PayVariants& variants,
+                            std::int32_t spots) {
+  if (RowPays(payouts, variants, PaidSpots(variants, spots))) return {};
+  std::string text = Tr(spots == 1
                             ? QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for 1 spot, the number of spots chosen.")
                             : QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for %1 spots, the number of spots chosen."),
-                        {FormatInteger(state.SpotCount)});
+                        {FormatInteger(spots)});
   std::string paid;
   for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
-    if (RowPays(state, s)) paid += (paid.empty() ? "" : ", ") + FormatInteger(s);
+    if (RowPays(payouts, variants, s)) paid += (paid.empty() ? "" : ", ") + FormatInteger(s);
   }
   text += ' ';
   text += paid.empty() ? Tr(QT_TRANSLATE_NOOP("PayTable", "It pays nothing for any number of spots."))
@@ -155,11 +143,15 @@ std::string UnpaidSpotsText(const GameState& state) {
   return text;
 }
 
-void ShowMessageOf(KenoEngine& engine, const std::string& message) {
-  if (!message.empty()) engine.View().ShowMessage(message);
-}
-
 }  // namespace
+
+// Appended piece by piece: GCC 12's -Wrestrict misreads "\"" + text at -O3.
+std::string QuotedPath(const std::string& path) {
+  std::string quoted = "\"";
+  quoted += EscapeControls(ReadableText(path));
+  quoted += '"';
+  return quoted;
+}
 
 std::string LoadMessage(const PayTableLoadResult& result) {
   if (!result.Error.empty()) return result.Error;
@@ -178,102 +170,53 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   return message;
 }
 
-PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game) {
   std::string reason;
   const Descriptor file = OpenForReading(path, reason);
   if (file.get() < 0) {
-    // A name that cannot be opened is kept for "Save" to create it.
-    engine.RememberPayTableFile(path);
     PayTableLoadResult result;
     result.Status = PayTableLoadStatus::NotOpened;
-    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot open file %1: %2"), {Quoted(path), reason});
+    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot open file %1: %2"), {QuotedPath(path), reason});
     return result;
   }
-  PayTableLoad load(engine);
+  PayTableLoad load(game);
   PayTableLoadResult result = load.Finish(ReadInto(file.get(), path, load));
   if (result.Status == PayTableLoadStatus::Refused) {
-    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {Quoted(path), result.Problem});
+    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {QuotedPath(path), result.Problem});
   }
-  if (result.Loaded()) engine.RememberPayTableFile(path, result.HasBadRecords());
   return result;
 }
 
-PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path) {
-  const std::error_code error =
-      WriteFileAtomically(path, JoinedWithCrLf(engine.View().PayTableLines()));
-  if (error) return {Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot save file %1: %2"), {Quoted(path), EscapeControls(error.message())})};
-  engine.RememberPayTableFile(path);
+PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::string>& lines) {
+  const std::error_code error = WriteFileAtomically(path, JoinedWithCrLf(lines));
+  if (error) return {Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot save file %1: %2"), {QuotedPath(path), EscapeControls(error.message())})};
   return {};
 }
 
-bool LoadBtnClick(KenoEngine& engine) {
-  FileDialogOptions options;
-  options.Filter = Tr(kOpenFilter);
-  options.DefaultExtension = kPayTableOpenExtension;
-  options.StartFolder = engine.OpenDialogFolder();
-  const std::optional<std::string> path = engine.View().ChooseFileToOpen(options);
-  if (!path) return false;
-  const PayTableLoadResult result = LoadPayTable(engine, *path);
-  ShowMessageOf(engine, LoadMessage(result));
-  return result.Loaded();
-}
-
-bool UseBtnClick(KenoEngine& engine) {
-  PayTableLoad load(engine);
-  for (const std::string& line : engine.View().PayTableLines()) {
-    if (!load.Feed(line) || !load.Feed("\n")) break;
-  }
-  const PayTableLoadResult result = load.Finish();
-  ShowMessageOf(engine, LoadMessage(result));
-  return result.Loaded();
-}
-
-void SaveBtnClick(KenoEngine& engine) {
-  const std::string fileName = engine.State().PayoutFileName;
-  if (fileName.empty()) {
-    engine.View().ShowMessage(
-        Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table has no file name yet: choose one with \"Save as...\".")));
-    return;
-  }
-  if (engine.State().PayoutFileMissesRecords &&
-      !engine.View().AskYesNo(Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table was loaded from %1 with records that could not be read; saving writes only what was read, and those records are lost. Save anyway?"),
-                                 {Quoted(fileName)}))) {
-    return;
-  }
-  ShowMessageOf(engine, SavePayTable(engine, fileName).Error);
-}
-
-void SaveAsBtnClick(KenoEngine& engine) {
-  FileDialogOptions options;
-  options.DefaultExtension = kPayTableSaveExtension;
-  options.ProposedName = engine.State().PayoutFileName;
-  const std::optional<std::string> path = engine.View().ChooseFileToSave(options);
-  if (path) ShowMessageOf(engine, SavePayTable(engine, *path).Error);
-}
-
-PayTableLoad::PayTableLoad(KenoEngine& engine, std::size_t maxLineLength)
-    : engine_(engine), lines_([this](std::string_view line) { TakeLine(line); }, maxLineLength) {}
+PayTableLoad::PayTableLoad(const GameState& game, std::size_t maxLineLength)
+    : pool_(game.PoolSize),
+      draw_(game.DrawSize),
+      spots_(game.SpotCount),
+      lines_([this](std::string_view line) { TakeLine(line); }, maxLineLength) {}
 
 bool PayTableLoad::Feed(std::string_view bytes) { return lines_.Feed(bytes); }
 
 PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
-  PayTableLoadResult result;
   if (!failure.empty()) {
+    PayTableLoadResult result;
     result.Error = failure;
     return result;
   }
   lines_.Finish();
-  result.Problem = engine_.TakeOverPayTable(payouts_, variants_, echo_);
+  PayTableLoadResult result = std::move(result_);
+  result.Problem = VariantProblem(result.Variants, pool_, draw_, spots_);
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use the pay table: %1"), {result.Problem});
     return result;
   }
   result.Status = PayTableLoadStatus::Loaded;
-  result.Unpaid = UnpaidSpotsText(engine_.State());
-  result.Records = records_;
-  result.BadRecords = std::move(listedBadRecords_);
-  result.UnlistedBadRecords = unlistedBadRecords_;
+  result.Unpaid = UnpaidSpotsText(result.Payouts, result.Variants, spots_);
   return result;
 }
 
@@ -283,39 +226,39 @@ void PayTableLoad::TakeLine(std::string_view line) {
     case PayTableLineKind::Skipped:
       return;
     case PayTableLineKind::Comment:
-      echo_.append(ReadableText(line)).append("\n");
+      result_.Echo.append(ReadableText(line)).append("\n");
       return;
     case PayTableLineKind::Bad:
       NoteBadRecord(line, parsed.Problem);
       return;
     case PayTableLineKind::Variant:
-      AddVariantRecord(variants_, parsed.Variant);
-      echo_.append(VariantRecordLine(parsed.Variant)).append("\n");
-      ++records_;
+      AddVariantRecord(result_.Variants, parsed.Variant);
+      result_.Echo.append(VariantRecordLine(parsed.Variant)).append("\n");
+      ++result_.Records;
       return;
     case PayTableLineKind::Record:
       break;
   }
-  echo_.append(FormatInteger(parsed.Spots))
+  result_.Echo.append(FormatInteger(parsed.Spots))
       .append(" ")
       .append(FormatInteger(parsed.Catches))
       .append(" ")
       .append(FormatPayTableMoney(parsed.Payout))
       .append("\n");
-  payouts_[parsed.Spots][parsed.Catches] = parsed.Payout;
-  ++records_;
+  result_.Payouts[parsed.Spots][parsed.Catches] = parsed.Payout;
+  ++result_.Records;
 }
 
 void PayTableLoad::NoteBadRecord(std::string_view line, const std::string& problem) {
-  if (listedBadRecords_.size() == kListedBadRecords) {
-    ++unlistedBadRecords_;
+  if (result_.BadRecords.size() == kListedBadRecords) {
+    ++result_.UnlistedBadRecords;
     return;
   }
   // Only what can be shown is kept: a few bytes more than the characters
   // shown tell whether the line goes on.
   const std::string_view shown = line.substr(0, kShownLineLength * 4 + 1);
   std::string record = EscapeControls(CutToLength(ReadableText(shown), kShownLineLength));
-  listedBadRecords_.push_back(
+  result_.BadRecords.push_back(
       problem.empty()
           ? Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1"), {std::move(record)})
           : Tr(QT_TRANSLATE_NOOP("PayTable", "Error in record: %1 (%2)"),

@@ -6,36 +6,39 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/KenoEngine.h"
+#include "engine/GameState.h"
+#include "engine/PayVariants.h"
 #include "paytable/LineSplitter.h"
 
 namespace quindo {
 
-// Loading pay table files into the engine's PayTable and saving the pay
-// table editor's text, and the window's handlers that do it.
-
-// Filter and default extension of the open dialog, in the
-// "Description|pattern|..." form of FileDialogOptions; the dialog shows the
-// filter translated.
-extern const char* const kPayTableOpenFilter;
-inline constexpr const char* kPayTableOpenExtension = ".pay";
-inline constexpr const char* kPayTableSaveExtension = "pay";
+// Reading pay table files into a value, for the setup of a game, and saving
+// pay table text. Taking a table over is its caller's (PayTableButtons.h does
+// it for the engine).
 
 // The largest pay table file read: a bigger one is refused before reading,
 // since every record is echoed into the editor.
 inline constexpr std::int64_t kMaxPayTableFileSize = std::int64_t{64} << 20;
 
 enum class PayTableLoadStatus {
-  Loaded,     // the whole file was read and taken over
+  Loaded,     // the whole file was read, and its variants fit the setup
   NotOpened,  // the file could not be opened, or is not one Quindo reads
   NotRead,    // reading stopped early
   Refused,    // read to its end, but its variants make no sense for the setup
 };
 
-// What a load did. Only a load read to its end changes the engine.
+// What a load read. Only a load read to its end (Loaded or Refused) holds a
+// table, and only a Loaded one is to be taken over.
 struct PayTableLoadResult {
   PayTableLoadStatus Status = PayTableLoadStatus::NotRead;
-  // Good records taken over.
+  // Of a load read to its end: the payouts of its records, 0 where it has
+  // none; its variants; and the editor's new text, lines each ended by "\n":
+  // each good payout record as "%d %d %m", each variant record as
+  // VariantRecordLine writes it, each comment as it is, in their order.
+  PayoutTable Payouts = {};
+  PayVariants Variants;
+  std::string Echo;
+  // Good records read.
   std::size_t Records = 0;
   // The first bad records (PayTableLoad::kListedBadRecords at most), each
   // as "Error in record: " and the line, readable, escaped and cut short.
@@ -46,7 +49,7 @@ struct PayTableLoadResult {
   std::string Error;
   // Of a refused load: why its variants make no sense (VariantProblem).
   std::string Problem;
-  // Of a load taken over: that the table pays nothing for the spots chosen
+  // Of a Loaded load: that the table pays nothing for the spots of the setup
   // and for which spot counts it pays; empty when it pays for them.
   std::string Unpaid;
 
@@ -54,19 +57,18 @@ struct PayTableLoadResult {
   bool HasBadRecords() const { return !BadRecords.empty() || UnlistedBadRecords > 0; }
 };
 
+// path in double quotes, readable and with its control characters escaped,
+// as the messages name a file.
+std::string QuotedPath(const std::string& path);
+
 // The one message a load shows: its error, or else its bad records, one a
 // line, with a line counting those not listed, and then Unpaid; empty when
 // there is none of these.
 std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
-// into the engine's pay table, variants and editor (TakeOverPayTable). A
-// file that cannot be opened or read to its end, or whose variants make no
-// sense for the setup, leaves them as they were. The engine
-// remembers path as its pay table file when the file was read (with
-// whether it had bad records), and also when it could not be opened, so
-// that "Save" creates it.
-PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path);
+// through PayTableLoad for the pool, draw and spots of game.
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game);
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.
@@ -74,35 +76,16 @@ struct PayTableSaveResult {
   bool Saved() const { return Error.empty(); }
 };
 
-// Replaces the file path with the editor's lines, each ending in CR LF;
-// then the engine remembers path as its pay table file, which FileLbl
-// names. When that fails the earlier file stays as it was, and the file
-// remembered and FileLbl keep their values.
-PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path);
+// Replaces the file path with lines, each ending in CR LF. When that fails
+// the earlier file stays as it was.
+PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::string>& lines);
 
-// The handlers of "Load... ", "Save" and "Save as...": they ask the view
-// for a file where needed, call the functions above and show their message.
-// "Load... " returns true when the whole file was read.
-bool LoadBtnClick(KenoEngine& engine);
-// "Use these payouts": the editor's text loaded as the text of a file is,
-// through PayTableLoad; the remembered file stays. Returns true when the
-// table was taken over.
-bool UseBtnClick(KenoEngine& engine);
-// Without a remembered file, says so; when the remembered file had records
-// that its load could not read, asks before writing over them.
-void SaveBtnClick(KenoEngine& engine);
-// Proposes the remembered file.
-void SaveAsBtnClick(KenoEngine& engine);
-
-// One load of pay table text into the engine, fed with the bytes of the
-// file as they are read. The records are gathered aside and echoed in
-// their order: each good payout record as "%d %d %m", each variant record
-// as VariantRecordLine writes it, each comment as it is. Finish without a failure takes
-// them over: every payout of PayTable not in the text becomes 0, the
-// variants are those of the text and the editor shows the echoes; the
-// result says when the table pays nothing for the spots chosen (Unpaid). Finish
-// with a failure changes nothing, nor does a refusal of the variants
-// (Status Refused, Error "Cannot use the pay table: " and the problem).
+// One load of pay table text for the pool, draw and spots of a game, fed
+// with the bytes of the file as they are read. The records are gathered in
+// the result: a later record of a payout replaces an earlier one, and the
+// variant records add up as AddVariantRecord adds them. Variants that make
+// no sense for the setup refuse the table (Status Refused, Error "Cannot
+// use the pay table: " and the problem).
 class PayTableLoad {
  public:
   // Bad records listed in the result; the rest are only counted.
@@ -110,7 +93,7 @@ class PayTableLoad {
   // Characters of a bad line shown before it is cut off with "...".
   static constexpr std::size_t kShownLineLength = 200;
 
-  explicit PayTableLoad(KenoEngine& engine,
+  explicit PayTableLoad(const GameState& game,
                         std::size_t maxLineLength = LineSplitter::kDefaultMaxLineLength);
   PayTableLoad(const PayTableLoad&) = delete;
   PayTableLoad& operator=(const PayTableLoad&) = delete;
@@ -118,23 +101,20 @@ class PayTableLoad {
   // Returns false once a Ctrl-Z has ended the text.
   bool Feed(std::string_view bytes);
   // The end of the text. failure, when not empty, is why reading stopped
-  // early; it becomes the result's Error.
+  // early; it becomes the result's Error, and the result holds no table.
   PayTableLoadResult Finish(const std::string& failure = {});
 
  private:
   void TakeLine(std::string_view line);
   void NoteBadRecord(std::string_view line, const std::string& problem);
 
-  KenoEngine& engine_;
+  std::int32_t pool_;
+  std::int32_t draw_;
+  std::int32_t spots_;
   LineSplitter lines_;
-  PayoutTable payouts_ = {};
-  PayVariants variants_;
-  // The editor's new lines, each ended by a "\n": one buffer, not one
-  // string per record, keeps a large file's echo small.
-  std::string echo_;
-  std::size_t records_ = 0;
-  std::vector<std::string> listedBadRecords_;
-  std::size_t unlistedBadRecords_ = 0;
+  // Gathered as the lines are read. The echo is one buffer, not one string
+  // per record, which keeps a large file's echo small.
+  PayTableLoadResult result_;
 };
 
 }  // namespace quindo

@@ -21,7 +21,7 @@
 #include "engine/Escape.h"
 #include "engine/Locale.h"
 #include "engine/ResultsCsv.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"

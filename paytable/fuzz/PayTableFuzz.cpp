@@ -1,11 +1,10 @@
-// Fuzz target for the pay table loader: the input is the content of a pay
-// table file. It is loaded twice, once in one piece and once in small
-// pieces under another locale's settings, and both loads must agree; every
-// echoed editor line must read back as a record or a comment, the variant records to the
-// variants taken over; the message must be valid UTF-8; and no probability
-// may change.
+// Fuzz target for the pay table reader: the input is the content of a pay
+// table file. It is read twice, once in one piece and once in small pieces,
+// for a setup of 80/20 and a spot count taken from its size, and both reads
+// must agree; every echoed editor line must read back as a record or a
+// comment, the variant records to the variants read; and the message must be
+// valid UTF-8.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/HeadlessView.h"
-#include "engine/KenoEngine.h"
 #include "paytable/PayTableFiles.h"
 #include "paytable/PayTableText.h"
 
@@ -22,29 +19,8 @@ using namespace quindo;
 
 namespace {
 
-constexpr extended kEarlierPayout = 1;
-
-class CapturingView : public HeadlessView {
- public:
-  void ClearPayTableEditor() override { lines.clear(); }
-  void AppendPayTableLine(const std::string& line) override { lines.push_back(line); }
-
-  std::vector<std::string> lines;
-};
-
 void Require(bool condition) {
   if (!condition) std::abort();
-}
-
-FormatSettings SettingsFor(std::size_t size) {
-  switch (size % 3) {
-    case 0:
-      return FormatSettings::UsEnglish();
-    case 1:
-      return FormatSettings::German();
-    default:
-      return FormatSettings::BrazilianPortuguese();
-  }
 }
 
 struct Outcome {
@@ -54,31 +30,33 @@ struct Outcome {
   PayVariants variants;
 };
 
-// Loads text in pieces of pieceSize bytes (all of it when 0), with lines
+// The echo's lines, each ended by a "\n" there.
+std::vector<std::string> LinesOf(const std::string& echo) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = echo.find('\n'); end != std::string::npos; end = echo.find('\n', start)) {
+    lines.push_back(echo.substr(start, end - start));
+    start = end + 1;
+  }
+  Require(start == echo.size());
+  return lines;
+}
+
+// Reads text in pieces of pieceSize bytes (all of it when 0), with lines
 // cut at maxLineLength.
-Outcome Load(std::string_view text, const FormatSettings& format, std::size_t pieceSize,
+Outcome Load(std::string_view text, const GameState& game, std::size_t pieceSize,
              std::size_t maxLineLength) {
-  CapturingView view;
-  KenoEngine engine(view, format);
-  PayoutTable earlier;
-  for (auto& row : earlier) std::fill(std::begin(row), std::end(row), kEarlierPayout);
-  engine.TakeOverPayTable(earlier, "");
-  PayTableLoad load(engine, maxLineLength);
+  PayTableLoad load(game, maxLineLength);
   const std::size_t step = pieceSize == 0 ? text.size() + 1 : pieceSize;
   for (std::size_t at = 0; at < text.size(); at += step) {
     if (!load.Feed(text.substr(at, step))) break;
   }
-  const std::string message = LoadMessage(load.Finish());
-  Require(engine.State().PayTableChanged);
+  const PayTableLoadResult result = load.Finish();
+  const std::string message = LoadMessage(result);
 
-  Outcome outcome{view.lines, {}, {}, engine.State().Variants};
+  Outcome outcome{LinesOf(result.Echo), {}, {}, result.Variants};
   if (!message.empty()) outcome.messages.push_back(message);
-  for (const auto& row : engine.State().PayTable) {
-    for (const PayEntry& entry : row) {
-      Require(entry.Probability == 0);
-      outcome.payouts.push_back(entry.Payout);
-    }
-  }
+  for (const auto& row : result.Payouts) outcome.payouts.insert(outcome.payouts.end(), std::begin(row), std::end(row));
   return outcome;
 }
 
@@ -96,15 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t maxLineLength = 16 + size % 64;
 
-  const Outcome whole = Load(text, SettingsFor(size), 0, maxLineLength);
-  const Outcome pieces = Load(text, SettingsFor(size + 1), 1 + size % 5, maxLineLength);
+  GameState game;
+  game.PoolSize = 80;
+  game.DrawSize = 20;
+  game.SpotCount = static_cast<std::int32_t>(size % (kMaxSpotCount + 1));
+
+  const Outcome whole = Load(text, game, 0, maxLineLength);
+  const Outcome pieces = Load(text, game, 1 + size % 5, maxLineLength);
   Require(whole.lines == pieces.lines);
   Require(whole.messages == pieces.messages);
   Require(SamePayouts(whole.payouts, pieces.payouts));
 
   Require(whole.messages.size() <= 1);
   for (const std::string& message : whole.messages) Require(ReadableText(message) == message);
-  // The echo reads back as records, the variant records to the variants taken.
+  // The echo reads back as records, the variant records to the variants read.
   PayVariants echoed;
   for (const std::string& line : whole.lines) {
     const PayTableLine echo = ParsePayTableLine(line);

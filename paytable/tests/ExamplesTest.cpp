@@ -10,7 +10,7 @@
 
 #include "engine/Analysis.h"
 #include "engine/KenoEngine.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 #include "paytable/tests/RecordingView.h"
 
 namespace quindo {

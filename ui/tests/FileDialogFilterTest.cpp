@@ -1,7 +1,7 @@
 // The open and save dialogs' filters turned into the form Qt's file dialog takes.
 #include <QTest>
 
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 #include "ui/FileDialogFilter.h"
 #include "ui/tests/TestMain.h"
 

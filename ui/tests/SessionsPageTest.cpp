@@ -33,7 +33,7 @@
 #include "engine/ReportSentences.h"
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/SessionCharts.h"

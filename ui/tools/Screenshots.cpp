@@ -17,7 +17,7 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "Library/Random.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/PayTableButtons.h"
 #include "ui/Desktop.h"
 #include "ui/Form1.h"
 #include "ui/SpotBoard.h"
