@@ -7,8 +7,6 @@
 #include <initializer_list>
 #include <limits>
 
-#include "Library/BigFloats.h"
-#include "Library/BigIntegers.h"
 #include "engine/Report.h"
 #include "engine/Translate.h"
 
@@ -347,9 +345,11 @@ void KenoEngine::RebuildPayTable() {
   view_.ClearPayTableEditor();
   state_.Variants = {};
   for (std::int32_t s = 0; s <= state_.SpotCount; ++s) {
+    const Odds::Distribution distribution = odds_.CatchDistribution(state_.PoolSize, state_.DrawSize, s);
     for (std::int32_t k = 0; k <= s; ++k) {
       PayEntry& entry = state_.PayTable[s][k];
-      entry.Payout = CatchProbability(k, s, entry.Probability);
+      entry.Probability = distribution[static_cast<std::size_t>(k)];
+      entry.Payout = BreakEvenPayout(entry.Probability, s);
       view_.AppendPayTableLine(FormatInteger(s) + "  " + FormatInteger(k) + "  " +
                                FormatPayTableMoney(entry.Payout));
     }
@@ -395,52 +395,6 @@ void KenoEngine::PayTableSheetExit() {
 }
 
 // --- Odds ----------------------------------------------------------------------
-
-extended KenoEngine::Combinations(std::int32_t k, std::int32_t n) {
-  const bool cacheable = k >= 0 && k <= kMaxSpotCount && n >= 0 && n <= kMaxPoolSize;
-  if (!cacheable) return ComputeCombinations(k, n);
-  if (!coefficientKnown_[k][n]) {
-    coefficient_[k][n] = ComputeCombinations(k, n);
-    coefficientKnown_[k][n] = true;
-  }
-  return coefficient_[k][n];
-}
-
-// n! / k! / (n - k)! exactly, for 0 < k < n; 1 otherwise.
-extended KenoEngine::ComputeCombinations(std::int32_t k, std::int32_t n) {
-  TInteger a;
-  TInteger b;
-  TBigFloat f;
-  if (k > 0 && k < n) {
-    b.SetFromInt64(n);
-    b.Factorial();
-    a.SetFromInt64(k);
-    a.Factorial();
-    b.Divide(a);
-    a.SetFromInt64(n - k);
-    a.Factorial();
-    b.Divide(a);
-  } else {
-    b.SetToOne();
-  }
-  f.AssignFromInteger(b);
-  extended result = 0;
-  f.ConvertToExtended(result);
-  return result;
-}
-
-extended KenoEngine::CatchProbability(std::int32_t k, std::int32_t s, extended& probability) {
-  const std::int32_t pool = state_.PoolSize;
-  const std::int32_t draw = state_.DrawSize;
-  const extended ways = Combinations(k, draw) * Combinations(s - k, pool - draw);
-  probability = ways / Combinations(s, pool);
-  if (s == 0) return 0;
-  return (1 / probability) / (s + 1);
-}
-
-void KenoEngine::ClearOddsCache() {
-  for (auto& row : coefficientKnown_) std::fill(std::begin(row), std::end(row), false);
-}
 
 // --- Games ---------------------------------------------------------------------
 

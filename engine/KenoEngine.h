@@ -12,6 +12,7 @@
 #include "engine/BatchKernel.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/Odds.h"
 #include "engine/SessionSimulation.h"
 #include "engine/VariantGames.h"
 #include "engine/View.h"
@@ -206,19 +207,8 @@ class KenoEngine {
   void PayTableSheetExit();
 
   // --- Odds ---
-  // C(n, k) for 0 < k < n; exactly 1 otherwise (k <= 0, k == n, k > n).
-  // Exact TInteger factorials and quotients, converted through TBigFloat;
-  // coefficients with 0 <= k <= 20 and n <= 100 are cached.
-  // Mind the order: Combinations(k, n) takes the numbers chosen first and the
-  // set's size second, while Binomial(n, k) of engine/Binomial.h takes the
-  // set's size first, as C(n, k) is written, and is 0 where this is 1.
-  extended Combinations(std::int32_t k, std::int32_t n);
-  // Probability of k catches with s spots under the current PoolSize and
-  // DrawSize into probability; returns the break-even default payout
-  // (0 for s = 0).
-  extended CatchProbability(std::int32_t k, std::int32_t s, extended& probability);
-  // Empties the coefficient cache (for measuring a cold rebuild).
-  void ClearOddsCache();
+  // Forgets the kept binomial coefficients (for measuring a cold rebuild).
+  void ClearOddsCache() { odds_.ClearCache(); }
 
   // --- Games ---
   // Fisher-Yates from the top down over numbers[1 .. n]; nothing for n <= 0.
@@ -277,7 +267,6 @@ class KenoEngine {
   void RebuildPayTable();
   void FillPayoutGrid();
   void SetPayoutGridRowCount(std::int32_t rows);
-  extended ComputeCombinations(std::int32_t k, std::int32_t n);
 
   // The variants of a run's batch games and the stream of their draws.
   struct UnseenVariants {
@@ -371,9 +360,7 @@ class KenoEngine {
   bool setupPending_ = false;
   // Rows of the payout grid as last set by the engine.
   std::int32_t gridRowCount_ = 0;
-  // Binomial coefficients C(n, k) for k = 0 .. 20, n = 0 .. 100, once computed.
-  extended coefficient_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
-  bool coefficientKnown_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
+  Odds odds_;
 };
 
 // What PlaySessions did.
