@@ -43,7 +43,7 @@ class StatisticsAdder {
     scratch_.TotalPayout = statistics.totalPayout;
     scratch_.TotalWagered = statistics.totalWagered;
     scratch_.VariantCounts = statistics.variantCounts;
-    shown_.AddStatistics(scratch_);
+    shown_.Game().AddStatistics(scratch_);
   }
 
  private:
@@ -69,7 +69,7 @@ class Worker {
 
   ChunkStatistics Play(const Chunk& chunk, std::int64_t games) {
     random_ = chunk.stream;
-    engine_.ContinueFrom(start_);
+    engine_.Game().ContinueFrom(start_);
     engine_.ClearSelection();
     PlayOptions options = play_;
     options.Games = games;

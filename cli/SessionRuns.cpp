@@ -28,7 +28,7 @@ class SessionWorker {
   ChunkTally Play(const Chunk& chunk, const SessionSetup& setup, SessionPlayOptions options,
                   std::int64_t sessions) {
     random_ = chunk.stream;
-    engine_.ContinueFrom(start_);
+    engine_.Game().ContinueFrom(start_);
     options.Sessions = sessions;
     SessionRun run = engine_.PlaySessions(setup, options);
     done_ += run.Tally.Sessions;

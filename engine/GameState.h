@@ -10,10 +10,9 @@
 
 namespace quindo {
 
-// The one record of the simulator's state, owned by the engine for the whole
-// life of the program. Plain data: the engine's commands and handlers read
-// and write its fields; every other layer reads it through
-// KenoEngine::State() and changes it only through the engine's commands.
+// The one record of the simulator's state, owned by the game (KenoGame).
+// Plain data: the game's commands read and write its fields; every other
+// layer reads it through State() and changes it only through the commands.
 //
 // Index bases: arrays indexed by a number of the pool (Selected, Drawn) or by
 // a position (Numbers, SpotList) run from 1 and keep an unused element 0;
@@ -85,11 +84,6 @@ struct GameState {
   extended TotalWagered = 0;
   // What the variants drew in the same games.
   VariantStatistics VariantCounts;
-
-  // --- Run control ---
-  // Set to 1 by the Stop button, to 0 when a run starts; a run ends early
-  // when it is above 0.
-  std::int32_t StopRequested = 0;
 };
 
 // Checks the invariants above that a state after the first setup step keeps
