@@ -86,6 +86,17 @@ struct GameState {
   VariantStatistics VariantCounts;
 };
 
+// The statistics of a state as one value that adds up: what a chunk of a
+// run played elsewhere brings to the run.
+struct GameStatistics {
+  std::int64_t GamesPlayed = 0;
+  std::int64_t CatchCounts[kMaxSpotCount + 1] = {};
+  extended TotalPayout = 0;
+  extended TotalWagered = 0;
+  VariantStatistics VariantCounts;
+};
+GameStatistics StatisticsOf(const GameState& state);
+
 // Checks the invariants above that a state after the first setup step keeps
 // (setup ranges, draw within the pool, the selection, Numbers a permutation
 // of the pool, HitCount's bound, GamesPlayed the sum of CatchCounts, the

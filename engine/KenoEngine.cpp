@@ -1,11 +1,12 @@
 #include "engine/KenoEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 
+#include "engine/GameLog.h"
 #include "engine/Report.h"
-#include "engine/Translate.h"
 
 namespace quindo {
 
@@ -22,11 +23,6 @@ constexpr std::int32_t kSetupColumns = 5;
 constexpr std::int32_t kObservedOddsColumn = 5;
 
 constexpr SpinBox kSetupBoxes[] = {SpinBox::PoolEdit, SpinBox::DrawEdit, SpinBox::SpotEdit};
-
-void AppendListItem(std::string& list, const char* separator, std::int32_t item) {
-  if (!list.empty()) list += separator;
-  list += FormatInteger(item);
-}
 
 void WriteSetupCells(KenoView& view, std::int32_t row, const GridCells& cells) {
   for (std::int32_t col = 0; col < kSetupColumns; ++col) {
@@ -154,7 +150,7 @@ void KenoEngine::RunSetupSteps(std::optional<GameSetup> inOrder) {
       const GameSetup given = *inOrder;
       inOrder.reset();
       ShowInBoxes(SetupTakenInOrder(Setup(), given.Pool, given.Draw, given.Spots));
-      ShowSetup(RebuildingScope(*this).SetUpInOrder(given));
+      ShowSetup(RebuildingScope(*this).Game().SetUpGame(given.Pool, given.Draw, given.Spots));
     } else if (SetupBoxesReady()) {
       const GameSetup read = BoxSetup();
       ShowInBoxes(SetupTaken(Setup(), read.Pool, read.Draw, read.Spots));
@@ -193,12 +189,6 @@ KenoEngine::RebuildingScope::RebuildingScope(KenoEngine& engine) : engine_(engin
 }
 
 KenoEngine::RebuildingScope::~RebuildingScope() { engine_.rebuilding_ = false; }
-
-SetupChange KenoEngine::RebuildingScope::SetUpInOrder(const GameSetup& setup) {
-  KenoGame& game = engine_.game_;
-  if (std::optional<SetupChange> change = game.SetUpInOrder(setup.Pool, setup.Draw, setup.Spots)) return *change;
-  return game.SetUp(setup.Pool, setup.Draw, setup.Spots);
-}
 
 // The outcome of a setup step: the rebuilt pay table, the grid, the empty
 // board and the cleared statistics.
@@ -283,30 +273,12 @@ void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
   if (!game_.PlayOneGame(gameIndex, ReadPlayOptions(1), control)) ShowMissingSpots();
 }
 
-void KenoEngine::ShowMissingSpots() {
-  const std::int32_t spots = State().SpotCount;
-  view_.ShowMessage(Tr(QT_TRANSLATE_N_NOOP("Game", "Select %1 numbers first"), "Select %1 number first", spots,
-                       {FormatInteger(spots)}));
-}
+void KenoEngine::ShowMissingSpots() { view_.ShowMessage(MissingSpotsMessage(State().SpotCount)); }
 
 void KenoEngine::ReportGame(extended payout, const std::vector<std::string>& variantLines) {
-  std::string selected;
-  std::string caught;
-  for (std::int32_t i = 1; i <= State().SpotCount; ++i) {
-    const std::int32_t spot = State().SpotList[i];
-    AppendListItem(selected, ",", spot);
-    if (State().Drawn[spot]) AppendListItem(caught, ",", spot);
+  for (const std::string& line : ReportedGameLines(State(), payout, variantLines, Format())) {
+    view_.AppendResultLine(line);
   }
-  std::string drawn;
-  for (std::int32_t i = 1; i <= State().DrawSize; ++i) AppendListItem(drawn, ", ", State().Numbers[i]);
-  view_.AppendResultLine("------------");
-  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "Game #%1"), {FormatInteger(State().GamesPlayed)}));
-  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "You selected: %1"), {selected}));
-  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "Drawn numbers: %1"), {drawn}));
-  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "%1 hit(s): %2"), {FormatInteger(State().HitCount), caught}));
-  for (const std::string& line : variantLines) view_.AppendResultLine(line);
-  view_.AppendResultLine(Tr(QT_TRANSLATE_NOOP("Game", "Payout: %1"), {FormatMoney(payout, Format())}));
-  view_.AppendResultLine(TotalPayoutLine());
 }
 
 // --- Batch play ------------------------------------------------------------------
@@ -363,7 +335,7 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
   if (result.End == RunEnd::MissingSpots) {
     ShowMissingSpots();
     WriteProgress(result.Played, frequency, result.EndTicks - result.StartTicks);
-    view_.AppendResultLine(SkippedGamesLine(options.Games - result.Played));
+    view_.AppendResultLine(SkippedGamesLine(options.Games - result.Played, State().SpotCount, Format()));
   } else if (!result.EndedAtPoint && result.End != RunEnd::Completed) {
     WriteProgress(result.Played, frequency, view_.PerformanceCounter() - result.StartTicks);
   }
@@ -371,13 +343,6 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
   if (result.Played > 0) view_.RedrawSpotGrid();
   lastRunEnd_ = result.End;
   return result.End;
-}
-
-std::string KenoEngine::SkippedGamesLine(std::int64_t skipped) const {
-  const std::string count = FormatNumber(static_cast<extended>(skipped), 0, Format());
-  const std::string spots = FormatInteger(State().SpotCount);
-  return Tr(QT_TRANSLATE_N_NOOP("Game", "%1 games skipped: they needed %2 spots, and missing spots are not filled at random."),
-            "%1 game skipped: it needed %2 spots, and missing spots are not filled at random.", skipped, {count, spots});
 }
 
 SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options) {
@@ -397,26 +362,11 @@ void KenoEngine::FillMissingSpots() {
   if (game_.FillMissingSpots()) view_.RedrawSpotGrid();
 }
 
-std::string KenoEngine::TotalPayoutLine() const {
-  return Tr(QT_TRANSLATE_NOOP("Game", "Tot payout:%1"), {FormatMoney(State().TotalPayout, Format())});
-}
-
 void KenoEngine::WriteProgress(std::int64_t games, std::int64_t frequency, std::int64_t elapsed) {
-  const std::int64_t played = State().GamesPlayed;
-  view_.SetResultLine(0, Tr(QT_TRANSLATE_N_NOOP("Game", "%1 Games played"), "%1 Game played", played,
-                            {FormatNumber(static_cast<extended>(played), 0, Format())}));
-  view_.SetResultLine(1, TotalPayoutLine());
-  // At least one tick, so that a run faster than the counter shows a speed.
-  const std::int64_t ticks = std::max<std::int64_t>(elapsed, 1);
-  const extended speed =
-      static_cast<extended>(games) * static_cast<extended>(frequency) / static_cast<extended>(ticks);
-  view_.SetResultLine(2, Tr(QT_TRANSLATE_NOOP("Game", "%1 games/second"), {FormatNumber(speed, 1, Format())}));
-}
-
-void KenoEngine::WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency,
-                                 std::int64_t start) {
-  WriteProgress(gamesThisRun, frequency, view_.PerformanceCounter() - start);
-  WriteObservedOdds();
+  const std::array<std::string, 3> lines = StatusLines(State(), games, frequency, elapsed, Format());
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    view_.SetResultLine(static_cast<std::int32_t>(line), lines[line]);
+  }
 }
 
 void KenoEngine::WriteObservedOdds() {

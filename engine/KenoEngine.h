@@ -84,7 +84,7 @@ class KenoEngine {
   // --- Commands ---
   // The start-up step of FormActivate; later calls do nothing.
   void StartUp();
-  // Takes the pool, draw and spots in this order as KenoGame::SetUpInOrder
+  // Takes the pool, draw and spots in this order as KenoGame::SetUpGame
   // does and shows the setup taken in the boxes; when none changes, runs the
   // setup step once all the same. Either way the game starts afresh: no
   // spots chosen, statistics cleared, and the pay table rebuilt only when
@@ -180,11 +180,6 @@ class KenoEngine {
   // The run ends at the first game that cannot be played for want of spots;
   // the status block then shows the games played before it.
   RunEnd PlayGames(std::int64_t n);
-  // Ends a run whose games were played by other engines and added into this
-  // one's statistics (the command line's parallel streams): the status block
-  // for gamesThisRun games since start on the view's counter, then the
-  // observed odds, as the last progress point and the end of PlayGames do.
-  void WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency, std::int64_t start);
   // How the last run of PlayGames ended (Completed before any run).
   RunEnd LastRunEnd() const { return lastRunEnd_; }
   // Games per run of "Games to play" item index (0 .. 7; others clamped).
@@ -219,8 +214,6 @@ class KenoEngine {
     RebuildingScope(const RebuildingScope&) = delete;
     RebuildingScope& operator=(const RebuildingScope&) = delete;
     KenoGame& Game() { return engine_.game_; }
-    // SetUpInOrder, or one step on the setup as it is when no value differs.
-    SetupChange SetUpInOrder(const GameSetup& setup);
 
    private:
     KenoEngine& engine_;
@@ -256,12 +249,7 @@ class KenoEngine {
 
   // Batch play. The speed counts the games over the elapsed ticks.
   void WriteProgress(std::int64_t games, std::int64_t frequency, std::int64_t elapsed);
-  // The log's line on the games of a run that lacked spots: "99 games
-  // skipped: they needed 10 spots, and missing spots are not filled at random."
-  std::string SkippedGamesLine(std::int64_t skipped) const;
   void WriteObservedOdds();
-  // "Tot payout:$12.00", the log's running total.
-  std::string TotalPayoutLine() const;
 
   KenoView& view_;
   KenoGame game_;

@@ -168,6 +168,11 @@ std::optional<SetupChange> KenoGame::SetUpInOrder(std::int32_t pool, std::int32_
   return change;
 }
 
+SetupChange KenoGame::SetUpGame(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  if (std::optional<SetupChange> change = SetUpInOrder(pool, draw, spots)) return *change;
+  return SetUp(pool, draw, spots);
+}
+
 void KenoGame::RebuildPayTable() {
   state_.Variants = {};
   for (std::int32_t s = 0; s <= state_.SpotCount; ++s) {
@@ -265,7 +270,7 @@ void KenoGame::FillSpotsRandomly() {
 
 void KenoGame::ClearStatistics() { ClearRunStatistics(state_); }
 
-void KenoGame::AddStatistics(const GameState& other) {
+void KenoGame::AddStatistics(const GameStatistics& other) {
   state_.GamesPlayed += other.GamesPlayed;
   for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) state_.CatchCounts[k] += other.CatchCounts[k];
   state_.TotalPayout += other.TotalPayout;

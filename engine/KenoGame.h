@@ -178,6 +178,9 @@ class KenoGame {
   // taken even above a lowered draw. Nothing when none differs; otherwise
   // the setup taken and whether any step rebuilt the pay table.
   std::optional<SetupChange> SetUpInOrder(std::int32_t pool, std::int32_t draw, std::int32_t spots);
+  // SetUpInOrder, or one setup step on the setup as it is when no value
+  // differs: the game starts afresh either way.
+  SetupChange SetUpGame(std::int32_t pool, std::int32_t draw, std::int32_t spots);
   // Forgets the kept binomial coefficients (for measuring a cold rebuild).
   void ClearOddsCache() { odds_.ClearCache(); }
 
@@ -194,8 +197,8 @@ class KenoGame {
 
   // --- Statistics ---
   void ClearStatistics();
-  // Adds the games, catch counts and total payout of other into the statistics.
-  void AddStatistics(const GameState& other);
+  // Adds the games, catch counts, payouts and bets of other into the statistics.
+  void AddStatistics(const GameStatistics& other);
   // Takes the setup, pay table, spots and latest game of other over, with
   // cleared statistics: a game that goes on with another's run.
   void ContinueFrom(const GameState& other);

@@ -10,8 +10,7 @@
 
 #include "cli/SessionRuns.h"
 #include "cli/tests/CliTestSupport.h"
-#include "engine/HeadlessView.h"
-#include "engine/KenoEngine.h"
+#include "engine/KenoGame.h"
 #include "engine/Session.h"
 
 using namespace quindo;
@@ -76,16 +75,14 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   EXPECT_EQ(JsonValue(exact.out, "bet"), 0.5L);
   EXPECT_EQ(JsonValue(exact.out, "games"), 40);
   EXPECT_EQ(JsonValue(exact.out, "top_catch"), 10);
-  // The engine's exact figures of the same setup.
-  HeadlessView view;
-  KenoEngine engine(view);
-  engine.SetClockSeeding(false);
-  engine.StartUp();
+  // The game's exact figures of the same setup.
+  KenoGame game;
+  game.SetUp(80, 20, 10);
   PayoutTable payouts{};
   const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
   std::copy(std::begin(pays), std::end(pays), payouts[10]);
-  engine.TakeOverPayTable(payouts, "");
-  const SessionAnalysis analysis = AnalyzeSession(engine.State(), {2'000, 50, 40});
+  game.TakeOverPayTable(payouts);
+  const SessionAnalysis analysis = AnalyzeSession(game.State(), {2'000, 50, 40});
   ASSERT_EQ(analysis.Error, "");
   EXPECT_NEAR(JsonValue(exact.out, "p_ruin"), analysis.Figures.PRuin, 1e-15);
   EXPECT_NEAR(JsonValue(exact.out, "expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);

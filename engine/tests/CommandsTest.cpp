@@ -133,7 +133,7 @@ TEST(Commands, EnginesShareARun) {
   second.Play({1000, 0, true});
   EXPECT_EQ(CheckInvariants(second.State()), "");
 
-  first.engine.Game().AddStatistics(second.State());
+  first.engine.Game().AddStatistics(StatisticsOf(second.State()));
   EXPECT_EQ(first.state().GamesPlayed, 1010);
   for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) {
     EXPECT_EQ(first.state().CatchCounts[k], head.CatchCounts[k] + second.State().CatchCounts[k]);

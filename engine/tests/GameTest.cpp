@@ -374,7 +374,7 @@ TEST_F(BatchPlay, CountersAreSixtyFourBit) {
   GameState earlier;
   earlier.GamesPlayed = 2147483646;
   earlier.CatchCounts[3] = 2147483646;
-  engine.Game().AddStatistics(earlier);
+  engine.Game().AddStatistics(StatisticsOf(earlier));
   std::vector<std::int64_t> at;
   const GameState& s = state();
   view.OnPump = [&] { at.push_back(s.GamesPlayed); };

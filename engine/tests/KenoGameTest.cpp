@@ -175,7 +175,7 @@ TEST(KenoGameRuns, ContinuedGamesAddTheirStatistics) {
   EXPECT_EQ(second.State().GamesPlayed, 0);
   second.Play({5000, 0, true}, control);
   const GameState before = first.state();
-  first.game.AddStatistics(second.State());
+  first.game.AddStatistics(StatisticsOf(second.State()));
   EXPECT_EQ(first.state().GamesPlayed, 5050);
   for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) {
     EXPECT_EQ(first.state().CatchCounts[k], before.CatchCounts[k] + second.State().CatchCounts[k]);
