@@ -254,8 +254,7 @@ PlayOptions KenoEngine::ReadPlayOptions(std::int64_t games) const {
   return {games, view_.SpinBoxValue(SpinBox::GamesPerSpots), view_.RandomFillChecked()};
 }
 
-RunControl KenoEngine::ViewRunControl(std::function<void(const RunPoint&)> point) {
-  RunControl control;
+void KenoEngine::ConnectToView(RunControl& control, std::function<void(const RunPoint&)> point) {
   control.Clock = [this] { return view_.PerformanceCounter(); };
   control.ClockFrequency = view_.PerformanceFrequency();
   control.Progress = [this, &control, point = std::move(point)](const RunPoint& at) {
@@ -265,11 +264,11 @@ RunControl KenoEngine::ViewRunControl(std::function<void(const RunPoint&)> point
   };
   control.GameReported = [this](extended prize, const std::vector<std::string>& lines) { ReportGame(prize, lines); };
   control.SpotsChanged = [this] { view_.RedrawSpotGrid(); };
-  return control;
 }
 
 void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
-  RunControl control = ViewRunControl({});
+  RunControl control;
+  ConnectToView(control, {});
   if (!game_.PlayOneGame(gameIndex, ReadPlayOptions(1), control)) ShowMissingSpots();
 }
 
@@ -325,7 +324,8 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
   view_.ClearResults();
   for (int line = 0; line < 3; ++line) view_.AppendResultLine("");
   const std::int64_t frequency = view_.PerformanceFrequency();
-  RunControl control = ViewRunControl([&](const RunPoint& at) { WriteProgress(at.Done, frequency, at.Elapsed); });
+  RunControl control;
+  ConnectToView(control, [&](const RunPoint& at) { WriteProgress(at.Done, frequency, at.Elapsed); });
   const std::function<void(const RunPoint&)> progress = control.Progress;
   control.Progress = [&](const RunPoint& at) {
     progress(at);
@@ -352,7 +352,8 @@ SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlay
   const RunScope scope(*this, options.Sessions, true);
   view_.SetBusyCursor(true);
   view_.SetStopButtonVisible(true);
-  RunControl control = ViewRunControl([this](const RunPoint& at) { sessionsFinished_ = at.Done; });
+  RunControl control;
+  ConnectToView(control, [this](const RunPoint& at) { sessionsFinished_ = at.Done; });
   SessionRun run = game_.PlaySessions(setup, options, control);
   if (run.End == RunEnd::MissingSpots) ShowMissingSpots();
   return run;

@@ -226,9 +226,9 @@ class KenoEngine {
   // Games.
   PlayOptions ReadPlayOptions(std::int64_t games) const;
   RunEnd PlayRun(PlayOptions& options, bool readsView);
-  // The control of a run whose clock is the view's; progress runs the
-  // view's events after point, and a Stop among them ends the run.
-  RunControl ViewRunControl(std::function<void(const RunPoint&)> point);
+  // Makes control a run's with the view's clock; a progress point runs point,
+  // then the view's events, and a Stop among them ends the run.
+  void ConnectToView(RunControl& control, std::function<void(const RunPoint&)> point);
   void ShowMissingSpots();
   // variantLines (VariantGames::ReportLines) stand after the catches.
   void ReportGame(extended payout, const std::vector<std::string>& variantLines);
