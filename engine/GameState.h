@@ -27,7 +27,7 @@ struct PayEntry {
 };
 
 struct GameState {
-  // --- Setup: written by FormActivate and the setup step (PDSClick) only ---
+  // --- Setup: written by the setup step (KenoGame::SetUp) only ---
   // The pool is 1 .. PoolSize (20 .. 100; 0 before the first setup).
   std::int32_t PoolSize = 0;
   // Distinct numbers drawn per game, 1 .. 50, never above PoolSize.
