@@ -13,6 +13,7 @@
 #include "Library/BigIntegers.h"
 #include "engine/HeadlessView.h"
 #include "engine/KenoEngine.h"
+#include "engine/Odds.h"
 #include "engine/Session.h"
 #include "paytable/PayTableButtons.h"
 
@@ -129,28 +130,28 @@ constexpr std::int32_t kPool = 100;
 constexpr std::int32_t kDraw = 50;
 constexpr std::int32_t kSpots = 20;
 
-void RebuildOdds(KenoEngine& engine) {
+void RebuildOdds(Odds& odds) {
   for (std::int32_t s = 0; s <= kSpots; ++s) {
     for (std::int32_t k = 0; k <= s; ++k) {
-      extended p = 0;
-      benchmark::DoNotOptimize(engine.CatchProbability(k, s, p));
+      const extended p = odds.CatchProbability(kPool, kDraw, k, s);
+      benchmark::DoNotOptimize(BreakEvenPayout(p, s));
       benchmark::DoNotOptimize(p);
     }
   }
 }
 
 void BM_OddsColdQuindo(benchmark::State& bench) {
-  HeadlessEngine h(kPool, kDraw, kSpots);
+  Odds odds;
   for (auto _ : bench) {
-    h.engine.ClearOddsCache();
-    RebuildOdds(h.engine);
+    odds.ClearCache();
+    RebuildOdds(odds);
   }
 }
 
 void BM_OddsWarmQuindo(benchmark::State& bench) {
-  HeadlessEngine h(kPool, kDraw, kSpots);
-  RebuildOdds(h.engine);
-  for (auto _ : bench) RebuildOdds(h.engine);
+  Odds odds;
+  RebuildOdds(odds);
+  for (auto _ : bench) RebuildOdds(odds);
 }
 
 // C(n, k) as Combinations has it (1 outside 0 < k < n), by GMP.

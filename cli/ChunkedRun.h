@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Library/Random.h"
-#include "engine/KenoEngine.h"
+#include "engine/KenoGame.h"
 
 // A run cut into chunks of a fixed size whatever the thread count, as the
 // play and session commands run theirs: chunk i plays on stream i of the
@@ -24,7 +24,7 @@
 namespace quindo::cli {
 
 struct RunControl {
-  // Set by Ctrl-C: every engine stops at its next progress point and no
+  // Set by Ctrl-C: every game stops at its next progress point and no
   // further chunk starts.
   const std::atomic<bool>* interrupt = nullptr;
   // Called now and then with the games (or sessions) finished so far; may
@@ -114,7 +114,7 @@ class ChunkQueue {
     while (!endedEarly_ && !pending_.empty() && pending_.begin()->first == added_) {
       const Result& next = pending_.begin()->second;
       add_(added_, next);
-      if (next.end != KenoEngine::RunEnd::Completed) {
+      if (next.end != RunEnd::Completed) {
         endedEarly_ = true;
         end_ = next.end;
       }
@@ -125,9 +125,9 @@ class ChunkQueue {
   }
 
   // After every thread has finished.
-  KenoEngine::RunEnd End() const {
+  RunEnd End() const {
     if (endedEarly_) return end_;
-    return added_ < chunks_ ? KenoEngine::RunEnd::Stopped : KenoEngine::RunEnd::Completed;
+    return added_ < chunks_ ? RunEnd::Stopped : RunEnd::Completed;
   }
 
  private:
@@ -140,7 +140,7 @@ class ChunkQueue {
   quindo::RandomSource stream_;
   std::int64_t added_ = 0;
   bool endedEarly_ = false;
-  KenoEngine::RunEnd end_ = KenoEngine::RunEnd::Completed;
+  RunEnd end_ = RunEnd::Completed;
   // Finished chunks waiting for an earlier one.
   std::map<std::int64_t, Result> pending_;
   std::vector<Chunk> givenBack_;
@@ -151,7 +151,7 @@ class ChunkQueue {
 struct ChunkGivenBack : std::exception {};
 
 // The result of play() for chunk, which play makes on the thread's own
-// engine; out of memory gives the chunk back (ChunkGivenBack).
+// game; out of memory gives the chunk back (ChunkGivenBack).
 template <typename Result, typename Play>
 Result PlayedOrGivenBack(ChunkQueue<Result>& queue, const Chunk& chunk, Play&& play) {
   try {

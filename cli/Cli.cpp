@@ -11,14 +11,15 @@
 #include "Library/BigIntegers.h"
 #include "Library/Hooks.h"
 #include "Library/Random.h"
-#include "cli/ConsoleView.h"
+#include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
 #include "cli/SessionRuns.h"
 #include "engine/Escape.h"
-#include "engine/KenoEngine.h"
+#include "engine/KenoGame.h"
 #include "engine/Locale.h"
+#include "engine/PlayPage.h"
 #include "engine/Report.h"
 #include "engine/Session.h"
 #include "engine/SessionCsv.h"
@@ -45,20 +46,18 @@ std::uint64_t ClockSeed() {
       std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// One engine on a console view, started as the window starts and set up
-// from the options.
+// One game, started as the window starts and set up from the options.
 class Session {
  public:
   Session(const Options& options, const CliEnvironment& environment, std::ostream& err)
       : messages_(err),
         hook_(messages_),
-        view_(messages_),
         random_(options.seed.value_or(ClockSeed())),
-        engine_(view_, environment.format, random_) {
-    ApplyFormatSettings(engine_, environment.format);
-    engine_.SetClockSeeding(false);
-    engine_.StartUp();
-    setup_ = engine_.SetUpGame(options.pool, options.draw, options.spots);
+        game_(environment.format, random_) {
+    ApplyFormatSettings(game_, environment.format);
+    game_.SetUp(InitialValueOf(SpinBox::PoolEdit), InitialValueOf(SpinBox::DrawEdit),
+                InitialValueOf(SpinBox::SpotEdit));
+    setup_ = game_.SetUpGame(options.pool, options.draw, options.spots).Taken;
   }
 
   // Loads the pay table file and sets the game up afresh with it; false
@@ -66,37 +65,35 @@ class Session {
   // the default pay table stays), or when it pays nothing for the spots
   // chosen (the message says for which spot counts it pays).
   bool LoadPayTable(const std::string& path) {
-    const PayTableLoadResult result = quindo::LoadPayTable(path, engine_.State());
-    if (result.Loaded()) engine_.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
+    const PayTableLoadResult result = quindo::LoadPayTable(path, game_.State());
+    if (result.Loaded()) game_.TakeOverPayTable(result.Payouts, result.Variants);
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
-    if (result.Loaded()) engine_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
+    if (result.Loaded()) game_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
     return result.Loaded() && result.Unpaid.empty();
   }
 
   // The numbers as the player's spots, in their order.
   void Pick(const std::vector<std::int32_t>& numbers) {
-    for (const std::int32_t n : numbers) engine_.ChooseSpot(n);
+    for (const std::int32_t n : numbers) game_.ChooseSpot(n);
   }
 
   MessageSink& Messages() { return messages_; }
-  ConsoleView& View() { return view_; }
-  KenoEngine& Engine() { return engine_; }
+  KenoGame& Game() { return game_; }
 
  private:
   MessageSink messages_;
   MessageHookScope hook_;
-  ConsoleView view_;
   quindo::RandomSource random_;
-  KenoEngine engine_;
+  KenoGame game_;
   GameSetup setup_{};
 };
 
-ResultsReport ReportOf(const KenoEngine& engine) {
-  return BuildResultsReport(engine.State(), engine.Format());
+ResultsReport ReportOf(const KenoGame& game) {
+  return BuildResultsReport(game.State(), game.Format());
 }
 
 int RunOdds(const Options& options, Session& session, std::ostream& out) {
-  const ResultsReport report = ReportOf(session.Engine());
+  const ResultsReport report = ReportOf(session.Game());
   switch (options.format) {
     case OutputFormat::Text:
       WriteOddsText(out, report);
@@ -113,15 +110,15 @@ int RunOdds(const Options& options, Session& session, std::ostream& out) {
 
 // A run that ended before its last game says so; its results so far are
 // printed all the same.
-int ReportRunEnd(KenoEngine::RunEnd end, std::int64_t played, std::int64_t games,
+int ReportRunEnd(RunEnd end, std::int64_t played, std::int64_t games,
                  std::ostream& err, const FormatSettings& format) {
   switch (end) {
-    case KenoEngine::RunEnd::Completed:
+    case RunEnd::Completed:
       return kExitOk;
-    case KenoEngine::RunEnd::Stopped:
+    case RunEnd::Stopped:
       err << "quindo-cli: stopped; the results so far follow\n";
       return kExitInterrupted;
-    case KenoEngine::RunEnd::MissingSpots:
+    case RunEnd::MissingSpots:
       break;
   }
   err << "quindo-cli: the run ended after "
@@ -150,16 +147,16 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
   control.progress = ProgressLine(err, environment, options.games, "games played");
   const PlayOptions play{options.games, options.gamesPerSet, options.randomFill};
   const RunOutcome outcome =
-      PlayRun(session.Engine(), session.View(), session.Messages(),
-              PlanRun(options.games, options.gamesPerSet, threads), play, control);
+      PlayRun(session.Game(), session.Messages(), PlanRun(options.games, options.gamesPerSet, threads), play,
+              control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
-  const ResultsReport report = ReportOf(session.Engine());
+  const ResultsReport report = ReportOf(session.Game());
   if (options.format == OutputFormat::Json) {
     WritePlayJson(out, report, outcome.seconds);
   } else {
-    WritePlayText(out, session.View().Results(), report);
+    WritePlayText(out, outcome.log, report);
   }
-  return ReportRunEnd(outcome.end, session.Engine().State().GamesPlayed, options.games, err,
+  return ReportRunEnd(outcome.end, session.Game().State().GamesPlayed, options.games, err,
                       environment.format);
 }
 
@@ -169,7 +166,7 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
                                       std::ostream& err, const CliEnvironment& environment) {
   session.Pick(options.pick);
   const bool pickedSpots = !options.pick.empty();
-  if (pickedSpots) session.Engine().FillMissingSpots();
+  if (pickedSpots) session.Game().FillMissingSpots();
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
@@ -177,7 +174,7 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
   SessionPlayOptions play;
   play.NewSpotsPerSession = !pickedSpots;
   const SessionOutcome outcome =
-      SimulateSessions(session.Engine(), session.Messages(), PlanSessions(*options.sessions, setup.Games, threads),
+      SimulateSessions(session.Game(), session.Messages(), PlanSessions(*options.sessions, setup.Games, threads),
                        setup, play, control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
   return outcome;
@@ -194,7 +191,7 @@ int UsageFailure(std::ostream& err, const std::string& message) {
 int RunSession(const Options& options, Session& session, std::ostream& out, std::ostream& err,
                const CliEnvironment& environment) {
   const SessionSetup setup{options.bankrollCents, options.betCents, options.games};
-  const SessionAnalysis exact = AnalyzeSession(session.Engine().State(), setup, environment.interrupt);
+  const SessionAnalysis exact = AnalyzeSession(session.Game().State(), setup, environment.interrupt);
   if (exact.Stopped) {
     err << "quindo-cli: stopped\n";
     return kExitInterrupted;
@@ -205,7 +202,7 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
   // csv and json are the same in every locale.
   const FormatSettings format =
       options.format == OutputFormat::Text ? environment.format : FormatSettings::UsEnglish();
-  const SessionReport report = BuildSessionReport(session.Engine().State(), setup, exact,
+  const SessionReport report = BuildSessionReport(session.Game().State(), setup, exact,
                                                   simulated ? &simulated->tally : nullptr, format);
   switch (options.format) {
     case OutputFormat::Text:

@@ -4,43 +4,48 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/GameLog.h"
+
 namespace quindo::cli {
 namespace {
 
 struct ChunkTally {
   SessionTally tally;
-  KenoEngine::RunEnd end = KenoEngine::RunEnd::Completed;
+  RunEnd end = RunEnd::Completed;
 };
 
-// A thread's engine: each chunk starts from the shown engine's state on
-// its own stream.
+// A thread's game: each chunk starts from the run's game's state on its
+// own stream.
 class SessionWorker {
  public:
-  SessionWorker(const KenoEngine& shown, MessageSink& messages, const RunControl& control,
+  SessionWorker(const KenoGame& shown, MessageSink& messages, const RunControl& control,
                 ProgressCounter& finished)
-      : view_(messages), engine_(view_, shown.Format(), random_), start_(shown.State()), finished_(finished) {
-    view_.SetProgressHook([this, &control] {
-      finished_.done.store(done_ + engine_.RunProgress(), std::memory_order_relaxed);
-      if (Interrupted(control)) engine_.RequestStop();
-    });
-  }
+      : game_(shown.Format(), random_), start_(shown.State()), messages_(messages), control_(control),
+        finished_(finished) {}
 
   ChunkTally Play(const Chunk& chunk, const SessionSetup& setup, SessionPlayOptions options,
                   std::int64_t sessions) {
     random_ = chunk.stream;
-    engine_.ContinueFrom(start_);
+    game_.ContinueFrom(start_);
     options.Sessions = sessions;
-    SessionRun run = engine_.PlaySessions(setup, options);
+    quindo::RunControl control;
+    control.Progress = [&](const RunPoint& at) {
+      finished_.done.store(done_ + at.Done, std::memory_order_relaxed);
+      if (Interrupted(control_)) control.RequestStop();
+    };
+    SessionRun run = game_.PlaySessions(setup, options, control);
+    if (run.End == RunEnd::MissingSpots) messages_.Write(MissingSpotsMessage(game_.State().SpotCount));
     done_ += run.Tally.Sessions;
     finished_.done.store(done_, std::memory_order_relaxed);
     return {std::move(run.Tally), run.End};
   }
 
  private:
-  ConsoleView view_;
   quindo::RandomSource random_;
-  KenoEngine engine_;
+  KenoGame game_;
   const GameState& start_;
+  MessageSink& messages_;
+  const RunControl& control_;
   ProgressCounter& finished_;
   // Sessions of this thread's finished chunks.
   std::int64_t done_ = 0;
@@ -54,12 +59,12 @@ SessionPlan PlanSessions(std::int64_t sessions, std::int64_t gamesPerSession, st
   return PlanChunks(sessions, chunkSessions, threads);
 }
 
-SessionOutcome SimulateSessions(KenoEngine& engine, MessageSink& messages, const SessionPlan& plan,
+SessionOutcome SimulateSessions(KenoGame& game, MessageSink& messages, const SessionPlan& plan,
                                 const SessionSetup& setup, const SessionPlayOptions& options,
                                 const RunControl& control) {
   const auto start = std::chrono::steady_clock::now();
   SessionOutcome outcome;
-  ChunkQueue<ChunkTally> queue(plan.chunks, engine.Random(), control,
+  ChunkQueue<ChunkTally> queue(plan.chunks, game.Random(), control,
                                [&outcome](std::int64_t, const ChunkTally& chunk) {
                                  outcome.tally.Add(chunk.tally);
                                });
@@ -67,7 +72,7 @@ SessionOutcome SimulateSessions(KenoEngine& engine, MessageSink& messages, const
     std::optional<SessionWorker> worker;
     while (const std::optional<Chunk> chunk = queue.Take()) {
       ChunkTally tally = PlayedOrGivenBack(queue, *chunk, [&] {
-        if (!worker) worker.emplace(engine, messages, control, finished);
+        if (!worker) worker.emplace(game, messages, control, finished);
         return worker->Play(*chunk, setup, options, plan.ItemsOfChunk(chunk->index));
       });
       queue.Finish(chunk->index, std::move(tally));

@@ -1,5 +1,8 @@
 #include "engine/GameState.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quindo {
 
 namespace {
@@ -81,6 +84,16 @@ TicketPrize TicketPrizeOf(const GameState& state, std::int32_t catches) {
     (v.Unmultiplied[paid][j] ? prize.Unmultiplied : prize.Multiplied) += bets * pay;
   }
   return prize;
+}
+
+GameStatistics StatisticsOf(const GameState& state) {
+  GameStatistics statistics;
+  statistics.GamesPlayed = state.GamesPlayed;
+  std::copy(std::begin(state.CatchCounts), std::end(state.CatchCounts), std::begin(statistics.CatchCounts));
+  statistics.TotalPayout = state.TotalPayout;
+  statistics.TotalWagered = state.TotalWagered;
+  statistics.VariantCounts = state.VariantCounts;
+  return statistics;
 }
 
 }  // namespace quindo

@@ -10,10 +10,9 @@
 
 namespace quindo {
 
-// The one record of the simulator's state, owned by the engine for the whole
-// life of the program. Plain data: the engine's commands and handlers read
-// and write its fields; every other layer reads it through
-// KenoEngine::State() and changes it only through the engine's commands.
+// The one record of the simulator's state, owned by the game (KenoGame).
+// Plain data: the game's commands read and write its fields; every other
+// layer reads it through State() and changes it only through the commands.
 //
 // Index bases: arrays indexed by a number of the pool (Selected, Drawn) or by
 // a position (Numbers, SpotList) run from 1 and keep an unused element 0;
@@ -31,7 +30,7 @@ struct PayEntry {
 using PayoutTable = extended[kMaxSpotCount + 1][kMaxSpotCount + 1];
 
 struct GameState {
-  // --- Setup: written by FormActivate and the setup step (PDSClick) only ---
+  // --- Setup: written by the setup step (KenoGame::SetUp) only ---
   // The pool is 1 .. PoolSize (20 .. 100; 0 before the first setup).
   std::int32_t PoolSize = 0;
   // Distinct numbers drawn per game, 1 .. 50, never above PoolSize.
@@ -88,12 +87,18 @@ struct GameState {
   extended TotalWagered = 0;
   // What the variants drew in the same games.
   VariantStatistics VariantCounts;
-
-  // --- Run control ---
-  // Set to 1 by the Stop button, to 0 when a run starts; a run ends early
-  // when it is above 0.
-  std::int32_t StopRequested = 0;
 };
+
+// The statistics of a state as one value that adds up: what a chunk of a
+// run played elsewhere brings to the run.
+struct GameStatistics {
+  std::int64_t GamesPlayed = 0;
+  std::int64_t CatchCounts[kMaxSpotCount + 1] = {};
+  extended TotalPayout = 0;
+  extended TotalWagered = 0;
+  VariantStatistics VariantCounts;
+};
+GameStatistics StatisticsOf(const GameState& state);
 
 // Checks the invariants above that a state after the first setup step keeps
 // (setup ranges, draw within the pool, the selection, Numbers a permutation

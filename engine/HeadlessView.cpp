@@ -20,7 +20,7 @@ std::int32_t HeadlessView::SpinBoxValue(SpinBox box) const {
   return value;
 }
 
-void HeadlessView::SetSpinBoxValue(SpinBox box, std::int32_t value) {
+void HeadlessView::ShowSpinBoxValue(SpinBox box, std::int32_t value) {
   boxText_[Index(box)] = std::to_string(RangeOf(box).Clamp(value));
 }
 

@@ -12,7 +12,7 @@ namespace quindo {
 // A view without a window, for benchmarks, headless runs and as a base for
 // console views. It keeps the state of its controls: the boxes start at
 // their initial values, RandomFill checked, "Games to play" at its default
-// item; SetSpinBoxValue clamps. It never calls the engine: the engine runs
+// item; ShowSpinBoxValue clamps. It never calls the engine: the engine runs
 // its own setup steps. The editor keeps no lines (PayTableLines is empty);
 // both file dialogs cancel; the counter is std::chrono::steady_clock in
 // nanoseconds; the program folder is the current folder. Everything else
@@ -26,7 +26,7 @@ class HeadlessView : public KenoView {
 
   std::string SpinBoxText(SpinBox box) const override;
   std::int32_t SpinBoxValue(SpinBox box) const override;
-  void SetSpinBoxValue(SpinBox box, std::int32_t value) override;
+  void ShowSpinBoxValue(SpinBox box, std::int32_t value) override;
   bool RandomFillChecked() const override { return randomFill_; }
   std::int32_t GamesToPlayIndex() const override { return gamesIndex_; }
   void SetPayoutGridRowCount(std::int32_t) override {}

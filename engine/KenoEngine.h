@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,22 +10,22 @@
 
 #include "Library/Extended.h"
 #include "Library/Random.h"
-#include "engine/BatchKernel.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/KenoGame.h"
 #include "engine/SessionSimulation.h"
-#include "engine/VariantGames.h"
 #include "engine/View.h"
 
 namespace quindo {
 
-// The keno engine: the one GameState, the commands that change it and
-// every handler of the window, written against the abstract KenoView. The
-// commands take values and return results; every front end drives the
-// engine through them. The handlers, with the names of the window's
-// controls, read the view and call the commands: the window connects each
-// control's event to the handler of the same name and does nothing else in
-// the slot.
+// The window's adapter: it holds the game (KenoGame) and the handlers of
+// the window, written against the abstract KenoView, with the presenter
+// that turns the game into what the window shows (grid cells, log lines,
+// colours, pages, the cursor, the beep). Each handler, named after the
+// window's control, reads the view, calls the game and writes the view; the
+// window connects each control's event to the handler of the same name and
+// does nothing else in the slot. The commands below take values as the
+// game's do and show their outcome in the view.
 //
 // The arithmetic units let pending events run through quindo's
 // ProcessPendingEvents hook during long factorials; whoever owns the window
@@ -32,62 +33,35 @@ namespace quindo {
 //
 // Threads: an engine is used by one thread at a time, its view's calls
 // included; RequestStop too is called on that thread (from the view's event
-// pump or progress hook), since the state is not guarded. Engines on other
-// threads may play at once, each with a view and a random source of its own,
-// as long as only one thread runs what needs the arithmetic units (the setup
-// step, the odds, ApplyFormatSettings): their state is process-wide and not
-// thread-safe. An engine that plays on from another's state (ContinueFrom)
-// needs none of them.
+// pump), since the state is not guarded. The game's rules for the
+// arithmetic units hold for it (KenoGame.h).
 //
 // Lifetimes: the engine keeps references, not copies, of the view it is
 // built with and of its random source (the constructor's or the last
 // SetRandomSource's); both must outlive the engine, or the random source
 // its replacement by SetRandomSource.
 
-// The setup of a game as the engine holds it.
-struct GameSetup {
-  std::int32_t Pool;
-  std::int32_t Draw;
-  std::int32_t Spots;
-  friend bool operator==(const GameSetup&, const GameSetup&) = default;
-};
-
-// What ToggleSpot did with a number.
-enum class SpotChange {
-  Added,
-  Removed,
-  // Not added: all the spots are chosen already.
-  Full,
-  // Not a number of the pool: nothing changed.
-  OutsidePool,
-};
-
-// A run of games as Play takes it.
-struct PlayOptions {
-  std::int64_t Games = 0;
-  // New spots every GamesPerSet games (its magnitude); 0 keeps the first spots.
-  std::int64_t GamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
-  // Missing spots are filled at random at the start of each set.
-  bool RandomFill = kRandomFillInitially;
-};
-
-struct SessionRun;
-
 class KenoEngine {
  public:
+  using RunEnd = quindo::RunEnd;
+
   explicit KenoEngine(KenoView& view, FormatSettings format = FormatSettings::UsEnglish(),
                       quindo::RandomSource& random = quindo::ProcessRandom());
   KenoEngine(const KenoEngine&) = delete;
   KenoEngine& operator=(const KenoEngine&) = delete;
 
-  // The state changes only through the commands and handlers below.
-  const GameState& State() const { return state_; }
+  // The state changes only through the commands and handlers below, or
+  // through the game itself, whose changes the view shows once a handler
+  // next writes it.
+  const GameState& State() const { return game_.State(); }
+  KenoGame& Game() { return game_; }
+  const KenoGame& Game() const { return game_; }
   KenoView& View() { return view_; }
   const KenoView& View() const { return view_; }
-  const FormatSettings& Format() const { return format_; }
-  void SetFormat(const FormatSettings& format) { format_ = format; }
-  quindo::RandomSource& Random() { return *random_; }
-  void SetRandomSource(quindo::RandomSource& random) { random_ = &random; }
+  const FormatSettings& Format() const { return game_.Format(); }
+  void SetFormat(const FormatSettings& format) { game_.SetFormat(format); }
+  quindo::RandomSource& Random() { return game_.Random(); }
+  void SetRandomSource(quindo::RandomSource& random) { game_.SetRandomSource(random); }
 
   // FormActivate seeds the random source from the clock unless this is
   // switched off (tests and reproducible runs seed it themselves).
@@ -110,15 +84,13 @@ class KenoEngine {
   // --- Commands ---
   // The start-up step of FormActivate; later calls do nothing.
   void StartUp();
-  // Sets the pool, draw and spot boxes to the values in this order, clamped
-  // as the boxes clamp, each change running the setup step as a change of
-  // the box does (a draw lowers the spots above it, a pool the draw above
-  // it); when none changes, runs the setup step once all the same. Either
-  // way the game starts afresh: no spots chosen, statistics cleared, and
-  // the pay table rebuilt only when the setup changed. Returns the setup
-  // taken.
+  // Takes the pool, draw and spots in this order as KenoGame::SetUpGame
+  // does and shows the setup taken in the boxes; when none changes, runs the
+  // setup step once all the same. Either way the game starts afresh: no
+  // spots chosen, statistics cleared, and the pay table rebuilt only when
+  // the setup changed. Returns the setup taken.
   GameSetup SetUpGame(std::int32_t pool, std::int32_t draw, std::int32_t spots);
-  GameSetup Setup() const { return {state_.PoolSize, state_.DrawSize, state_.SpotCount}; }
+  GameSetup Setup() const { return game_.Setup(); }
   // Adds number to the spots, or removes it when it is one of them; the
   // board is redrawn when a spot changed.
   SpotChange ToggleSpot(std::int32_t number);
@@ -129,12 +101,6 @@ class KenoEngine {
   void ClearSelection();
   // Statistics to zero, the observed odds column and the results log emptied.
   void ClearStatistics();
-  // How a run of games ended.
-  enum class RunEnd {
-    Completed,     // all its games were played
-    Stopped,       // Stop (StopBtnClick) was asked for
-    MissingSpots,  // a game lacked spots: "Select N numbers first", once
-  };
   // Plays a run of options.Games games as PlayGames does, with the block
   // size and random fill of options instead of the view's.
   RunEnd Play(const PlayOptions& options);
@@ -146,45 +112,35 @@ class KenoEngine {
   std::int64_t RunProgress() const;
   // True while PlaySessions runs.
   bool SessionRunInProgress() const { return RunInProgress() && sessionRun_; }
-  // Simulates options.Sessions sessions of setup (SessionSimulation.h) on
-  // the current setup and pay table, with the engine's random source, as
-  // PlayGames plays games: the controls disabled meanwhile (RunStateChanged),
-  // progress points where events run every 4096 games of the sessions, after
-  // the last session and about every 50 ms, and Stop ending the run at its
-  // next progress point (the session it cut short is not counted). The
-  // statistics, the results log and the latest game stay as they were; with
-  // the player's spots and RandomFill, missing spots are filled and stay
-  // chosen. A run whose spots are missing shows "Select N numbers first"
-  // and plays nothing. A setup that is not a session, a count of sessions
-  // outside 1 .. kMaxSessions, or a call during another run plays nothing
-  // and says why in Error.
+  // Simulates sessions as KenoGame::PlaySessions does, as PlayGames plays
+  // games: the controls disabled meanwhile (RunStateChanged), events run at
+  // the progress points, Stop ending the run at its next one. The results
+  // log and the latest game stay as they were. A run whose spots are
+  // missing shows "Select N numbers first" and plays nothing; one the game
+  // refuses says why in Error.
   SessionRun PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options);
   // Fills the missing spots at random, as a block of a run does with
   // RandomFill, and has the spot board redrawn.
   void FillMissingSpots();
-  // Takes payouts over as the pay table (probabilities stay) and shows
-  // editorText, lines each ended by "\n", in the pay table editor; the pay
-  // table text is then changed, as typing in the editor changes it. The
-  // variants become those of the pay table; without them it is plain.
-  // Variants that make no sense for the setup are refused: nothing changes
-  // and the problem (VariantProblem) is returned; empty when taken over.
+  // Takes payouts over as the pay table (KenoGame::TakeOverPayTable) and
+  // shows editorText, lines each ended by "\n", in the pay table editor; the
+  // pay table text is then changed, as typing in the editor changes it.
+  // Refused variants change nothing and the problem is returned; empty when
+  // taken over.
   std::string TakeOverPayTable(const PayoutTable& payouts, const PayVariants& variants,
                                std::string_view editorText);
   void TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText);
   // The variants alone, refused as TakeOverPayTable refuses them; the
   // payouts and the editor stay.
-  std::string SetPayVariants(const PayVariants& variants);
+  std::string SetPayVariants(const PayVariants& variants) { return game_.SetPayVariants(variants); }
   // The file Save writes to and Save as... proposes, named without its
   // folder by FileLbl; missesRecords: the editor lacks records of it that
   // could not be read.
   void RememberPayTableFile(const std::string& path, bool missesRecords = false);
-  // A run in progress ends at its next progress point.
-  void RequestStop() { state_.StopRequested = 1; }
-  // Adds the games, catch counts and total payout of other into the statistics.
-  void AddStatistics(const GameState& other);
-  // Takes the setup, pay table, spots and latest game of other over, with
-  // cleared statistics: an engine that goes on with another's run.
-  void ContinueFrom(const GameState& other);
+  // Every run in progress ends at its next progress point.
+  void RequestStop() { stopRequested_ = true; }
+  // A stop was asked for since the latest run started.
+  bool StopRequested() const { return stopRequested_; }
 
   // --- Start-up ---
   // The start-up step at the window's first activation: pool 80, draw 20,
@@ -198,48 +154,34 @@ class KenoEngine {
   void PDSClick();
   void KenoSetupBtnClick();
   void LotomaniaSetupBtnClick();
-  void PayoutfileChange();
-  void PayTableSheetEnter();
+  void PayoutfileChange() { game_.MarkPayTableChanged(); }
+  void PayTableSheetEnter() { game_.MarkPayTableUnchanged(); }
   void PayTableSheetExit();
 
   // --- Odds ---
-  // C(n, k) for 0 < k < n; exactly 1 otherwise (k <= 0, k == n, k > n).
-  // Exact TInteger factorials and quotients, converted through TBigFloat;
-  // coefficients with 0 <= k <= 20 and n <= 100 are cached.
-  // Mind the order: Combinations(k, n) takes the numbers chosen first and the
-  // set's size second, while Binomial(n, k) of engine/Binomial.h takes the
-  // set's size first, as C(n, k) is written, and is 0 where this is 1.
-  extended Combinations(std::int32_t k, std::int32_t n);
-  // Probability of k catches with s spots under the current PoolSize and
-  // DrawSize into probability; returns the break-even default payout
-  // (0 for s = 0).
-  extended CatchProbability(std::int32_t k, std::int32_t s, extended& probability);
-  // Empties the coefficient cache (for measuring a cold rebuild).
-  void ClearOddsCache();
+  // Forgets the kept binomial coefficients (for measuring a cold rebuild).
+  void ClearOddsCache() { game_.ClearOddsCache(); }
 
   // --- Games ---
   // Fisher-Yates from the top down over numbers[1 .. n]; nothing for n <= 0.
-  void ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]);
+  void ShuffleNumbers(std::int32_t n, std::int32_t (&numbers)[kMaxPoolSize + 1]) {
+    game_.ShuffleNumbers(n, numbers);
+  }
   // One game at position gameIndex (>= 1) of the current run, reading the
   // block size and RandomFill from the view. A game that lacks spots is not
   // played; it shows "Select N numbers first".
   void PlayOneGame(std::int64_t gameIndex);
   // Plays a run of n games with the status block, progress points, Stop and
   // the observed odds; PlayBtnClick runs it with N from "Games to play".
-  // Progress points, where events run, come every 4096 played games, at
-  // the last game and about every 50 ms of play. The block size and
-  // RandomFill are read from the view at the start and again after every
-  // progress point.
+  // Progress points (RunControl), where events run, come every 4096 played
+  // games, at the last game and about every 50 ms of play. The block size
+  // and RandomFill are read from the view at the start and again after
+  // every progress point.
   // The run ends at the first game that cannot be played for want of spots;
   // the status block then shows the games played before it.
   RunEnd PlayGames(std::int64_t n);
   // How the last run of PlayGames ended (Completed before any run).
   RunEnd LastRunEnd() const { return lastRunEnd_; }
-  // Ends a run whose games were played by other engines and added into this
-  // one's statistics (the command line's parallel streams): the status block
-  // for gamesThisRun games since start on the view's counter, then the
-  // observed odds, as the last progress point and the end of PlayGames do.
-  void WriteRunResults(std::int64_t gamesThisRun, std::int64_t frequency, std::int64_t start);
   // Games per run of "Games to play" item index (0 .. 7; others clamped).
   static std::int64_t GamesForItem(std::int32_t index);
 
@@ -256,65 +198,40 @@ class KenoEngine {
   bool StringGrid1SelectCell(std::int32_t col, std::int32_t row);
 
  private:
-  // The two settings a game reads from the "Play" page.
-  struct GameSettings {
-    std::int64_t BlockSize;  // magnitude of GamesPerSpots; 0: only game 1 starts a block
-    bool RandomFill;
-  };
-
   // Setup step.
-  void RunSetupStep();
+  void RunSetupSteps(std::optional<GameSetup> inOrder);
   bool SetupBoxesReady();
-  std::int32_t BoxValue(SpinBox box);
-  void LowerBoxTo(SpinBox box, std::int32_t limit);
-  bool ShowInBox(SpinBox box, std::int32_t value);
-  void SetBoxAndSetUp(SpinBox box, std::int32_t value, bool& setUp);
+  // The boxes' values within their ranges.
+  GameSetup BoxSetup() const;
+  void ShowInBoxes(const GameSetup& taken);
+  void ShowSetup(const SetupChange& change);
+  // The game's setup steps, run with SetupInProgress true: the factorials
+  // of a rebuild let events through.
+  class RebuildingScope {
+   public:
+    explicit RebuildingScope(KenoEngine& engine);
+    ~RebuildingScope();
+    RebuildingScope(const RebuildingScope&) = delete;
+    RebuildingScope& operator=(const RebuildingScope&) = delete;
+    KenoGame& Game() { return engine_.game_; }
+
+   private:
+    KenoEngine& engine_;
+  };
   void ShowPayTableText(std::string_view text);
-  bool TakeOverSetup();
-  void RebuildPayTable();
   void FillPayoutGrid();
   void SetPayoutGridRowCount(std::int32_t rows);
-  extended ComputeCombinations(std::int32_t k, std::int32_t n);
-
-  // The variants of a run's batch games and the stream of their draws.
-  struct UnseenVariants {
-    const VariantGames& Games;
-    quindo::RandomSource Random;
-  };
+  void ApplyPreset(const GameSetup& preset);
 
   // Games.
-  GameSettings ReadGameSettings();
-  // False when the game cannot be played for want of spots. variants: the
-  // state's, none for a plain pay table.
-  bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart,
-                const VariantGames* variants);
-  // Plays games first .. last of a run (at most kStretchGames) by the batch
-  // kernel from random, and their variants' draws where there are variants;
-  // blockStart is the run's next block start. Returns the games played:
-  // fewer when one lacks spots.
-  std::int64_t PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
-                         std::int64_t& blockStart, BatchRandom& random,
-                         UnseenVariants* variants);
-  // The payout of a plain pay table for games by catches.
-  extended PayoutOfCounts(const std::int64_t (&counts)[kMaxSpotCount + 1]) const;
-  // The prizes of batch games by their catches, their variants drawn and
-  // counted.
-  extended PrizesOfUnseenGames(UnseenVariants& variants, const std::uint8_t* catches,
-                               std::size_t games);
-  // New spots at a block start: cleared after game 1, then filled at random
-  // when RandomFill is on.
-  void StartBlock(std::int64_t gameIndex, const GameSettings& settings);
-  // True when all the spots are chosen; otherwise notes the time
-  // (missingSpotsAt_) and shows "Select N numbers first".
-  bool SpotsReady();
-  void ShowLatestDraw(const NumberMask& drawn, std::int32_t catches);
-  static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
-  static std::int64_t BlockStartAfterStart(std::int64_t start, const GameSettings& settings);
-  void FillSpotsRandomly();
+  PlayOptions ReadPlayOptions(std::int64_t games) const;
+  RunEnd PlayRun(PlayOptions& options, bool readsView);
+  // Makes control a run's with the view's clock; a progress point runs point,
+  // then the view's events, and a Stop among them ends the run.
+  void ConnectToView(RunControl& control, std::function<void(const RunPoint&)> point);
+  void ShowMissingSpots();
   // variantLines (VariantGames::ReportLines) stand after the catches.
   void ReportGame(extended payout, const std::vector<std::string>& variantLines);
-  void AddSpot(std::int32_t number);
-  void RemoveSpot(std::int32_t number);
 
   // From the start of a run to its end, also when a handler run at a
   // progress point throws: runDepth_, the run length, the run state and
@@ -330,35 +247,21 @@ class KenoEngine {
     KenoEngine& engine_;
   };
 
-  // Batch play. The speed counts the time from start to end, by default
-  // to now.
-  void WriteProgress(std::int64_t gameIndex, std::int64_t frequency, std::int64_t start,
-                     std::optional<std::int64_t> end = std::nullopt);
-  // The log's line on the games of a run that lacked spots: "99 games
-  // skipped: they needed 10 spots, and missing spots are not filled at random."
-  std::string SkippedGamesLine(std::int64_t skipped) const;
+  // Batch play. The speed counts the games over the elapsed ticks.
+  void WriteProgress(std::int64_t games, std::int64_t frequency, std::int64_t elapsed);
   void WriteObservedOdds();
-  // "Tot payout:$12.00", the log's running total.
-  std::string TotalPayoutLine() const;
 
-  GameState state_;
   KenoView& view_;
-  FormatSettings format_;
-  quindo::RandomSource* random_;
+  KenoGame game_;
   bool clockSeeding_ = true;
   std::optional<std::uint64_t> clockSeed_;
   std::string openDialogFolder_;
   bool activated_ = false;
   std::int32_t runDepth_ = 0;
   RunEnd lastRunEnd_ = RunEnd::Completed;
-  // The performance counter when spots were last found missing.
-  std::int64_t missingSpotsAt_ = 0;
+  // Set by RequestStop, cleared as a run starts; the runs in progress read it.
+  bool stopRequested_ = false;
   bool rebuilding_ = false;
-  // Set while the engine changes a box: the change event the view may run
-  // for it is the engine's own and is ignored.
-  bool settingBox_ = false;
-  // Set while Play runs: the settings of its games.
-  std::optional<GameSettings> runSettings_;
   std::int64_t runLength_ = 0;
   // The outermost run is a session simulation; its sessions finished.
   bool sessionRun_ = false;
@@ -368,18 +271,6 @@ class KenoEngine {
   bool setupPending_ = false;
   // Rows of the payout grid as last set by the engine.
   std::int32_t gridRowCount_ = 0;
-  // Binomial coefficients C(n, k) for k = 0 .. 20, n = 0 .. 100, once computed.
-  extended coefficient_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
-  bool coefficientKnown_[kMaxSpotCount + 1][kMaxPoolSize + 1] = {};
-};
-
-// What PlaySessions did.
-struct SessionRun {
-  // Empty when the run took place; else why not, in one line.
-  std::string Error;
-  KenoEngine::RunEnd End = KenoEngine::RunEnd::Completed;
-  // The whole sessions played.
-  SessionTally Tally;
 };
 
 }  // namespace quindo

@@ -5,8 +5,8 @@
 
 namespace quindo {
 
-void ApplyFormatSettings(KenoEngine& engine, const FormatSettings& settings) {
-  engine.SetFormat(settings);
+void ApplyFormatSettings(KenoGame& game, const FormatSettings& settings) {
+  game.SetFormat(settings);
   SetThousandsSeparator(settings.ThousandsSeparator);
   SetFloatTextSettings({settings.DecimalSeparator, settings.ThousandsSeparator});
 }

@@ -47,8 +47,9 @@ constexpr std::int32_t InitialValueOf(SpinBox box) {
       return 80;
     case SpinBox::DrawEdit:
       return 20;
-    case SpinBox::SpotEdit:
     case SpinBox::GamesPerSpots:
+      return kGamesPerSetInitially;
+    case SpinBox::SpotEdit:
       break;
   }
   return 10;

@@ -16,5 +16,8 @@ inline constexpr std::int32_t kMaxSpotCount = 20;
 // otherwise: "Fill missing selected spots randomly" is checked when the window
 // is created, and runs and sessions fill them unless asked not to.
 inline constexpr bool kRandomFillInitially = true;
+// Runs take new spots every this many games until the player says otherwise
+// ("Games per set of spots" when the window is created).
+inline constexpr std::int32_t kGamesPerSetInitially = 10;
 
 }  // namespace quindo

@@ -57,10 +57,9 @@ class KenoView {
   // The integer the text holds; a text that is not a number gives the box's
   // minimum. While the user types the value may lie outside the range.
   virtual std::int32_t SpinBoxValue(SpinBox box) const = 0;
-  // Clamps value to the box's range (when it has one) and shows it. The
-  // engine runs the setup step itself after changing a box; a change event
-  // the view runs for it meanwhile (the window's PDSClick) is ignored.
-  virtual void SetSpinBoxValue(SpinBox box, std::int32_t value) = 0;
+  // Clamps value to the box's range (when it has one) and shows it, without
+  // the box's change event: the engine shows what the setup step took.
+  virtual void ShowSpinBoxValue(SpinBox box, std::int32_t value) = 0;
 
   // --- Check box and radio group ---
   // The "Fill missing selected spots randomly" check box.

@@ -48,7 +48,7 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
       engine_(view_),
       analysis_(controls_, engine_),
       sessions_(controls_, engine_) {
-  ApplyFormatSettings(engine_, format);
+  ApplyFormatSettings(engine_.Game(), format);
   sessions_.ShowSetup(SessionSetup{});
   move(kLeft, kTop);
   resize(kWidth, kHeight);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -70,7 +71,10 @@ std::string QtView::SpinBoxText(SpinBox box) const { return Box(box)->text().toS
 
 std::int32_t QtView::SpinBoxValue(SpinBox box) const { return Box(box)->TextValue(); }
 
-void QtView::SetSpinBoxValue(SpinBox box, std::int32_t value) { Box(box)->setValue(value); }
+void QtView::ShowSpinBoxValue(SpinBox box, std::int32_t value) {
+  const QSignalBlocker blocker(Box(box));
+  Box(box)->setValue(value);
+}
 
 bool QtView::RandomFillChecked() const { return controls_.RandomFill->isChecked(); }
 

@@ -34,7 +34,7 @@ class QtView : public KenoView {
 
   std::string SpinBoxText(SpinBox box) const override;
   std::int32_t SpinBoxValue(SpinBox box) const override;
-  void SetSpinBoxValue(SpinBox box, std::int32_t value) override;
+  void ShowSpinBoxValue(SpinBox box, std::int32_t value) override;
   bool RandomFillChecked() const override;
   std::int32_t GamesToPlayIndex() const override;
   void SetPayoutGridRowCount(std::int32_t rows) override;

@@ -247,41 +247,34 @@ TEST(PlayTest, RunWithoutSpotsEndsEarly) {
   for (const std::int32_t threads : {1, 4}) {
     std::ostringstream err;
     quindo::cli::MessageSink messages(err);
-    quindo::cli::ConsoleView view(messages);
     quindo::RandomSource random(5);
-    KenoEngine engine(view, FormatSettings::UsEnglish(), random);
-    engine.SetClockSeeding(false);
-    engine.StartUp();
-    engine.SetUpGame(80, 20, 3);
-    for (const std::int32_t number : {1, 2, 3}) engine.ChooseSpot(number);
+    KenoGame game(FormatSettings::UsEnglish(), random);
+    game.SetUp(80, 20, 3);
+    for (const std::int32_t number : {1, 2, 3}) game.ChooseSpot(number);
     const quindo::cli::RunPlan plan = quindo::cli::PlanRun(3'000'000, 20, threads);
     ASSERT_GT(plan.chunks, 4);
     const PlayOptions play{3'000'000, 20, false};
-    const quindo::cli::RunOutcome outcome = quindo::cli::PlayRun(engine, view, messages, plan, play, {});
-    EXPECT_EQ(outcome.end, KenoEngine::RunEnd::MissingSpots) << threads;
-    EXPECT_EQ(engine.State().GamesPlayed, 20) << threads;
+    const quindo::cli::RunOutcome outcome = quindo::cli::PlayRun(game, messages, plan, play, {});
+    EXPECT_EQ(outcome.end, RunEnd::MissingSpots) << threads;
+    EXPECT_EQ(game.State().GamesPlayed, 20) << threads;
     EXPECT_EQ(err.str(), "quindo-cli: Select 3 numbers first\n") << threads;
   }
 }
 
-// An engine on a console view with a setup of 80/20/10 and no spots.
-struct SeededEngine {
-  explicit SeededEngine(const quindo::RandomSource& stream)
-      : messages(err), view(messages), random(stream), engine(view, FormatSettings::UsEnglish(), random) {
-    engine.SetClockSeeding(false);
-    engine.StartUp();
-    engine.SetUpGame(80, 20, 10);
+// A game with a setup of 80/20/10 and no spots.
+struct SeededGame {
+  explicit SeededGame(const quindo::RandomSource& stream)
+      : messages(err), random(stream), game(FormatSettings::UsEnglish(), random) {
+    game.SetUp(80, 20, 10);
   }
   quindo::cli::RunOutcome Play(std::int64_t games, std::int32_t threads) {
     const PlayOptions play{games, 10, true};
-    return quindo::cli::PlayRun(engine, view, messages, quindo::cli::PlanRun(games, 10, threads),
-                                play, {});
+    return quindo::cli::PlayRun(game, messages, quindo::cli::PlanRun(games, 10, threads), play, {});
   }
   std::ostringstream err;
   quindo::cli::MessageSink messages;
-  quindo::cli::ConsoleView view;
   quindo::RandomSource random;
-  KenoEngine engine;
+  KenoGame game;
 };
 
 // Chunk i of a run is what a run of its games alone plays on the seeded
@@ -290,24 +283,24 @@ TEST(PlayTest, ChunkIPlaysOnTheSeededStreamJumpedITimes) {
   for (const std::uint64_t seed : {1u, 77u}) {
     const quindo::cli::RunPlan plan = quindo::cli::PlanRun(3 * 262'150 + 5, 10, 4);
     ASSERT_EQ(plan.chunks, 4);
-    SeededEngine whole{quindo::RandomSource(seed)};
-    ASSERT_EQ(whole.Play(plan.items, 4).end, KenoEngine::RunEnd::Completed);
+    SeededGame whole{quindo::RandomSource(seed)};
+    ASSERT_EQ(whole.Play(plan.items, 4).end, RunEnd::Completed);
 
     quindo::RandomSource stream(seed);
     std::int64_t counts[kMaxSpotCount + 1] = {};
     extended payout = 0;
     for (std::int64_t i = 0; i < plan.chunks; ++i) {
-      SeededEngine part(stream);
-      ASSERT_EQ(part.Play(plan.ItemsOfChunk(i), 1).end, KenoEngine::RunEnd::Completed);
-      for (int k = 0; k <= kMaxSpotCount; ++k) counts[k] += part.engine.State().CatchCounts[k];
-      payout += part.engine.State().TotalPayout;
+      SeededGame part(stream);
+      ASSERT_EQ(part.Play(plan.ItemsOfChunk(i), 1).end, RunEnd::Completed);
+      for (int k = 0; k <= kMaxSpotCount; ++k) counts[k] += part.game.State().CatchCounts[k];
+      payout += part.game.State().TotalPayout;
       stream.Jump();
     }
-    EXPECT_EQ(whole.engine.State().GamesPlayed, plan.items);
+    EXPECT_EQ(whole.game.State().GamesPlayed, plan.items);
     for (int k = 0; k <= kMaxSpotCount; ++k) {
-      EXPECT_EQ(whole.engine.State().CatchCounts[k], counts[k]) << "seed " << seed << " catches " << k;
+      EXPECT_EQ(whole.game.State().CatchCounts[k], counts[k]) << "seed " << seed << " catches " << k;
     }
-    EXPECT_EQ(whole.engine.State().TotalPayout, payout) << "seed " << seed;
+    EXPECT_EQ(whole.game.State().TotalPayout, payout) << "seed " << seed;
   }
 }
 

@@ -12,8 +12,7 @@
 
 #include "cli/SessionRuns.h"
 #include "cli/tests/CliTestSupport.h"
-#include "engine/HeadlessView.h"
-#include "engine/KenoEngine.h"
+#include "engine/KenoGame.h"
 #include "engine/Session.h"
 
 using namespace quindo;
@@ -78,16 +77,14 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   EXPECT_EQ(JsonValue(exact.out, "bet"), 0.5L);
   EXPECT_EQ(JsonValue(exact.out, "games"), 40);
   EXPECT_EQ(JsonValue(exact.out, "top_catch"), 10);
-  // The engine's exact figures of the same setup.
-  HeadlessView view;
-  KenoEngine engine(view);
-  engine.SetClockSeeding(false);
-  engine.StartUp();
+  // The game's exact figures of the same setup.
+  KenoGame game;
+  game.SetUp(80, 20, 10);
   PayoutTable payouts{};
   const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
   std::copy(std::begin(pays), std::end(pays), payouts[10]);
-  engine.TakeOverPayTable(payouts, "");
-  const SessionAnalysis analysis = AnalyzeSession(engine.State(), {2'000, 50, 40});
+  game.TakeOverPayTable(payouts);
+  const SessionAnalysis analysis = AnalyzeSession(game.State(), {2'000, 50, 40});
   ASSERT_EQ(analysis.Error, "");
   EXPECT_NEAR(JsonValue(exact.out, "p_ruin"), analysis.Figures.PRuin, 1e-15);
   EXPECT_NEAR(JsonValue(exact.out, "expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);
@@ -152,11 +149,9 @@ TEST(SessionTest, OneGameOfTheLargestBetIsWorkedOut) {
   const CliRun run = RunInProcess({"session", "--spots", "3", "--bankroll", "10000000", "--bet", "10000000", "--games",
                                    "1", "--sessions", "2000", "--seed", "3", "--format", "csv"});
   ASSERT_EQ(run.status, 0) << run.err;
-  HeadlessView view;
-  KenoEngine engine(view);
-  engine.StartUp();
-  engine.SetUpGame(80, 20, 3);
-  const std::vector<std::int64_t> pays = SessionPays(engine.State(), kMaxSessionCents);
+  KenoGame game;
+  game.SetUp(80, 20, 3);
+  const std::vector<std::int64_t> pays = SessionPays(game.State(), kMaxSessionCents);
   const double ways[] = {34'220, 35'400, 11'400, 1'140};
   std::map<std::int64_t, double> law;
   // The bankroll is the bet: a session ends with its prize.

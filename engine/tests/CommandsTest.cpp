@@ -122,7 +122,7 @@ TEST(Commands, EnginesShareARun) {
   FakeView view;
   quindo::RandomSource random(TestSeed() + 1);
   KenoEngine second(view, FormatSettings::UsEnglish(), random);
-  second.ContinueFrom(head);
+  second.Game().ContinueFrom(head);
   EXPECT_EQ(second.Setup(), (GameSetup{100, 50, 20}));
   EXPECT_EQ(second.State().PayTable[20][12].Payout, 7.5L);
   EXPECT_EQ(second.State().PayTable[20][12].Probability, head.PayTable[20][12].Probability);
@@ -133,7 +133,7 @@ TEST(Commands, EnginesShareARun) {
   second.Play({1000, 0, true});
   EXPECT_EQ(CheckInvariants(second.State()), "");
 
-  first.engine.AddStatistics(second.State());
+  first.engine.Game().AddStatistics(StatisticsOf(second.State()));
   EXPECT_EQ(first.state().GamesPlayed, 1010);
   for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) {
     EXPECT_EQ(first.state().CatchCounts[k], head.CatchCounts[k] + second.State().CatchCounts[k]);

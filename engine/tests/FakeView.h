@@ -18,8 +18,8 @@
 namespace quindo {
 
 // A view that records what the engine asks of the window and behaves like
-// its controls: boxes clamp and run PDSClick on a text change (as the
-// user's change would; the engine ignores it for its own changes), the
+// its controls: boxes clamp, and a change the user makes (SetSpinBoxValue)
+// runs PDSClick where one the engine shows does not, the
 // editor's changes run PayoutfileChange, writes to payout grid rows that do
 // not exist are dropped (and counted).
 class FakeView : public KenoView {
@@ -70,6 +70,7 @@ class FakeView : public KenoView {
   std::int64_t CounterStep = 0;
   std::int64_t Frequency = 1000;
   std::vector<bool> RunStates;
+  // Changes of the pool, draw and spot boxes, the user's and the engine's.
   std::int32_t SetupEvents = 0;
 
   void Type(SpinBox box, std::string text) { BoxText[box] = std::move(text); }
@@ -88,15 +89,12 @@ class FakeView : public KenoView {
     }
     return RangeOf(box).Min;
   }
-  void SetSpinBoxValue(SpinBox box, std::int32_t value) override {
-    const std::string text = std::to_string(RangeOf(box).Clamp(value));
-    if (text == BoxText[box]) return;
-    BoxText[box] = text;
-    if (box != SpinBox::GamesPerSpots && Engine != nullptr) {
-      ++SetupEvents;
-      Engine->PDSClick();
-    }
+  // The user steps the box to value.
+  void SetSpinBoxValue(SpinBox box, std::int32_t value) {
+    if (!ShowValue(box, value)) return;
+    if (box != SpinBox::GamesPerSpots && Engine != nullptr) Engine->PDSClick();
   }
+  void ShowSpinBoxValue(SpinBox box, std::int32_t value) override { ShowValue(box, value); }
   bool RandomFillChecked() const override { return RandomFill; }
   std::int32_t GamesToPlayIndex() const override { return GamesIndex; }
   void SetPayoutGridRowCount(std::int32_t rows) override {
@@ -138,6 +136,15 @@ class FakeView : public KenoView {
     if (Engine != nullptr) Engine->PayoutfileChange();
   }
   std::vector<std::string> PayTableLines() const override { return Editor; }
+
+  // True when the box's text changed; each change of a setup box counted.
+  bool ShowValue(SpinBox box, std::int32_t value) {
+    const std::string text = std::to_string(RangeOf(box).Clamp(value));
+    if (text == BoxText[box]) return false;
+    BoxText[box] = text;
+    if (box != SpinBox::GamesPerSpots) ++SetupEvents;
+    return true;
+  }
   void ShowPage(Page page) override { Pages.push_back(page); }
   void SetStopButtonVisible(bool visible) override { StopVisible = visible; }
   void BringStopButtonToFront() override { ++StopToFront; }

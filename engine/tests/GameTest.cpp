@@ -289,7 +289,7 @@ TEST_F(BatchPlay, StopTakesEffectAtAProgressPoint) {
   engine.PlayBtnClick();
   EXPECT_EQ(engine.LastRunEnd(), KenoEngine::RunEnd::Stopped);
   EXPECT_EQ(state().GamesPlayed, 4096);
-  EXPECT_EQ(state().StopRequested, 1);
+  EXPECT_TRUE(engine.StopRequested());
 
   engine.ClearBtnClick();
   EXPECT_EQ(engine.PlayGames(4095), KenoEngine::RunEnd::Completed);
@@ -374,7 +374,7 @@ TEST_F(BatchPlay, CountersAreSixtyFourBit) {
   GameState earlier;
   earlier.GamesPlayed = 2147483646;
   earlier.CatchCounts[3] = 2147483646;
-  engine.AddStatistics(earlier);
+  engine.Game().AddStatistics(StatisticsOf(earlier));
   std::vector<std::int64_t> at;
   const GameState& s = state();
   view.OnPump = [&] { at.push_back(s.GamesPlayed); };

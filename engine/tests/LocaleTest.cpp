@@ -1,11 +1,10 @@
-// One call applies a locale to the engine's texts and to both arithmetic
+// One call applies a locale to the game's texts and to both arithmetic
 // units' separators.
 
 #include <gtest/gtest.h>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
-#include "engine/HeadlessView.h"
 #include "engine/Locale.h"
 
 namespace quindo {
@@ -13,10 +12,9 @@ namespace quindo {
 namespace {
 
 TEST(LocaleTest, OneCallSetsTheFormatterAndBothUnits) {
-  HeadlessView view;
-  KenoEngine engine(view);
-  ApplyFormatSettings(engine, FormatSettings::German());
-  EXPECT_EQ(FormatMoney(-1234.5L, engine.Format()), "-1.234,50 €");
+  KenoGame game;
+  ApplyFormatSettings(game, FormatSettings::German());
+  EXPECT_EQ(FormatMoney(-1234.5L, game.Format()), "-1.234,50 €");
   TInteger integer;
   integer.SetFromInt64(1234567);
   EXPECT_EQ(integer.ToDecimalText(true), "1.234.567");
@@ -26,8 +24,8 @@ TEST(LocaleTest, OneCallSetsTheFormatterAndBothUnits) {
   number.ConvertToExtended(value);
   EXPECT_EQ(value, 1234.5L);
 
-  ApplyFormatSettings(engine, FormatSettings::UsEnglish());
-  EXPECT_EQ(FormatMoney(-1234.5L, engine.Format()), "($1,234.50)");
+  ApplyFormatSettings(game, FormatSettings::UsEnglish());
+  EXPECT_EQ(FormatMoney(-1234.5L, game.Format()), "($1,234.50)");
   EXPECT_EQ(integer.ToDecimalText(true), "1,234,567");
   ASSERT_TRUE(number.AssignFromText("1,234.5"));
   number.ConvertToExtended(value);

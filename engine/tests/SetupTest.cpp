@@ -7,6 +7,7 @@
 #include "Library/Hooks.h"
 #include "engine/tests/CLocaleTest.h"
 #include "engine/tests/ExactOdds.h"
+#include "engine/Odds.h"
 #include "engine/tests/FakeView.h"
 
 namespace quindo {
@@ -290,21 +291,21 @@ TEST_F(SetupStep, LeavingTheChangedPayTablePageRunsTheSetupStep) {
 }
 
 TEST(Combinations, IsOneOutsideTheOpenRange) {
-  EngineFixture f;
+  Odds odds;
   struct Case {
     std::int32_t k, n;
     extended value;
   } cases[] = {{0, 80, 1}, {-3, 10, 1}, {10, 10, 1}, {12, 10, 1}, {1, 80, 80},
                {10, 80, 1646492110120.0L}, {2, 3, 3}};
-  for (const Case& c : cases) EXPECT_EQ(f.engine.Combinations(c.k, c.n), c.value) << c.k << " " << c.n;
+  for (const Case& c : cases) EXPECT_EQ(odds.Combinations(c.k, c.n), c.value) << c.k << " " << c.n;
   mpz_t exact;
   mpz_init(exact);
   mpz_bin_uiui(exact, 100, 50);
   mpz_t one;
   mpz_init_set_ui(one, 1);
-  EXPECT_EQ(f.engine.Combinations(50, 100), QuotientToExtended(exact, one));
-  f.engine.ClearOddsCache();
-  EXPECT_EQ(f.engine.Combinations(50, 100), QuotientToExtended(exact, one));
+  EXPECT_EQ(odds.Combinations(50, 100), QuotientToExtended(exact, one));
+  odds.ClearCache();
+  EXPECT_EQ(odds.Combinations(50, 100), QuotientToExtended(exact, one));
   mpz_clears(exact, one, nullptr);
 }
 

@@ -398,7 +398,7 @@ class SessionsPageTest : public QObject {
     HeadlessView view;
     RandomSource random(seed);
     KenoEngine replay(view, FormatSettings::UsEnglish(), random);
-    replay.ContinueFrom(before);
+    replay.Game().ContinueFrom(before);
     SessionPlayOptions options;
     options.Sessions = 3000;
     options.NewSpotsPerSession = newSpots;

@@ -1,4 +1,4 @@
-#include "cli/ConsoleView.h"
+#include "cli/Messages.h"
 
 #include <algorithm>
 
@@ -16,16 +16,6 @@ void MessageSink::Write(const std::string& text) {
     start = end + 1;
   }
   err_ << std::flush;
-}
-
-void ConsoleView::SetResultLine(std::int32_t index, const std::string& line) {
-  if (index >= 0 && static_cast<std::size_t>(index) < results_.size()) {
-    results_[static_cast<std::size_t>(index)] = line;
-  }
-}
-
-void ConsoleView::ProcessPendingEvents() {
-  if (progressHook_) progressHook_();
 }
 
 }  // namespace quindo::cli
