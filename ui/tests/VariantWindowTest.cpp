@@ -36,8 +36,6 @@ using quindo::ui::TForm1;
 
 namespace {
 
-enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
-
 QString GridText(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
   return item == nullptr ? QString() : item->text();
@@ -79,9 +77,11 @@ class VariantWindowTest : public QObject {
   const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
   const GameState& State() const { return form_->Engine().State(); }
 
-  void ClickTab(int page) {
+  // Clicks the tab of the page, found by its widget so that a page added
+  // between the others moves no click onto another page.
+  void ClickTab(QWidget* page) {
     QTabBar* tabs = C().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(C().PageControl1->indexOf(page)).center());
   }
 
   // Sets the game up, loads the example from the pay table page and shows
@@ -92,10 +92,10 @@ class VariantWindowTest : public QObject {
     C().SpotEdit->setValue(spots);
     QCOMPARE(State().SpotCount, spots);
     desktop_->openAnswers.push_back(Example(example));
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
     QCOMPARE(desktop_->messages, QStringList());
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
   }
 
@@ -204,7 +204,7 @@ class VariantWindowTest : public QObject {
   void seededRunShowsItsDrawsAndObservedReturn() {
     LoadExample(80, 20, 10, "keno-multiplier.pay");
     quindo::SeedRandom(RunSeed());
-    C().PageControl1->setCurrentIndex(kPlay);
+    C().PageControl1->setCurrentWidget(C().TabSheet2);
     C().NbrgamesItems->button(5)->click();  // 100,000 games
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     QCOMPARE(State().GamesPlayed, 100000);
@@ -230,7 +230,7 @@ class VariantWindowTest : public QObject {
   }
 
   void plainTableHasNoVariantLine() {
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     QCOMPARE(C().VariantLbl->text(), QString());
     QVERIFY(C().JackpotChart->isHidden());
