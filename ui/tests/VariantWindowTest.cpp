@@ -22,17 +22,14 @@
 
 #include "Library/Random.h"
 #include "engine/GameState.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/MeterChart.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestWindow.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
-
-using quindo::ui::TForm1;
 
 namespace {
 
@@ -67,22 +64,11 @@ double PercentValue(const QString& text) {
 
 }  // namespace
 
-class VariantWindowTest : public QObject {
+class VariantWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<TForm1> form_;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
-
-  // Clicks the tab of the page, found by its widget so that a page added
-  // between the others moves no click onto another page.
-  void ClickTab(QWidget* page) {
-    QTabBar* tabs = C().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(C().PageControl1->indexOf(page)).center());
-  }
 
   // Sets the game up, loads the example from the pay table page and shows
   // the Results page.
@@ -100,12 +86,9 @@ class VariantWindowTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() { StartTestWindow(desktop_, form_, FormatSettings::UsEnglish()); }
+  void init() { StartWindow(); }
 
-  void cleanup() {
-    form_.reset();
-    desktop_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   // Each example's exact figures are in its comments; a cell of each shows
   // the ticket's prize and the expected value with the variant's factor.
