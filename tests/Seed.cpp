@@ -30,7 +30,7 @@ std::uint64_t TestSeed(std::uint64_t fallback) {
   static const std::uint64_t seed = [fallback] {
     const char* text = std::getenv("QUINDO_SEED");
     const std::uint64_t value = text != nullptr ? ParseSeed(text) : fallback;
-    std::cout << "random seed " << value << " (replay with QUINDO_SEED=" << value << ")\n";
+    std::cout << "random seed " << value << " (replay with QUINDO_SEED=" << value << ")" << std::endl;
     return value;
   }();
   return seed;

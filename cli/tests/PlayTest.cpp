@@ -6,23 +6,19 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include <cstdlib>
 #include <numeric>
 
 #include "Library/Random.h"
 #include "cli/ParallelRun.h"
 #include "cli/tests/CliTestSupport.h"
+#include "tests/Seed.h"
 
 using namespace quindo;
 
 namespace {
 
-std::uint64_t TestSeed() {
-  const char* text = std::getenv("QUINDO_TEST_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20261222;
-  std::printf("QUINDO_TEST_SEED=%llu\n", static_cast<unsigned long long>(seed));
-  return seed;
-}
+// The seed of the random tests, fixed unless QUINDO_SEED replays another.
+std::uint64_t TestSeed() { return test::TestSeed(20261222); }
 
 // The output without the speed line, which depends on the machine.
 std::string WithoutSpeed(const std::string& text) {

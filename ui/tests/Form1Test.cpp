@@ -26,14 +26,13 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "Library/Random.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "tests/ScriptedDesktop.h"
+#include "tests/Seed.h"
 #include "tests/WindowTest.h"
 #include "ui/CatchChart.h"
 #include "ui/Form1.h"
@@ -61,15 +60,8 @@ QStringList Figures(const QLabel* label) {
   return label->text().replace(QChar(0x00A0), QLatin1Char(' ')).split(QStringLiteral("   "));
 }
 
-// The seed of the seeded runs; QUINDO_UI_SEED replays another.
-std::uint64_t RunSeed() {
-  const char* text = std::getenv("QUINDO_UI_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20260101;
-  std::printf("run seed %llu (replay with QUINDO_UI_SEED=%llu)\n",
-              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
-  std::fflush(stdout);
-  return seed;
-}
+// The seed of the seeded runs; QUINDO_SEED replays another.
+std::uint64_t RunSeed() { return test::TestSeed(20260101); }
 
 QString Fixed(double value, int decimals) {
   return QString::fromStdString(FormatFixed(value, 9, decimals, FormatSettings::UsEnglish()));

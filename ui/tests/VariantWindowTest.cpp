@@ -16,13 +16,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QCategoryAxis>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "Library/Random.h"
 #include "engine/GameState.h"
 #include "tests/ScriptedDesktop.h"
+#include "tests/Seed.h"
 #include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
@@ -47,15 +46,8 @@ QString Example(const char* name) {
   return QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath(QLatin1String(name));
 }
 
-// The seed of the seeded run; QUINDO_UI_SEED replays another.
-std::uint64_t RunSeed() {
-  const char* text = std::getenv("QUINDO_UI_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20261222;
-  std::printf("run seed %llu (replay with QUINDO_UI_SEED=%llu)\n",
-              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
-  std::fflush(stdout);
-  return seed;
-}
+// The seed of the seeded run; QUINDO_SEED replays another.
+std::uint64_t RunSeed() { return test::TestSeed(20261222); }
 
 // "92.33%" as a fraction.
 double PercentValue(const QString& text) {
