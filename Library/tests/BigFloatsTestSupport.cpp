@@ -1,11 +1,8 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 
-#include "tests/Seed.h"
-
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
+
+#include "tests/Seed.h"
 
 namespace quindo {
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 
 #include "Library/Random.h"
 #include "tests/Seed.h"

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
