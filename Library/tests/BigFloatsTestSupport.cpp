@@ -1,24 +1,12 @@
 #include "Library/tests/BigFloatsTestSupport.h"
 
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <iostream>
+
+#include "tests/Seed.h"
 
 namespace quindo {
 
-std::uint64_t TestSeed() {
-  static const std::uint64_t seed = [] {
-    const char* text = std::getenv("QUINDO_SEED");
-    const std::uint64_t value =
-        text != nullptr ? std::strtoull(text, nullptr, 10)
-                        : static_cast<std::uint64_t>(
-                              std::chrono::steady_clock::now().time_since_epoch().count());
-    std::cout << "QUINDO_SEED=" << value << '\n';
-    return value;
-  }();
-  return seed;
-}
+std::uint64_t TestSeed() { return test::TestSeed(test::ClockSeed()); }
 
 quindo::RandomSource TestRandom() { return quindo::RandomSource(TestSeed()); }
 

@@ -15,6 +15,7 @@
 #include "Library/BigIntegers.h"
 #include "Library/Random.h"
 #include "Library/tests/BigIntegerChecks.h"
+#include "tests/Seed.h"
 
 namespace quindo {
 
@@ -409,10 +410,7 @@ class Differential {
   std::string context_;
 };
 
-std::uint64_t SeedFromEnvironment() {
-  const char* fixed = std::getenv("QUINDO_SEED");
-  return fixed ? std::strtoull(fixed, nullptr, 10) : quindo::SeedRandomFromClock();
-}
+std::uint64_t SeedFromEnvironment() { return quindo::test::TestSeed(quindo::test::ClockSeed()); }
 
 int OperationsFromEnvironment() {
   const char* count = std::getenv("QUINDO_BIGINT_OPERATIONS");

@@ -10,6 +10,7 @@
 #include "Library/Hooks.h"
 #include "Library/Random.h"
 #include "Library/tests/BigIntegerChecks.h"
+#include "tests/Seed.h"
 
 namespace quindo {
 
@@ -549,8 +550,7 @@ TEST(BigIntegerDivision, Halve) {
 // q * d + r = n, |r| < |d|, q truncated toward zero and r with n's sign, on
 // seeded random operands (QUINDO_SEED replays a run).
 TEST(BigIntegerDivision, QuotientTimesDivisorPlusRemainderIsTheDividend) {
-  const char* fixed = std::getenv("QUINDO_SEED");
-  const std::uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : quindo::SeedRandomFromClock();
+  const std::uint64_t seed = quindo::test::TestSeed(quindo::test::ClockSeed());
   std::cout << "QUINDO_SEED=" << seed << '\n';
   quindo::RandomSource random(seed);
   auto number = [&random](std::uint32_t maxDigits) {

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 
 #include "Library/Random.h"
+#include "tests/Seed.h"
 
 using namespace quindo;
 
 namespace {
 
-std::uint64_t TestSeed() {
-  const char* text = std::getenv("QUINDO_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 0) : 20240611;
-  std::cout << "random seed " << seed << " (replay with QUINDO_SEED=" << seed << ")\n";
-  return seed;
-}
+std::uint64_t TestSeed() { return test::TestSeed(20240611); }
 
 // Seed 7 against values from a separate implementation of splitmix64,
 // xoshiro256**, its jump polynomial and Lemire's method on the 32-bit halves.
@@ -70,8 +64,3 @@ TEST(RandomSource, RejectionKeepsALargeBoundUniform) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

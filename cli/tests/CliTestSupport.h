@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <atomic>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,42 +50,34 @@ inline std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// The number after "key": in a json text; NaN when the key is missing.
-inline long double JsonValue(const std::string& json, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const std::size_t at = json.find(tag);
-  if (at == std::string::npos) return __builtin_nanl("");
-  return std::stold(json.substr(at + tag.size()));
-}
+// Json as quindo-cli writes it: objects keep their keys in the order
+// written, and numbers keep every digit of an extended value.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, long double>;
 
-// The integers of the json array "key":[...].
-inline std::vector<long long> JsonIntegers(const std::string& json, const std::string& key) {
-  const std::string tag = "\"" + key + "\":[";
-  const std::size_t at = json.find(tag);
-  std::vector<long long> values;
-  if (at == std::string::npos) return values;
-  std::istringstream in(json.substr(at + tag.size(), json.find(']', at) - at - tag.size()));
-  for (std::string item; std::getline(in, item, ',');) values.push_back(std::stoll(item));
-  return values;
-}
-
-// The text of the json value of key, a number, an object or an array
-// (nested ones included); empty when the key is missing.
-inline std::string JsonText(const std::string& json, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const std::size_t at = json.find(tag);
-  if (at == std::string::npos) return "";
-  std::size_t end = at + tag.size();
-  for (int depth = 0; end < json.size(); ++end) {
-    const char c = json[end];
-    if (c == '{' || c == '[') ++depth;
-    if (c == '}' || c == ']') {
-      if (depth == 0) break;
-      --depth;
-    }
-    if (c == ',' && depth == 0) break;
+// The json text parsed; a text that is not json fails the test and reads as
+// null.
+inline Json ParseJson(const std::string& text) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    ADD_FAILURE() << error.what() << " in: " << text;
+    return Json();
   }
-  return json.substr(at + tag.size(), end - at - tag.size());
+}
+
+// The keys of a json object in the order written.
+inline std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+// A play's json without its speed, which depends on the machine.
+inline Json WithoutGamesPerSecond(const std::string& text) {
+  Json json = ParseJson(text);
+  if (json.is_object()) json.erase("games_per_second");
+  return json;
 }
 
 }  // namespace quindo

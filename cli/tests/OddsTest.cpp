@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -124,30 +125,35 @@ TEST(OddsTest, JsonHoldsTheGridAndTheSummaryInOrder) {
   const CliRun run = RunInProcess({"odds", "--pool", "100", "--draw", "50", "--spots", "20",
                                    "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string& json = run.out;
-  std::size_t last = 0;
-  for (const char* key : {"\"pool\":100", "\"draw\":50", "\"spots\":20", "\"rows\":[",
-                          "\"total_probability\"", "\"return\"", "\"house_edge\"",
-                          "\"variance\"", "\"std_dev\"", "\"hit_frequency\""}) {
-    const std::size_t at = json.find(key);
-    ASSERT_NE(at, std::string::npos) << key;
+  const Json json = ParseJson(run.out);
+  const std::vector<std::string> keys = Keys(json);
+  std::ptrdiff_t last = -1;
+  for (const char* key : {"pool", "draw", "spots", "rows", "total_probability", "return", "house_edge",
+                          "variance", "std_dev", "hit_frequency"}) {
+    const std::ptrdiff_t at = std::find(keys.begin(), keys.end(), key) - keys.begin();
+    ASSERT_LT(at, std::ssize(keys)) << key;
     EXPECT_GT(at, last) << key;
     last = at;
   }
+  EXPECT_EQ(json.at("pool"), 100);
+  EXPECT_EQ(json.at("draw"), 50);
+  EXPECT_EQ(json.at("spots"), 20);
+  const Json& rows = json.at("rows");
+  ASSERT_EQ(rows.size(), 21u);
   // Lotomania is symmetric about 10 catches: rows 0 and 20 alike.
-  const std::size_t row20 = json.find("{\"catches\":20,");
-  ASSERT_NE(row20, std::string::npos);
-  for (const std::string& row : {json.substr(json.find("{\"catches\":0,")), json.substr(row20)}) {
-    EXPECT_EQ(Fixed(JsonValue(row, "probability"), 8), "0.00000009");
-    EXPECT_EQ(Fixed(JsonValue(row, "odds"), 0), "11372636");
-    EXPECT_EQ(Fixed(JsonValue(row, "payout"), 2), "541554.09");
+  for (const int catches : {0, 20}) {
+    const Json& row = rows.at(catches);
+    EXPECT_EQ(row.at("catches"), catches);
+    EXPECT_EQ(Fixed(row.at("probability").get<long double>(), 8), "0.00000009");
+    EXPECT_EQ(Fixed(row.at("odds").get<long double>(), 0), "11372636");
+    EXPECT_EQ(Fixed(row.at("payout").get<long double>(), 2), "541554.09");
   }
-  EXPECT_NEAR(JsonValue(json, "return"), 1.0L, 1e-17L);
-  EXPECT_NEAR(JsonValue(json, "house_edge"), 0.0L, 1e-17L);
-  EXPECT_NEAR(JsonValue(json, "total_probability"), 1.0L, 1e-17L);
-  EXPECT_EQ(JsonValue(json, "hit_frequency"), JsonValue(json, "total_probability"));
-  EXPECT_NEAR(JsonValue(json, "std_dev") * JsonValue(json, "std_dev"), JsonValue(json, "variance"),
-              1e-12L * JsonValue(json, "variance"));
+  const auto figure = [&json](const char* key) { return json.at(key).get<long double>(); };
+  EXPECT_NEAR(figure("return"), 1.0L, 1e-17L);
+  EXPECT_NEAR(figure("house_edge"), 0.0L, 1e-17L);
+  EXPECT_NEAR(figure("total_probability"), 1.0L, 1e-17L);
+  EXPECT_EQ(figure("hit_frequency"), figure("total_probability"));
+  EXPECT_NEAR(figure("std_dev") * figure("std_dev"), figure("variance"), 1e-12L * figure("variance"));
 }
 
 // A hand-made 4-spot table loaded from a file, bad record included: the
@@ -183,8 +189,9 @@ TEST(OddsTest, PayTableFileSetsTheFigures) {
   mpq_div(sum, sum, total);
   const double exact = mpq_get_d(sum);
   mpq_clears(sum, term, total, nullptr);
-  EXPECT_NEAR(static_cast<double>(JsonValue(run.out, "return")), exact, 1e-15);
-  EXPECT_NEAR(static_cast<double>(JsonValue(run.out, "house_edge")), 1 - exact, 1e-15);
+  const Json json = ParseJson(run.out);
+  EXPECT_NEAR(json.at("return").get<double>(), exact, 1e-15);
+  EXPECT_NEAR(json.at("house_edge").get<double>(), 1 - exact, 1e-15);
 }
 
 // A locale's conventions as localeconv() gives them: symbol, its place and

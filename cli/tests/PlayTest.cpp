@@ -6,23 +6,19 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include <cstdlib>
 #include <numeric>
 
 #include "Library/Random.h"
 #include "cli/ParallelRun.h"
 #include "cli/tests/CliTestSupport.h"
+#include "tests/Seed.h"
 
 using namespace quindo;
 
 namespace {
 
-std::uint64_t TestSeed() {
-  const char* text = std::getenv("QUINDO_TEST_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20261222;
-  std::printf("QUINDO_TEST_SEED=%llu\n", static_cast<unsigned long long>(seed));
-  return seed;
-}
+// The seed of the random tests, fixed unless QUINDO_SEED replays another.
+std::uint64_t TestSeed() { return test::TestSeed(20261222); }
 
 // The output without the speed line, which depends on the machine.
 std::string WithoutSpeed(const std::string& text) {
@@ -75,14 +71,6 @@ TEST(PlayTest, SeedGivesTheSameRunEveryTime) {
   }
 }
 
-// The json without the speed, which depends on the machine.
-std::string WithoutGamesPerSecond(const std::string& json) {
-  const std::string tag = "\"games_per_second\":";
-  const std::size_t at = json.find(tag);
-  if (at == std::string::npos) return json;
-  return json.substr(0, at) + json.substr(json.find(',', at) + 1);
-}
-
 struct ThreadCase {
   const char *pool, *draw, *spots, *gamesPerSet;
   std::int64_t games;
@@ -108,7 +96,7 @@ TEST(PlayTest, SeedGivesTheSameRunOnAnyThreadCount) {
                                             "--games", std::to_string(c.games), "--seed", c.seed};
     const std::string label = std::string(c.pool) + "/" + c.draw + "/" + c.spots + " G " +
                               c.gamesPerSet + " N " + std::to_string(c.games) + " seed " + c.seed;
-    std::vector<std::string> json;
+    std::vector<Json> json;
     for (const char* threads : {"1", "4", "15"}) {
       std::vector<std::string> args = setup;
       args.insert(args.end(), {"--threads", threads, "--format", "json"});
@@ -116,8 +104,8 @@ TEST(PlayTest, SeedGivesTheSameRunOnAnyThreadCount) {
       ASSERT_EQ(run.status, 0) << label << ": " << run.err;
       json.push_back(WithoutGamesPerSecond(run.out));
     }
-    EXPECT_EQ(static_cast<std::int64_t>(JsonValue(json[0], "games_played")), c.games) << label;
-    const auto counts = JsonIntegers(json[0], "catch_counts");
+    EXPECT_EQ(json[0].at("games_played").get<std::int64_t>(), c.games) << label;
+    const auto counts = json[0].at("catch_counts").get<std::vector<long long>>();
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0LL), c.games) << label;
     EXPECT_EQ(json[1], json[0]) << label << ": 4 threads";
     EXPECT_EQ(json[2], json[0]) << label << ": 15 threads";
@@ -179,10 +167,11 @@ TEST(PlayTest, ParallelCatchCountsFollowTheExactDistribution) {
                                      "--games", std::to_string(games), "--seed",
                                      std::to_string(seed), "--threads", "4", "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto counts = JsonIntegers(run.out, "catch_counts");
+    const Json json = ParseJson(run.out);
+    const auto counts = json.at("catch_counts").get<std::vector<long long>>();
     ASSERT_EQ(counts.size(), c.spots + 1);
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0LL), games);
-    EXPECT_EQ(static_cast<long long>(JsonValue(run.out, "games_played")), games);
+    EXPECT_EQ(json.at("games_played").get<long long>(), games);
 
     // (expected, observed) per bin; what is left below 5 at the top joins
     // the last bin.
@@ -231,7 +220,7 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
     const CliRun run = RunInProcess({"play", "--games", "10000000", "--threads", threads,
                                      "--format", "json"}, FormatSettings::UsEnglish(), &interrupt);
     EXPECT_EQ(run.status, quindo::cli::kExitInterrupted) << threads;
-    const auto played = static_cast<std::int64_t>(JsonValue(run.out, "games_played"));
+    const auto played = ParseJson(run.out).at("games_played").get<std::int64_t>();
     EXPECT_GT(played, 0) << threads;
     EXPECT_LE(played, 4096) << threads;
     EXPECT_EQ(played % 256, 0) << threads;

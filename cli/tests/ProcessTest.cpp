@@ -255,7 +255,7 @@ TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
       const CliRun run = Finish(process);
       EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(10)) << threads;
       EXPECT_EQ(run.status, 130) << args[0] << threads << run.err;
-      const long double played = JsonValue(run.out, r.played);
+      const long double played = ParseJson(run.out).at(r.played).get<long double>();
       EXPECT_GT(played, 20) << args[0] << threads;
       EXPECT_LT(played, r.all) << args[0] << threads;
       EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << args[0] << threads;
@@ -295,8 +295,10 @@ TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
     ASSERT_EQ(many.status, 0) << args[0] << many.err;
     EXPECT_EQ(many.err, "") << args[0];
     if (args[0] == "play") {
-      EXPECT_EQ(JsonText(many.out, "catch_counts"), JsonText(one.out, "catch_counts"));
-      EXPECT_EQ(JsonText(many.out, "total_payout"), JsonText(one.out, "total_payout"));
+      const Json manyJson = ParseJson(many.out);
+      const Json oneJson = ParseJson(one.out);
+      EXPECT_EQ(manyJson.at("catch_counts"), oneJson.at("catch_counts"));
+      EXPECT_EQ(manyJson.at("total_payout"), oneJson.at("total_payout"));
     } else {
       EXPECT_EQ(many.out, one.out);
     }

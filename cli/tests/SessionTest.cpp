@@ -38,23 +38,6 @@ class KenoTableFile {
 };
 
 
-// The keys of a json object's text, in order, at its top level.
-std::vector<std::string> JsonKeys(const std::string& object) {
-  std::vector<std::string> keys;
-  int depth = 0;
-  for (std::size_t i = 0; i < object.size(); ++i) {
-    const char c = object[i];
-    if (c == '{' || c == '[') ++depth;
-    if (c == '}' || c == ']') --depth;
-    if (c == '"' && depth == 1) {
-      const std::size_t end = object.find('"', i + 1);
-      if (object[end + 1] == ':') keys.push_back(object.substr(i + 1, end - i - 1));
-      i = object[end + 1] == ':' ? end + 1 : object.find('"', i + 1);
-    }
-  }
-  return keys;
-}
-
 const std::vector<std::string> kFigureKeys = {
     "p_ruin",     "expected_games", "p_ahead",     "p_even",   "p_behind",    "expected_final",
     "sd_final",   "median_final",   "q05_final",   "q95_final", "p_top_prize", "top_catch"};
@@ -71,12 +54,13 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
                                               "json"};
   const CliRun exact = RunInProcess(exactOnly);
   ASSERT_EQ(exact.status, 0) << exact.err;
-  EXPECT_EQ(JsonKeys(exact.out),
+  const Json exactJson = ParseJson(exact.out);
+  EXPECT_EQ(Keys(exactJson),
             Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys), {"survival"}));
-  EXPECT_EQ(JsonValue(exact.out, "bankroll"), 20);
-  EXPECT_EQ(JsonValue(exact.out, "bet"), 0.5L);
-  EXPECT_EQ(JsonValue(exact.out, "games"), 40);
-  EXPECT_EQ(JsonValue(exact.out, "top_catch"), 10);
+  EXPECT_EQ(exactJson.at("bankroll"), 20);
+  EXPECT_EQ(exactJson.at("bet"), 0.5L);
+  EXPECT_EQ(exactJson.at("games"), 40);
+  EXPECT_EQ(exactJson.at("top_catch"), 10);
   // The game's exact figures of the same setup.
   KenoGame game;
   game.SetUp(80, 20, 10);
@@ -86,25 +70,25 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   game.TakeOverPayTable(payouts);
   const SessionAnalysis analysis = AnalyzeSession(game.State(), {2'000, 50, 40});
   ASSERT_EQ(analysis.Error, "");
-  EXPECT_NEAR(JsonValue(exact.out, "p_ruin"), analysis.Figures.PRuin, 1e-15);
-  EXPECT_NEAR(JsonValue(exact.out, "expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);
-  EXPECT_NEAR(JsonValue(exact.out, "q95_final"), static_cast<double>(analysis.Figures.Q95Final) / 100, 1e-15);
-  const std::string survival = JsonText(exact.out, "survival");
-  EXPECT_EQ(std::count(survival.begin(), survival.end(), ','), 39);
+  const auto figure = [&exactJson](const char* key) { return exactJson.at(key).get<long double>(); };
+  EXPECT_NEAR(figure("p_ruin"), analysis.Figures.PRuin, 1e-15);
+  EXPECT_NEAR(figure("expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);
+  EXPECT_NEAR(figure("q95_final"), static_cast<double>(analysis.Figures.Q95Final) / 100, 1e-15);
+  EXPECT_EQ(exactJson.at("survival").size(), 40u);
 
   std::vector<std::string> simulated = exactOnly;
   for (const char* arg : {"--sessions", "3000", "--seed", "5", "--threads", "2"}) simulated.emplace_back(arg);
   const CliRun run = RunInProcess(simulated);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(JsonKeys(run.out),
-            Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys),
-                   {"survival", "sessions", "observed", "intervals", "agrees", "verdict"}));
-  EXPECT_EQ(JsonValue(run.out, "sessions"), 3000);
-  EXPECT_EQ(JsonKeys(JsonText(run.out, "observed")), Joined(kFigureKeys, {"survival"}));
+  const Json json = ParseJson(run.out);
+  EXPECT_EQ(Keys(json), Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys),
+                               {"survival", "sessions", "observed", "intervals", "agrees", "verdict"}));
+  EXPECT_EQ(json.at("sessions"), 3000);
+  EXPECT_EQ(Keys(json.at("observed")), Joined(kFigureKeys, {"survival"}));
   const std::vector<std::string> bounded(kFigureKeys.begin(), kFigureKeys.end() - 1);
-  EXPECT_EQ(JsonKeys(JsonText(run.out, "intervals")), bounded);
-  EXPECT_EQ(JsonText(JsonText(run.out, "intervals"), "sd_final"), "[null,null]");
-  EXPECT_EQ(JsonText(run.out, "agrees"), "true") << run.out;
+  EXPECT_EQ(Keys(json.at("intervals")), bounded);
+  EXPECT_EQ(json.at("intervals").at("sd_final"), Json::parse("[null,null]"));
+  EXPECT_EQ(json.at("agrees"), true) << run.out;
 }
 
 // Chunks of 262 sessions of 1,000 games: twenty chunks on one, three and

@@ -39,14 +39,6 @@ const char* const kMultipliers =
     "multiplier 1 34\nmultiplier 2 32\nmultiplier 3 5\nmultiplier 4 5\nmultiplier 5 3\n"
     "multiplier 10 1\nno-multiplier 10 10\n";
 
-// The json without the speed, which depends on the machine.
-std::string WithoutSpeed(const std::string& json) {
-  const std::string tag = "\"games_per_second\":";
-  const std::size_t at = json.find(tag);
-  if (at == std::string::npos) return json;
-  return json.substr(0, at) + json.substr(json.find(',', at) + 1);
-}
-
 
 struct OddsCase {
   const char* name;
@@ -98,12 +90,15 @@ TEST(VariantOddsTest, TextNamesTheVariantsAndJsonDescribesThem) {
     args.insert(args.end(), {"--format", "json"});
     const CliRun json = RunInProcess(args);
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(JsonText(json.out, "variant"), c.variantJson);
-    EXPECT_EQ(JsonValue(json.out, "cost"), c.cost);
-    EXPECT_EQ(json.out.find("\"break_even_jackpot\":") != std::string::npos, c.jackpot);
+    const Json figures = ParseJson(json.out);
+    EXPECT_EQ(figures.at("variant"), Json::parse(c.variantJson));
+    EXPECT_EQ(figures.at("cost"), c.cost);
+    EXPECT_EQ(figures.contains("break_even_jackpot"), c.jackpot);
     // The summary in order, the variant after it.
-    EXPECT_LT(json.out.find("\"hit_frequency\""), json.out.find("\"cost\""));
-    EXPECT_LT(json.out.find("\"cost\""), json.out.find("\"variant\""));
+    const std::vector<std::string> keys = Keys(figures);
+    const auto at = [&keys](const char* key) { return std::find(keys.begin(), keys.end(), key); };
+    EXPECT_LT(at("hit_frequency"), at("cost"));
+    EXPECT_LT(at("cost"), at("variant"));
   }
 }
 
@@ -114,23 +109,26 @@ TEST(VariantOddsTest, JsonFiguresIncludeTheVariants) {
   const CliRun combination = RunInProcess({"odds", "--pool", "25", "--draw", "15", "--spots", "17",
                                            "--paytable", lotofacil.Path(), "--format", "json"});
   ASSERT_EQ(combination.status, 0) << combination.err;
-  const std::string row13 = combination.out.substr(combination.out.find("{\"catches\":13,"));
+  const Json figures = ParseJson(combination.out);
+  const Json& row13 = figures.at("rows").at(13);
+  EXPECT_EQ(row13.at("catches"), 13);
   // C(13,11) C(4,4) 2 + C(13,12) C(4,3) 4 + C(13,13) C(4,2) 10.
-  EXPECT_EQ(JsonValue(row13, "payout"), 424);
-  EXPECT_NEAR(JsonValue(row13, "expected_value"), JsonValue(row13, "probability") * 424, 1e-15L);
-  EXPECT_NEAR(JsonValue(combination.out, "return"), 0.256657L, 5e-7L);
+  EXPECT_EQ(row13.at("payout"), 424);
+  EXPECT_NEAR(row13.at("expected_value").get<long double>(), row13.at("probability").get<long double>() * 424,
+              1e-15L);
+  EXPECT_NEAR(figures.at("return").get<long double>(), 0.256657L, 5e-7L);
 
   const PayFile jackpot("jackpot", "6 3 1\n6 4 2\n6 5 70\njackpot 6 6 1000\n");
   const CliRun atMeter =
       RunInProcess({"odds", "--spots", "6", "--paytable", jackpot.Path(), "--format", "json"});
   ASSERT_EQ(atMeter.status, 0) << atMeter.err;
-  const long double breakEven = JsonValue(atMeter.out, "break_even_jackpot");
+  const long double breakEven = ParseJson(atMeter.out).at("break_even_jackpot").get<long double>();
   EXPECT_NEAR(breakEven, 4623.87L, 0.005L);
   const PayFile atBreakEven("break-even", "6 3 1\n6 4 2\n6 5 70\njackpot 6 6 " +
                                               std::to_string(static_cast<double>(breakEven)) + "\n");
   const CliRun even =
       RunInProcess({"odds", "--spots", "6", "--paytable", atBreakEven.Path(), "--format", "json"});
-  EXPECT_NEAR(JsonValue(even.out, "return"), 1, 1e-6L);
+  EXPECT_NEAR(ParseJson(even.out).at("return").get<long double>(), 1, 1e-6L);
 }
 
 // Every number of the table at its bound of 1e15, on the largest combination
@@ -155,10 +153,11 @@ TEST(VariantOddsTest, FiguresStayFiniteWithEveryNumberAtItsBound) {
     }
     // The json writes a figure beyond double as null.
     if (std::string(format) == "json") {
+      const Json json = ParseJson(run.out);
       for (const char* figure : {"return", "house_edge", "variance", "std_dev", "cost"}) {
-        EXPECT_TRUE(std::isfinite(JsonValue(run.out, figure))) << figure;
+        EXPECT_TRUE(json.at(figure).is_number() && std::isfinite(json.at(figure).get<long double>())) << figure;
       }
-      EXPECT_GT(JsonValue(run.out, "variance"), 1e100L);
+      EXPECT_GT(json.at("variance").get<long double>(), 1e100L);
     }
   }
 }
@@ -172,43 +171,41 @@ std::string CombinedTable() {
 TEST(VariantPlayTest, SeedGivesTheSameVariantRunOnAnyThreadCount) {
   const PayFile file("combined", CombinedTable());
   const std::int64_t games = 5 * (1 << 18) + 11;
-  std::vector<std::string> json;
+  std::vector<Json> json;
   for (const char* threads : {"1", "4", "15"}) {
     const CliRun run = RunInProcess({"play", "--spots", "10", "--paytable", file.Path(), "--games",
                                      std::to_string(games), "--seed", "31", "--threads", threads,
                                      "--format", "json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    json.push_back(WithoutSpeed(run.out));
+    json.push_back(WithoutGamesPerSecond(run.out));
   }
   EXPECT_EQ(json[1], json[0]);
   EXPECT_EQ(json[2], json[0]);
 
   // Every chunk's draws are counted.
-  const std::string& run = json[0];
-  const auto catches = JsonIntegers(run, "catch_counts");
-  const auto multipliers = JsonIntegers(run, "multiplier_counts");
+  const Json& run = json[0];
+  const auto counts = [&run](const char* key) { return run.at(key).get<std::vector<long long>>(); };
+  const auto catches = counts("catch_counts");
+  const auto multipliers = counts("multiplier_counts");
   ASSERT_EQ(multipliers.size(), 6u);
   EXPECT_EQ(std::accumulate(multipliers.begin(), multipliers.end(), 0LL), games);
-  const auto caught = JsonIntegers(run, "bonus_ball_caught");
+  const auto caught = counts("bonus_ball_caught");
   ASSERT_EQ(caught.size(), catches.size());
   for (std::size_t k = 0; k < caught.size(); ++k) EXPECT_LE(caught[k], catches[k]) << k;
   EXPECT_GT(std::accumulate(caught.begin(), caught.end(), 0LL), 0);
-  const std::string eggs = JsonText(run, "eggs_drawn");
-  for (std::size_t k = 0, at = 0; k < catches.size(); ++k) {
-    at = eggs.find('[', at + 1);
-    long long sum = 0;
-    std::istringstream in(eggs.substr(at + 1, eggs.find(']', at) - at - 1));
-    for (std::string item; std::getline(in, item, ',');) sum += std::stoll(item);
-    EXPECT_EQ(sum, catches[k]) << "eggs drawn with " << k << " catches";
+  const auto eggs = run.at("eggs_drawn").get<std::vector<std::vector<long long>>>();
+  ASSERT_EQ(eggs.size(), catches.size());
+  for (std::size_t k = 0; k < catches.size(); ++k) {
+    EXPECT_EQ(std::accumulate(eggs[k].begin(), eggs[k].end(), 0LL), catches[k])
+        << "eggs drawn with " << k << " catches";
   }
-  EXPECT_EQ(JsonValue(run, "total_wagered"), 2.0L * games);
-  EXPECT_NEAR(JsonValue(run, "return_observed"),
-              JsonValue(run, "total_payout") / JsonValue(run, "total_wagered"), 1e-17L);
-  const auto interval = JsonText(run, "return_observed_interval");
-  const long double low = std::stold(interval.substr(1));
-  const long double high = std::stold(interval.substr(interval.find(',') + 1));
-  EXPECT_LT(low, JsonValue(run, "return_observed"));
-  EXPECT_GT(high, JsonValue(run, "return_observed"));
+  const auto figure = [&run](const char* key) { return run.at(key).get<long double>(); };
+  EXPECT_EQ(figure("total_wagered"), 2.0L * games);
+  EXPECT_NEAR(figure("return_observed"), figure("total_payout") / figure("total_wagered"), 1e-17L);
+  const auto interval = run.at("return_observed_interval").get<std::vector<long double>>();
+  ASSERT_EQ(interval.size(), 2u);
+  EXPECT_LT(interval[0], figure("return_observed"));
+  EXPECT_GT(interval[1], figure("return_observed"));
 }
 
 TEST(VariantPlayTest, TextShowsTheVariantsOfTheReportedGamesAndTheObservedReturn) {

@@ -272,10 +272,3 @@ TEST_P(SummaryUnderCLocale, LinesInTheFormatsSeparatorsOnly) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  BigIntegersStartup();
-  BigFloatsStartup();
-  return RUN_ALL_TESTS();
-}

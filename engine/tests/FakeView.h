@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/GameState.h"
 #include "engine/KenoEngine.h"
 #include "engine/View.h"
+#include "tests/Seed.h"
 
 namespace quindo {
 
@@ -168,16 +167,8 @@ class FakeView : public KenoView {
   void RunStateChanged(bool running) override { RunStates.push_back(running); }
 };
 
-// The seed of the random tests: QUINDO_SEED when set, printed to replay.
-inline std::uint64_t TestSeed() {
-  static const std::uint64_t seed = [] {
-    const char* text = std::getenv("QUINDO_SEED");
-    const std::uint64_t value = text != nullptr ? std::strtoull(text, nullptr, 0) : 20240611;
-    std::cout << "random seed " << value << " (replay with QUINDO_SEED=" << value << ")\n";
-    return value;
-  }();
-  return seed;
-}
+// The seed of the random tests, fixed unless QUINDO_SEED replays another.
+inline std::uint64_t TestSeed() { return test::TestSeed(20240611); }
 
 // An engine on a fake view after the start-up step, seeded from TestSeed().
 struct EngineFixture {

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "Library/Random.h"
 #include "engine/PossibleCatches.h"
 #include "engine/ReportSentences.h"
+#include "tests/Seed.h"
 
 using namespace quindo;
 
@@ -23,14 +22,8 @@ namespace {
 
 using Counts = std::array<std::int64_t, kMaxSpotCount + 1>;
 
-// QUINDO_SEED replays a run with another seed; the fixed default keeps the
-// suite deterministic.
-std::uint64_t TestSeed() {
-  const char* fixed = std::getenv("QUINDO_SEED");
-  const std::uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : 20240817;
-  std::cout << "QUINDO_SEED=" << seed << '\n';
-  return seed;
-}
+// The seed of the random tests, fixed unless QUINDO_SEED replays another.
+std::uint64_t TestSeed() { return test::TestSeed(20240817); }
 
 // Plays games by drawing from the first drawablePool numbers of the pool
 // (a partial Fisher-Yates shuffle) with the spots 1 .. spots, and counts the
@@ -467,9 +460,4 @@ TEST(BinomialTailsAt, MatchMpfrsSumsFromTinyToCertainProbabilities) {
   const BinomialTails always = BinomialTailsAt(50, 1, 50);
   EXPECT_EQ(always.AtMost, 1);
   EXPECT_EQ(always.AtLeast, 1);
-}
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
 }

@@ -567,10 +567,3 @@ TEST(GamePieces, MultiplierSpansTicketPrizeAndGamePrize) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  BigIntegersStartup();
-  BigFloatsStartup();
-  return RUN_ALL_TESTS();
-}

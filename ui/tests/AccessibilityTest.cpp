@@ -16,13 +16,12 @@
 
 #include "Library/Random.h"
 #include "engine/KenoEngine.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
 #include "ui/SpotBoardAccessible.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestWindow.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 
@@ -164,16 +163,12 @@ QString EventText(QAccessibleEvent& event, QAccessibleInterface* board) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<TForm1> form_;
   QStringList events_;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
   QAccessibleInterface* Board() const { return QAccessible::queryAccessibleInterface(C().StringGrid1); }
   QAccessibleInterface* Item(int number) const { return Board()->child(number - 1); }
 
@@ -192,7 +187,7 @@ class AccessibilityTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    StartTestWindow(desktop_, form_, FormatSettings::UsEnglish());
+    StartWindow();
     C().PageControl1->setCurrentIndex(kPlay);
     quindo::ui::WatchAccessibleEvents(
         [this](QAccessibleEvent& event) { events_.append(EventText(event, Board())); });
@@ -201,8 +196,7 @@ class AccessibilityTest : public QObject {
   void cleanup() {
     quindo::ui::WatchAccessibleEvents({});
     events_.clear();
-    form_.reset();
-    desktop_.reset();
+    CloseWindow();
   }
 
   // The items are the cells of the pool, whatever the pool; a pool that

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "paytable/PayTableButtons.h"
+#include "tests/WindowTest.h"
 #include "ui/FileDialogFilter.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 

@@ -26,22 +26,20 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "Library/Random.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/Seed.h"
+#include "tests/WindowTest.h"
 #include "ui/CatchChart.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestWindow.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 
@@ -62,15 +60,8 @@ QStringList Figures(const QLabel* label) {
   return label->text().replace(QChar(0x00A0), QLatin1Char(' ')).split(QStringLiteral("   "));
 }
 
-// The seed of the seeded runs; QUINDO_UI_SEED replays another.
-std::uint64_t RunSeed() {
-  const char* text = std::getenv("QUINDO_UI_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20260101;
-  std::printf("run seed %llu (replay with QUINDO_UI_SEED=%llu)\n",
-              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
-  std::fflush(stdout);
-  return seed;
-}
+// The seed of the seeded runs; QUINDO_SEED replays another.
+std::uint64_t RunSeed() { return test::TestSeed(20260101); }
 
 QString Fixed(double value, int decimals) {
   return QString::fromStdString(FormatFixed(value, 9, decimals, FormatSettings::UsEnglish()));
@@ -83,25 +74,16 @@ QByteArray FileBytes(const QString& path) {
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<TForm1> form_;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
 
   void ClickNumber(int number, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QRect cell =
         C().StringGrid1->CellRect((number - 1) % kBoardColumns, (number - 1) / kBoardColumns);
     QTest::mouseClick(C().StringGrid1, Qt::LeftButton, modifiers, cell.center());
-  }
-
-  void ClickTab(int page) {
-    QTabBar* tabs = C().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
   }
 
   void ChooseGames(int item) { C().NbrgamesItems->button(item)->click(); }
@@ -137,12 +119,9 @@ class Form1Test : public QObject {
   }
 
  private Q_SLOTS:
-  void init() { StartTestWindow(desktop_, form_, FormatSettings::UsEnglish()); }
+  void init() { StartWindow(); }
 
-  void cleanup() {
-    form_.reset();
-    desktop_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   // The manual page describes each page of the window under its tab's name.
   void manualPageNamesEveryPage() {
@@ -382,7 +361,7 @@ class Form1Test : public QObject {
     bool setupLocked = false;
     QString progress;
     QTimer::singleShot(0, this, [&] {
-      ClickTab(kPlay);
+      ClickTab(C().TabSheet2);
       stopShown = C().StopBtn->isVisible();
       setupLocked = !C().PoolEdit->isEnabled() && !C().StringGrid1->isEnabled() &&
                     !C().RandomFill->isEnabled() && !C().Play1Btn->isEnabled() &&
@@ -444,7 +423,7 @@ class Form1Test : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     desktop_->openAnswers.push_back(QStringLiteral(QUINDO_UI_TEST_DATA "/two-payouts.pay"));
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
     QCOMPARE(desktop_->openRequests.size(), std::size_t{1});
     // The example tables lie beside the program, as installed.
@@ -462,14 +441,14 @@ class Form1Test : public QObject {
     // The grid still shows the default table until the page is left.
     QCOMPARE(GridText(C().Payoutgrid, 5, 3), QStringLiteral("$1.77"));
     QCOMPARE(GridText(C().Payoutgrid, 0, 3), QStringLiteral("$1.99"));
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     QCOMPARE(GridText(C().Payoutgrid, 0, 3), QStringLiteral("$0.00"));
     QCOMPARE(GridText(C().Payoutgrid, 10, 3), QStringLiteral("$14,852.85"));
     QCOMPARE(GridText(C().Payoutgrid, 11, 4), QStringLiteral("$0.09"));
 
     const QString saved = folder.filePath(QStringLiteral("mine.pay"));
     desktop_->saveAnswers.push_back(saved);
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().SaveAsBtn, Qt::LeftButton);
     QCOMPARE(desktop_->saveRequests[0].ProposedName,
              QStringLiteral(QUINDO_UI_TEST_DATA "/two-payouts.pay"));
@@ -511,10 +490,10 @@ class Form1Test : public QObject {
   void typingInTheEditorRefreshesTheGridOnLeaving() {
     C().PageControl1->setCurrentIndex(kPlay);
     ClickNumber(9);
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     C().Payoutfile->setFocus();
     QTest::keyClicks(C().Payoutfile, QStringLiteral("x"));
-    ClickTab(kPlay);
+    ClickTab(C().TabSheet2);
     // Leaving after a change runs the setup step: spots are cleared, the
     // typed text does not reach the pay table.
     QCOMPARE(State().SelectedCount, 0);
@@ -550,10 +529,10 @@ class Form1Test : public QObject {
     const QString example = QDir(QStringLiteral(QUINDO_PROGRAM_DIR "/examples")).filePath(file);
     QVERIFY2(QFileInfo::exists(example), qPrintable(example));
     desktop_->openAnswers.push_back(example);
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
     QCOMPARE(desktop_->messages, QStringList());
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     QCOMPARE(Figures(C().SummaryLbl), figures);
   }
@@ -577,7 +556,7 @@ class Form1Test : public QObject {
     QFETCH(QString, returnToPlayer);
     QFETCH(bool, noted);
     SetUp(pool, draw, 10);
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     QCOMPARE(GridText(C().Payoutgrid, 11, 4), QStringLiteral("$1.00"));
     QCOMPARE(Figures(C().SummaryLbl).constFirst(), returnToPlayer);
@@ -605,7 +584,7 @@ class Form1Test : public QObject {
   // The longest note, with rows that cannot occur at both ends, is read whole.
   void gridNoteFitsItsLabel() {
     SetUp(25, 15, 20);
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     const QLabel* note = C().GridNoteLbl;
     QVERIFY2(note->text().startsWith(QStringLiteral("The rows of catches 0\u20139, 16\u201320 cannot occur")),
@@ -827,7 +806,7 @@ class Form1Test : public QObject {
 
   // Header, catches 0 to 10 and the total row, every one whole in view.
   void payoutGridShowsAWholeTenSpotTable() {
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     const QTableWidget* grid = C().Payoutgrid;
     QCOMPARE(grid->rowCount(), 12);
     QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
@@ -861,7 +840,7 @@ class Form1Test : public QObject {
   // work.
   void smallWindowReachesEveryControl() {
     form_->resize(600, 420);
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     // The editor is taller than the page's view: its far corner comes into view.
     auto* payTable = C().PayTableSheet->findChild<QScrollArea*>();
     QVERIFY(payTable != nullptr);
@@ -869,7 +848,7 @@ class Form1Test : public QObject {
     payTable->verticalScrollBar()->setValue(payTable->verticalScrollBar()->maximum());
     QVERIFY(C().Payoutfile->visibleRegion().contains(C().Payoutfile->rect().bottomRight()));
 
-    ClickTab(kPlay);
+    ClickTab(C().TabSheet2);
     auto* play = C().TabSheet2->findChild<QScrollArea*>();
     QVERIFY(play != nullptr);
     for (QWidget* control : std::initializer_list<QWidget*>{C().NbrgamesGrp, C().ClearBtn, C().Play1Btn}) {

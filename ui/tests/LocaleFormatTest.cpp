@@ -2,8 +2,8 @@
 // settings the engine itself gives for the same locales.
 #include <QTest>
 
+#include "tests/WindowTest.h"
 #include "ui/LocaleFormat.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 

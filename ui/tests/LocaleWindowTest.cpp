@@ -26,23 +26,18 @@
 #include "Library/Random.h"
 #include "engine/ReportSentences.h"
 #include "engine/SessionReport.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/CatchChart.h"
 #include "ui/Form1.h"
 #include "ui/MeterChart.h"
 #include "ui/SessionCharts.h"
 #include "ui/LinesEdit.h"
 #include "ui/LocaleFormat.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestWindow.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 
-using quindo::ui::TForm1;
-
 namespace {
-
-enum PageIndex { kIntroduction, kPlay, kResults, kSessions, kPayTable };
 
 // fr_FR groups digits with a narrow no-break space.
 #define NNBSP "\u202F"
@@ -148,27 +143,18 @@ QByteArray FileBytes(const QString& path) {
 
 }  // namespace
 
-class LocaleWindowTest : public QObject {
+class LocaleWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<TForm1> form_;
   const LocaleTexts* expected_ = nullptr;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
-
-  void ClickTab(int page) {
-    QTabBar* tabs = C().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
-  }
 
   void Load(const QString& path) {
     desktop_->openAnswers.push_back(path);
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
   }
 
@@ -183,12 +169,9 @@ class LocaleWindowTest : public QObject {
     QVERIFY2(expected_ != nullptr, qPrintable(QLocale::system().name()));
   }
 
-  void init() { StartTestWindow(desktop_, form_, quindo::ui::StartUpFormat()); }
+  void init() { StartWindow(quindo::ui::StartUpFormat()); }
 
-  void cleanup() {
-    form_.reset();
-    desktop_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void presetsShowTheLocalesMoney() {
     const QTableWidget* grid = C().Payoutgrid;
@@ -199,7 +182,7 @@ class LocaleWindowTest : public QObject {
     // The pay table text is the same in every locale.
     QCOMPARE(C().Payoutfile->TextLines().constLast(), QStringLiteral("10  10  $810,155.56"));
 
-    C().PageControl1->setCurrentIndex(kPlay);
+    C().PageControl1->setCurrentWidget(C().TabSheet2);
     QTest::mouseClick(C().LotomaniaSetupBtn, Qt::LeftButton);
     QCOMPARE(GridText(grid, 0, 3), QString::fromUtf8(expected_->LotoManiaTopPayout));
     QCOMPARE(GridText(grid, 21, 1), QString::fromUtf8(expected_->ProbabilityTotal));
@@ -208,7 +191,7 @@ class LocaleWindowTest : public QObject {
   }
 
   void runStatusFollowsTheLocale() {
-    C().PageControl1->setCurrentIndex(kPlay);
+    C().PageControl1->setCurrentWidget(C().TabSheet2);
     C().NbrgamesItems->button(4)->click();  // 1000 games
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     const QStringList log = C().Memo1->TextLines();
@@ -231,7 +214,7 @@ class LocaleWindowTest : public QObject {
     QVERIFY(folder.isValid());
     const QString saved = folder.filePath(QStringLiteral("mine.pay"));
     desktop_->saveAnswers.push_back(saved);
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().SaveAsBtn, Qt::LeftButton);
     QCOMPARE(FileBytes(saved), QByteArray("; pay table for 10 spots, two winning catches\r\n10 5 $1.77\r\n10 10 $14,852.85\r\n"));
   }
@@ -243,7 +226,7 @@ class LocaleWindowTest : public QObject {
              .filePath(QStringLiteral("keno-10-spot.pay")));
     QCOMPARE(C().BankrollEdit->text(), QString::fromUtf8(expected_->FirstBankroll));
     C().SessionGamesEdit->setValue(100);
-    ClickTab(kSessions);
+    ClickTab(C().SessionsSheet);
     C().BankrollEdit->setText(QString::fromUtf8(expected_->TypedBankroll[0]));
     QTest::mouseClick(C().AnalyseBtn, Qt::LeftButton);
     form_->Sessions().Settle();

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "engine/Format.h"
+#include "tests/WindowTest.h"
 #include "ui/LocaleFormat.h"
 #include "ui/MoneyText.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 using quindo::ui::MoneyFault;

@@ -25,12 +25,12 @@
 
 #include "Library/Random.h"
 #include "engine/GameState.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 

@@ -16,17 +16,14 @@
 
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/LinesEdit.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestMain.h"
-#include "ui/tests/TestWindow.h"
 
 using namespace quindo;
 
 namespace {
-
-enum PageIndex { kPlay = 1, kResults = 2, kPayTable = 4 };
 
 QString GridText(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
@@ -45,21 +42,12 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class PayTablePageTest : public QObject {
+class PayTablePageTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<quindo::ui::TForm1> form_;
   QTemporaryDir folder_;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
-
-  void ClickTab(int page) {
-    QTabBar* tabs = C().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
-  }
 
   void Load(const QString& path) {
     desktop_->openAnswers.push_back(path);
@@ -79,11 +67,11 @@ class PayTablePageTest : public QObject {
  private Q_SLOTS:
   void init() {
     QVERIFY(folder_.isValid());
-    StartTestWindow(desktop_, form_, FormatSettings::UsEnglish());
-    ClickTab(kPayTable);
+    StartWindow();
+    ClickTab(C().PayTableSheet);
   }
 
-  void cleanup() { form_.reset(); }
+  void cleanup() { CloseWindow(); }
 
   // The steps: Save as, then load a file with bad records, then Save.
   void saveAsksBeforeWritingOverRecordsThatCouldNotBeRead() {
@@ -142,7 +130,7 @@ class PayTablePageTest : public QObject {
     QCOMPARE(double(State().PayTable[10][4].Payout), 1.5);
     QCOMPARE(C().Payoutfile->TextLines().constLast(), QStringLiteral("10 4 $1.50"));
     // The grid follows when the page is left, as after a load.
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     QCOMPARE(GridText(C().Payoutgrid, 4, 3), QStringLiteral("$1.50"));
     QCOMPARE(desktop_->messages.size(), 1);
   }
@@ -153,7 +141,7 @@ class PayTablePageTest : public QObject {
     QCOMPARE(desktop_->messages,
              QStringList(QStringLiteral("The pay table pays nothing for 10 spots, the number of "
                                         "spots chosen. It pays only for these numbers of spots: 5.")));
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     QCOMPARE(desktop_->messages.size(), 1);
   }
 

@@ -34,17 +34,14 @@
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
 #include "paytable/PayTableButtons.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestWindow.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
-
-using quindo::ui::TForm1;
 
 namespace {
 
@@ -72,22 +69,12 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-class SessionsPageTest : public QObject {
+class SessionsPageTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<TForm1> form_;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
   quindo::ui::SessionsPage& Page() { return form_->Sessions(); }
-
-  void ClickTab(QWidget* sheet) {
-    QTabBar* tabs = C().PageControl1->tabBar();
-    const QRect tab = tabs->tabRect(C().PageControl1->indexOf(sheet));
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tab.center());
-  }
 
   static void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
@@ -153,12 +140,9 @@ class SessionsPageTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() { StartTestWindow(desktop_, form_, FormatSettings::UsEnglish()); }
+  void init() { StartWindow(); }
 
-  void cleanup() {
-    form_.reset();
-    desktop_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   void pageComesAfterResultsWithTheDefaultSession() {
     const QTabWidget* pages = C().PageControl1;

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "Library/Hooks.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/LinesEdit.h"
 #include "ui/LocaleFormat.h"
 #include "ui/Translations.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 

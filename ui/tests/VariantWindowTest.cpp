@@ -16,27 +16,21 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QCategoryAxis>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "Library/Random.h"
 #include "engine/GameState.h"
+#include "tests/ScriptedDesktop.h"
+#include "tests/Seed.h"
+#include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/MeterChart.h"
-#include "ui/tests/ScriptedDesktop.h"
-#include "ui/tests/TestWindow.h"
-#include "ui/tests/TestMain.h"
 
 using namespace quindo;
 
-using quindo::ui::TForm1;
-
 namespace {
-
-enum PageIndex { kIntroduction, kPlay, kResults, kPayTable };
 
 QString GridText(const QTableWidget* grid, int row, int col) {
   const QTableWidgetItem* item = grid->item(row, col);
@@ -52,15 +46,8 @@ QString Example(const char* name) {
   return QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath(QLatin1String(name));
 }
 
-// The seed of the seeded run; QUINDO_UI_SEED replays another.
-std::uint64_t RunSeed() {
-  const char* text = std::getenv("QUINDO_UI_SEED");
-  const std::uint64_t seed = text != nullptr ? std::strtoull(text, nullptr, 10) : 20261222;
-  std::printf("run seed %llu (replay with QUINDO_UI_SEED=%llu)\n",
-              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
-  std::fflush(stdout);
-  return seed;
-}
+// The seed of the seeded run; QUINDO_SEED replays another.
+std::uint64_t RunSeed() { return test::TestSeed(20261222); }
 
 // "92.33%" as a fraction.
 double PercentValue(const QString& text) {
@@ -69,20 +56,11 @@ double PercentValue(const QString& text) {
 
 }  // namespace
 
-class VariantWindowTest : public QObject {
+class VariantWindowTest : public WindowTest {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedDesktop> desktop_;
-  std::unique_ptr<TForm1> form_;
 
-  const quindo::ui::Form1Controls& C() const { return form_->Controls(); }
-  const GameState& State() const { return form_->Engine().State(); }
-
-  void ClickTab(int page) {
-    QTabBar* tabs = C().PageControl1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
-  }
 
   // Sets the game up, loads the example from the pay table page and shows
   // the Results page.
@@ -92,20 +70,17 @@ class VariantWindowTest : public QObject {
     C().SpotEdit->setValue(spots);
     QCOMPARE(State().SpotCount, spots);
     desktop_->openAnswers.push_back(Example(example));
-    ClickTab(kPayTable);
+    ClickTab(C().PayTableSheet);
     QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
     QCOMPARE(desktop_->messages, QStringList());
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
   }
 
  private Q_SLOTS:
-  void init() { StartTestWindow(desktop_, form_, FormatSettings::UsEnglish()); }
+  void init() { StartWindow(); }
 
-  void cleanup() {
-    form_.reset();
-    desktop_.reset();
-  }
+  void cleanup() { CloseWindow(); }
 
   // Each example's exact figures are in its comments; a cell of each shows
   // the ticket's prize and the expected value with the variant's factor.
@@ -204,7 +179,7 @@ class VariantWindowTest : public QObject {
   void seededRunShowsItsDrawsAndObservedReturn() {
     LoadExample(80, 20, 10, "keno-multiplier.pay");
     quindo::SeedRandom(RunSeed());
-    C().PageControl1->setCurrentIndex(kPlay);
+    C().PageControl1->setCurrentWidget(C().TabSheet2);
     C().NbrgamesItems->button(5)->click();  // 100,000 games
     QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
     QCOMPARE(State().GamesPlayed, 100000);
@@ -230,7 +205,7 @@ class VariantWindowTest : public QObject {
   }
 
   void plainTableHasNoVariantLine() {
-    ClickTab(kResults);
+    ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     QCOMPARE(C().VariantLbl->text(), QString());
     QVERIFY(C().JackpotChart->isHidden());
