@@ -71,8 +71,8 @@ class KenoEngine {
   // The results report of the game as it is (BuildResultsReport), which
   // the payout grid and the Results page show: taken at its first reading
   // after each change of the setup, pay table, statistics or format, and
-  // shared by its readers until the next. Read outside runs; a run's
-  // report is taken once it has ended.
+  // shared by its readers until the next. Read during a run, it is that
+  // of the games so far; the run's own is taken once it has ended.
   const ResultsReport& Report() const;
   quindo::RandomSource& Random() { return game_.Random(); }
   void SetRandomSource(quindo::RandomSource& random) { game_.SetRandomSource(random); }
