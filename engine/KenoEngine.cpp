@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "engine/GameLog.h"
-#include "engine/Report.h"
 #include "engine/ReportSentences.h"
 #include "engine/Translate.h"
 
@@ -81,8 +80,18 @@ void KenoEngine::ClearSelection() {
   view_.RedrawSpotGrid();
 }
 
+const ResultsReport& KenoEngine::Report() const {
+  if (!report_) report_ = BuildResultsReport(State(), Format());
+  return *report_;
+}
+
 void KenoEngine::ClearStatistics() {
   game_.ClearStatistics();
+  ForgetReport();
+  ShowClearedStatistics();
+}
+
+void KenoEngine::ShowClearedStatistics() {
   const std::int32_t lastRow = std::min(State().DrawSize + 1, gridRowCount_ - 1);
   for (std::int32_t row = 1; row <= lastRow; ++row) {
     view_.SetPayoutGridCell(kObservedOddsColumn, row, "");
@@ -98,7 +107,16 @@ KenoEngine::RunEnd KenoEngine::Play(const PlayOptions& options) {
 std::string KenoEngine::TakeOverPayTable(const PayoutTable& payouts, const PayVariants& variants,
                                          std::string_view editorText) {
   std::string problem = game_.TakeOverPayTable(payouts, variants);
-  if (problem.empty()) ShowPayTableText(editorText);
+  if (problem.empty()) {
+    ForgetReport();
+    ShowPayTableText(editorText);
+  }
+  return problem;
+}
+
+std::string KenoEngine::SetPayVariants(const PayVariants& variants) {
+  std::string problem = game_.SetPayVariants(variants);
+  if (problem.empty()) ForgetReport();
   return problem;
 }
 
@@ -195,10 +213,11 @@ KenoEngine::RebuildingScope::~RebuildingScope() { engine_.rebuilding_ = false; }
 // The outcome of a setup step: the rebuilt pay table, the grid, the empty
 // board and the cleared statistics.
 void KenoEngine::ShowSetup(const SetupChange& change) {
+  ForgetReport();
   if (change.PayTableRebuilt) ShowPayTableText(PayTableText(State()));
   FillPayoutGrid();
   view_.RedrawSpotGrid();
-  ClearStatistics();
+  ShowClearedStatistics();
 }
 
 void KenoEngine::ShowPayTableText(std::string_view text) {
@@ -217,7 +236,7 @@ void KenoEngine::SetPayoutGridRowCount(std::int32_t rows) {
 }
 
 void KenoEngine::FillPayoutGrid() {
-  const ResultsReport report = BuildResultsReport(State(), Format());
+  const ResultsReport& report = Report();
   const std::int32_t spots = report.Spots;
   SetPayoutGridRowCount(spots + 3);
   view_.SetLabelText(ViewLabel::PayoutTableLbl, PayoutTableLabel(spots));
@@ -271,7 +290,9 @@ void KenoEngine::ConnectToView(RunControl& control, std::function<void(const Run
 void KenoEngine::PlayOneGame(std::int64_t gameIndex) {
   RunControl control;
   ConnectToView(control, {});
-  if (!game_.PlayOneGame(gameIndex, ReadPlayOptions(1), control)) ShowMissingSpots();
+  const bool played = game_.PlayOneGame(gameIndex, ReadPlayOptions(1), control);
+  ForgetReport();
+  if (!played) ShowMissingSpots();
 }
 
 void KenoEngine::ShowMissingSpots() { view_.ShowMessage(MissingSpotsMessage(State().SpotCount)); }
@@ -333,7 +354,11 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
     progress(at);
     if (readsView) options = ReadPlayOptions(options.Games);
   };
+  // Forgotten before the run too: one that a handler at a progress point
+  // ends by throwing leaves no report of the games before it.
+  ForgetReport();
   const PlayResult result = game_.Play(options, control);
+  ForgetReport();
   if (result.End == RunEnd::MissingSpots) {
     ShowMissingSpots();
     WriteProgress(result.Played, frequency, result.EndTicks - result.StartTicks);
@@ -373,7 +398,7 @@ void KenoEngine::WriteProgress(std::int64_t games, std::int64_t frequency, std::
 }
 
 void KenoEngine::WriteObservedOdds() {
-  const ResultsReport report = BuildResultsReport(State(), Format());
+  const ResultsReport& report = Report();
   for (std::int32_t k = 0; k <= report.Spots; ++k) {
     view_.SetPayoutGridCell(kObservedOddsColumn, k + 1,
                             GridRowCells(report, k)[kObservedOddsColumn]);

@@ -13,6 +13,7 @@
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/KenoGame.h"
+#include "engine/Report.h"
 #include "engine/SessionSimulation.h"
 #include "engine/View.h"
 
@@ -54,12 +55,25 @@ class KenoEngine {
   // through the game itself, whose changes the view shows once a handler
   // next writes it.
   const GameState& State() const { return game_.State(); }
-  KenoGame& Game() { return game_; }
+  // The game to change: the report is taken again at its next reading.
+  KenoGame& Game() {
+    ForgetReport();
+    return game_;
+  }
   const KenoGame& Game() const { return game_; }
   KenoView& View() { return view_; }
   const KenoView& View() const { return view_; }
   const FormatSettings& Format() const { return game_.Format(); }
-  void SetFormat(const FormatSettings& format) { game_.SetFormat(format); }
+  void SetFormat(const FormatSettings& format) {
+    game_.SetFormat(format);
+    ForgetReport();
+  }
+  // The results report of the game as it is (BuildResultsReport), which
+  // the payout grid and the Results page show: taken at its first reading
+  // after each change of the setup, pay table, statistics or format, and
+  // shared by its readers until the next. Read during a run, it is that
+  // of the games so far; the run's own is taken once it has ended.
+  const ResultsReport& Report() const;
   quindo::RandomSource& Random() { return game_.Random(); }
   void SetRandomSource(quindo::RandomSource& random) { game_.SetRandomSource(random); }
 
@@ -132,7 +146,7 @@ class KenoEngine {
   void TakeOverPayTable(const PayoutTable& payouts, std::string_view editorText);
   // The variants alone, refused as TakeOverPayTable refuses them; the
   // payouts and the editor stay.
-  std::string SetPayVariants(const PayVariants& variants) { return game_.SetPayVariants(variants); }
+  std::string SetPayVariants(const PayVariants& variants);
   // The file Save writes to and Save as... proposes, named without its
   // folder by FileLbl; missesRecords: the editor lacks records of it that
   // could not be read.
@@ -198,6 +212,8 @@ class KenoEngine {
   bool StringGrid1SelectCell(std::int32_t col, std::int32_t row);
 
  private:
+  void ForgetReport() { report_.reset(); }
+
   // Setup step.
   void RunSetupSteps(std::optional<GameSetup> inOrder);
   bool SetupBoxesReady();
@@ -250,6 +266,8 @@ class KenoEngine {
   // Batch play. The speed counts the games over the elapsed ticks.
   void WriteProgress(std::int64_t games, std::int64_t frequency, std::int64_t elapsed);
   void WriteObservedOdds();
+  // The observed odds column and the results log emptied.
+  void ShowClearedStatistics();
 
   KenoView& view_;
   KenoGame game_;
@@ -271,6 +289,8 @@ class KenoEngine {
   bool setupPending_ = false;
   // Rows of the payout grid as last set by the engine.
   std::int32_t gridRowCount_ = 0;
+  // Report's; none since the last change.
+  mutable std::optional<ResultsReport> report_;
 };
 
 }  // namespace quindo

@@ -57,7 +57,7 @@ void ResultsAnalysis::Refresh() {
   const GameState& state = engine_.State();
   // Before the first setup step there is nothing to analyse.
   if (engine_.SetupInProgress() || engine_.RunInProgress() || state.PoolSize == 0) return;
-  report_ = BuildResultsReport(state, engine_.Format());
+  report_ = engine_.Report();
   ShowSummary();
   MarkImpossibleRows();
   ShowIntervals();

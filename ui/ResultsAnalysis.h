@@ -9,14 +9,15 @@ namespace quindo {
 class KenoEngine;
 }
 
-// The analysis on the "Results" page, rendered from the page's report
-// (BuildResultsReport): the line of the variants above the grid, the grid's
-// rows of catch counts that cannot occur greyed, the pay table's summary and
+// The analysis on the "Results" page, rendered from the engine's report
+// (KenoEngine::Report), the one the payout grid shows: the line of the
+// variants above the grid, the grid's rows of catch counts that cannot occur greyed, the pay table's summary and
 // the run's observed return under it with a note on those rows, the interval of each
 // catch count's observed share beside it, the test of the run against the
 // odds and the chart below the log, and for a progressive jackpot the chart
-// of the return against the meter. The report is taken once the grid
-// was last filled and at the end of the last run or clearing.
+// of the return against the meter. The page keeps the report it shows, as
+// the engine's was once the grid was last filled and at the end of the last
+// run or clearing.
 namespace quindo::ui {
 
 class ResultsAnalysis {

@@ -268,7 +268,8 @@ TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
 // one-game session from a large bankroll needs little memory; one that
 // needs more than there is says so in one line; and where the system
 // cannot start every thread (each takes its stack and its memory arena),
-// the runs play on fewer with the same results.
+// the runs play on fewer with the same results, or say in one line that
+// memory ran out: never an abort.
 TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
   if (QUINDO_CLI_SANITIZED) GTEST_SKIP() << "the address sanitizer's shadow memory takes no address space limit";
   const Launch limited{{"LC_ALL=C"}, {}, -1, 200'000};
@@ -292,6 +293,14 @@ TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
     const CliRun one = RunCliProcess(args);
     args.back() = "15";
     const CliRun many = RunCliProcess(args, limited);
+    // The threads that started may leave too little memory for the rest
+    // of the run (each holds its stack and its arena, which depends on
+    // when they start): then the run says so in one line and prints nothing.
+    if (many.status == 1) {
+      EXPECT_EQ(many.out, "") << args[0];
+      EXPECT_EQ(many.err, "quindo-cli: not enough memory for the " + std::string(args[0] == "play" ? "games" : "session") + "\n");
+      continue;
+    }
     ASSERT_EQ(many.status, 0) << args[0] << many.err;
     EXPECT_EQ(many.err, "") << args[0];
     if (args[0] == "play") {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/HeadlessView.h"
+#include "engine/ReportSentences.h"
+#include "engine/ResultsCsv.h"
 #include "engine/tests/FakeView.h"
 
 namespace quindo {
@@ -140,6 +144,87 @@ TEST(Commands, EnginesShareARun) {
   }
   EXPECT_EQ(first.state().TotalPayout, head.TotalPayout + second.State().TotalPayout);
   EXPECT_EQ(CheckInvariants(first.state()), "");
+}
+
+// What the window shows of a report: its export, the grid and the lines of
+// the Results page, in the report's format.
+std::string Shown(const ResultsReport& report) {
+  std::string text = ResultsCsv(report);
+  for (const GridCells& row : PayoutGridRows(report)) {
+    for (const std::string& cell : row) text += cell + "|";
+  }
+  for (const std::string& figure : FitFigures(report)) text += figure + "|";
+  return text + VariantLine(report, report.Format) + "|" + ObservedReturnLine(report) + "|" +
+         GridTotalNote(report);
+}
+
+// After each kind of change the engine's report is the one built afresh
+// from the game, and the payout grid it wrote shows it: the setup columns
+// from the latest setup step on (a pay table or variants taken over show
+// at the next), the observed odds after a run ("" once cleared). Changes
+// in turn, so that each starts from a report read since the one before.
+TEST(Commands, ReportIsTheGameAsItIs) {
+  EngineFixture f;
+  // What of the grid shows the report: the setup columns with an empty
+  // observed odds column, the observed odds column, nothing yet.
+  enum class Grid { Setup, Observed, Lags };
+  PayoutTable payouts = {};
+  payouts[5][3] = 2;
+  payouts[5][5] = 800;
+  PayVariants combination;
+  combination.CombinationOf = 3;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Grid grid;
+  } changes[] = {
+      {"start-up", [] {}, Grid::Setup},
+      {"setup step", [&] { f.engine.SetUpGame(40, 10, 5); }, Grid::Setup},
+      {"run", [&] { f.engine.PlayGames(300); }, Grid::Observed},
+      {"one game", [&] { f.engine.PlayOneGame(1); }, Grid::Lags},
+      {"statistics cleared", [&] { f.engine.ClearBtnClick(); }, Grid::Setup},
+      {"pay table taken over", [&] { f.engine.TakeOverPayTable(payouts, "5 3 $2.00\n5 5 $800.00\n"); }, Grid::Lags},
+      {"pay table page left", [&] { f.engine.PayTableSheetExit(); }, Grid::Setup},
+      {"variants", [&] { EXPECT_EQ(f.engine.SetPayVariants(combination), ""); }, Grid::Lags},
+      {"run with variants", [&] { f.engine.PlayGames(300); }, Grid::Observed},
+      {"run read at its progress point, ended by want of spots after it",
+       [&] {
+         f.view.OnPump = [&] { f.engine.Report(); };
+         f.view.RandomFill = false;
+         f.view.Type(SpinBox::GamesPerSpots, "4500");
+         f.Select({1, 2, 3, 4, 5});
+         const std::int64_t before = f.state().GamesPlayed;
+         EXPECT_EQ(f.engine.PlayGames(5000), KenoEngine::RunEnd::MissingSpots);
+         EXPECT_EQ(f.state().GamesPlayed - before, 4500);
+         f.view.OnPump = {};
+         f.view.RandomFill = true;
+       },
+       Grid::Observed},
+      {"format", [&] { f.engine.SetFormat(FormatSettings::German()); }, Grid::Lags},
+      {"the game itself", [&] { f.engine.Game().ClearStatistics(); }, Grid::Lags},
+      {"preset", [&] { f.engine.KenoSetupBtnClick(); }, Grid::Setup},
+      {"run ended by a throwing handler",
+       [&] {
+         f.view.OnPump = [] { throw std::runtime_error("handler"); };
+         EXPECT_THROW(f.engine.PlayGames(10000), std::runtime_error);
+         f.view.OnPump = {};
+       },
+       Grid::Lags},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    c.make();
+    const ResultsReport fresh = BuildResultsReport(f.state(), f.engine.Format());
+    EXPECT_EQ(Shown(f.engine.Report()), Shown(fresh));
+    if (c.grid == Grid::Lags) continue;
+    for (std::int32_t k = 0; k <= fresh.Spots; ++k) {
+      const GridCells cells = GridRowCells(fresh, k);
+      EXPECT_EQ(f.view.Cell(5, k + 1), c.grid == Grid::Observed ? cells[5] : "") << k;
+      if (c.grid == Grid::Observed) continue;
+      for (std::int32_t col = 0; col < 5; ++col) EXPECT_EQ(f.view.Cell(col, k + 1), cells[col]) << k;
+    }
+  }
+  EXPECT_GT(f.state().GamesPlayed, 0);
 }
 
 // The headless view keeps its controls and never runs the engine: the

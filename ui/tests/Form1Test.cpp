@@ -31,6 +31,9 @@
 #include "Library/Random.h"
 #include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/Report.h"
+#include "engine/ReportSentences.h"
+#include "engine/ResultsCsv.h"
 #include "tests/ScriptedDesktop.h"
 #include "tests/Seed.h"
 #include "tests/WindowTest.h"
@@ -103,6 +106,27 @@ class Form1Test : public WindowTest {
     QCOMPARE(State().PoolSize, pool);
     QCOMPARE(State().DrawSize, draw);
     QCOMPARE(State().SpotCount, spots);
+  }
+
+  // The payout grid and the Results page show the report built afresh from
+  // the game: the grid's setup columns, its observed odds where a run
+  // wrote them (empty otherwise), the page's lines and the export's.
+  void ExpectResultsOfTheGame(bool observed) {
+    form_->Analysis().Settle();
+    const ResultsReport fresh = BuildResultsReport(State(), form_->Engine().Format());
+    QCOMPARE(QString::fromStdString(ResultsCsv(form_->Analysis().Report())), QString::fromStdString(ResultsCsv(fresh)));
+    const QTableWidget* grid = C().Payoutgrid;
+    QCOMPARE(grid->rowCount(), fresh.Spots + 2);
+    for (int k = 0; k <= fresh.Spots; ++k) {
+      const GridCells cells = GridRowCells(fresh, k);
+      for (int col = 0; col < 5; ++col) QCOMPARE(GridText(grid, k, col), QString::fromStdString(cells[col]));
+      QCOMPARE(GridText(grid, k, 5), observed ? QString::fromStdString(cells[5]) : QString());
+    }
+    QStringList summary;
+    for (const std::string& line : SummaryLines(fresh.Summary, fresh.Format)) summary.append(QString::fromStdString(line));
+    QCOMPARE(Figures(C().SummaryLbl), summary);
+    QCOMPARE(C().ObservedReturnLbl->text(), QString::fromStdString(ObservedReturnLine(fresh)));
+    QCOMPARE(C().VerdictLbl->text(), QString::fromStdString(FitVerdict(fresh.Fit, fresh.Format)));
   }
 
   void Export(const QString& path) {
@@ -579,6 +603,30 @@ class Form1Test : public WindowTest {
                  impossible);
       }
     }
+  }
+
+  // Each change of the game, made through the window, shows in the grid
+  // and on the Results page as the game now is.
+  void resultsShowEachChangeOfTheGame() {
+    ExpectResultsOfTheGame(false);
+    SetUp(40, 10, 5);
+    ExpectResultsOfTheGame(false);
+    PlaySeededRun(1, RunSeed());
+    ExpectResultsOfTheGame(true);
+    QTest::mouseClick(C().ClearBtn, Qt::LeftButton);
+    ExpectResultsOfTheGame(false);
+    QTest::mouseClick(C().KenoSetupBtn, Qt::LeftButton);
+    PlaySeededRun(1, RunSeed());
+    desktop_->openAnswers.push_back(QStringLiteral(QUINDO_UI_TEST_DATA "/two-payouts.pay"));
+    ClickTab(C().PayTableSheet);
+    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    ClickTab(C().ResultsSheet);
+    QCOMPARE(GridText(C().Payoutgrid, 10, 3), QStringLiteral("$14,852.85"));
+    ExpectResultsOfTheGame(false);
+    PlaySeededRun(1, RunSeed());
+    ExpectResultsOfTheGame(true);
+    QTest::mouseClick(C().LotomaniaSetupBtn, Qt::LeftButton);
+    ExpectResultsOfTheGame(false);
   }
 
   // The longest note, with rows that cannot occur at both ends, is read whole.
