@@ -11,7 +11,7 @@
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/Odds.h"
 #include "engine/Session.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 #include "engine/ReportSentences.h"
 #include "engine/ResultsCsv.h"
 #include "engine/tests/FakeView.h"

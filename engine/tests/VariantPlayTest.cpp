@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/BatchKernel.h"
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/tests/ChiSquare.h"
 #include "engine/tests/ExactOdds.h"

@@ -13,7 +13,7 @@
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "engine/Analysis.h"
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/Report.h"
 #include "engine/ReportSentences.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 
 namespace quindo {
 

@@ -29,7 +29,7 @@
 #include <memory>
 
 #include "Library/Random.h"
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 #include "engine/ReportSentences.h"
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"

@@ -9,8 +9,8 @@
 
 namespace quindo {
 
-// A view without a window, for benchmarks, headless runs and as a base for
-// console views. It keeps the state of its controls: the boxes start at
+// A view without a window, for the tests and the benchmarks (no program
+// uses it: the command line drives the game itself). It keeps the state of its controls: the boxes start at
 // their initial values, RandomFill checked, "Games to play" at its default
 // item; ShowSpinBoxValue clamps. It never calls the engine: the engine runs
 // its own setup steps. The editor keeps no lines (PayTableLines is empty);

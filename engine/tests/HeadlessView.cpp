@@ -1,4 +1,4 @@
-#include "engine/HeadlessView.h"
+#include "engine/tests/HeadlessView.h"
 
 #include <charconv>
 #include <chrono>
