@@ -141,6 +141,7 @@ void RebuildOdds(Odds& odds) {
 }
 
 void BM_OddsColdQuindo(benchmark::State& bench) {
+  StartUnits();
   Odds odds;
   for (auto _ : bench) {
     odds.ClearCache();
@@ -149,6 +150,7 @@ void BM_OddsColdQuindo(benchmark::State& bench) {
 }
 
 void BM_OddsWarmQuindo(benchmark::State& bench) {
+  StartUnits();
   Odds odds;
   RebuildOdds(odds);
   for (auto _ : bench) RebuildOdds(odds);

@@ -7,13 +7,11 @@
 
 namespace quindo {
 
-extended Odds::Combinations(std::int32_t k, std::int32_t n) {
+extended Odds::ComputeAndKeep(std::int32_t k, std::int32_t n) {
   const bool cacheable = k >= 0 && k <= kMaxSpotCount && n >= 0 && n <= kMaxPoolSize;
   if (!cacheable) return ComputeCombinations(k, n);
-  if (!coefficientKnown_[k][n]) {
-    coefficient_[k][n] = ComputeCombinations(k, n);
-    coefficientKnown_[k][n] = true;
-  }
+  coefficient_[k][n] = ComputeCombinations(k, n);
+  coefficientKnown_[k][n] = true;
   return coefficient_[k][n];
 }
 
@@ -54,11 +52,6 @@ Odds::Distribution Odds::CatchDistribution(std::int32_t pool, std::int32_t draw,
 
 void Odds::ClearCache() {
   for (auto& row : coefficientKnown_) std::fill(std::begin(row), std::end(row), false);
-}
-
-extended BreakEvenPayout(extended probability, std::int32_t s) {
-  if (s == 0) return 0;
-  return (1 / probability) / (s + 1);
 }
 
 }  // namespace quindo

@@ -25,7 +25,11 @@ class Odds {
   // Mind the order: Combinations(k, n) takes the numbers chosen first and the
   // set's size second, while Binomial(n, k) of engine/Binomial.h takes the
   // set's size first, as C(n, k) is written, and is 0 where this is 1.
-  extended Combinations(std::int32_t k, std::int32_t n);
+  extended Combinations(std::int32_t k, std::int32_t n) {
+    // The kept coefficient inline: a rebuild reads hundreds of them.
+    if (k >= 0 && k <= kMaxSpotCount && n >= 0 && n <= kMaxPoolSize && coefficientKnown_[k][n]) return coefficient_[k][n];
+    return ComputeAndKeep(k, n);
+  }
   // Probability of k catches with s spots when draw of pool numbers are drawn:
   // C(draw, k) C(pool - draw, s - k) / C(pool, s), with Combinations' 1s.
   extended CatchProbability(std::int32_t pool, std::int32_t draw, std::int32_t k, std::int32_t s);
@@ -35,6 +39,7 @@ class Odds {
   void ClearCache();
 
  private:
+  extended ComputeAndKeep(std::int32_t k, std::int32_t n);
   static extended ComputeCombinations(std::int32_t k, std::int32_t n);
 
   // C(n, k) for k = 0 .. 20, n = 0 .. 100, once computed.
@@ -45,6 +50,9 @@ class Odds {
 // The default payout of a catch of the given probability with s spots: the
 // stake back on average when each of the s + 1 catches pays alike (0 for
 // s = 0).
-extended BreakEvenPayout(extended probability, std::int32_t s);
+inline extended BreakEvenPayout(extended probability, std::int32_t s) {
+  if (s == 0) return 0;
+  return (1 / probability) / (s + 1);
+}
 
 }  // namespace quindo
