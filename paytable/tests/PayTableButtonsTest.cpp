@@ -156,24 +156,7 @@ TEST_F(PayTableButtons, FileWhoseVariantsMakeNoSenseChangesNothing) {
 }
 
 TEST_F(PayTableButtons, FileThatCannotBeOpenedChangesNothingButIsRemembered) {
-  const fs::path fifo = folder_ / "fifo.pay";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // A sparse file: only a few blocks on the disk.
-  const fs::path tooLarge = folder_ / "too-large.pay";
-  WriteFile(tooLarge, "");
-  fs::resize_file(tooLarge, kMaxPayTableFileSize + 1);
-  const std::string notRegular = "not a regular file";
-  const struct {
-    std::string path;
-    std::string reason;
-  } cases[] = {
-      {(folder_ / "new.pay").string(), "No such file or directory"},
-      {folder_.string(), notRegular},
-      {"/dev/zero", notRegular},
-      {fifo.string(), notRegular},
-      {tooLarge.string(), "larger than 64 MiB, the largest pay table file Quindo reads"},
-  };
-  for (const auto& c : cases) {
+  for (const UnopenableFile& c : UnopenableFiles(folder_)) {
     SCOPED_TRACE(c.path);
     view_.messages.clear();
     view_.editor = {"; typed", "1 1 5"};

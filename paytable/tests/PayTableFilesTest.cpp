@@ -176,27 +176,11 @@ TEST_F(PayTableFiles, BadRecordsAreShownReadableAndCutShort) {
 }
 
 TEST_F(PayTableFiles, OnlyRegularFilesUpToTheLargestSizeAreRead) {
-  const fs::path fifo = folder_ / "fifo.pay";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // Sparse files: only a few blocks on the disk.
+  // A sparse file: only a few blocks on the disk.
   const fs::path largest = folder_ / "largest.pay";
-  const fs::path tooLarge = folder_ / "too-large.pay";
   WriteFile(largest, "");
   fs::resize_file(largest, kMaxPayTableFileSize);
-  WriteFile(tooLarge, "");
-  fs::resize_file(tooLarge, kMaxPayTableFileSize + 1);
-  const std::string notRegular = "not a regular file";
-  const struct {
-    std::string path;
-    std::string reason;
-  } cases[] = {
-      {(folder_ / "new.pay").string(), "No such file or directory"},
-      {folder_.string(), notRegular},
-      {"/dev/zero", notRegular},
-      {fifo.string(), notRegular},
-      {tooLarge.string(), "larger than 64 MiB, the largest pay table file Quindo reads"},
-  };
-  for (const auto& c : cases) {
+  for (const UnopenableFile& c : UnopenableFiles(folder_)) {
     SCOPED_TRACE(c.path);
     const PayTableLoadResult result = LoadPayTable(c.path, kKeno10);
     EXPECT_EQ(result.Status, PayTableLoadStatus::NotOpened);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/PayVariants.h"
+#include "paytable/PayTableFiles.h"
 
 namespace quindo {
 
@@ -50,6 +52,30 @@ class TempFolderTest : public testing::Test {
 
   fs::path folder_;
 };
+
+// A path no pay table is read from, and the reason the message gives.
+struct UnopenableFile {
+  std::string path;
+  std::string reason;
+};
+
+// In folder: one file of each kind that is not read (missing, a folder, a
+// device, a FIFO, one larger than the largest read, sparse on the disk).
+inline std::vector<UnopenableFile> UnopenableFiles(const fs::path& folder) {
+  const fs::path fifo = folder / "fifo.pay";
+  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path tooLarge = folder / "too-large.pay";
+  WriteFile(tooLarge, "");
+  fs::resize_file(tooLarge, kMaxPayTableFileSize + 1);
+  const std::string notRegular = "not a regular file";
+  return {
+      {(folder / "new.pay").string(), "No such file or directory"},
+      {folder.string(), notRegular},
+      {"/dev/zero", notRegular},
+      {fifo.string(), notRegular},
+      {tooLarge.string(), "larger than 64 MiB, the largest pay table file Quindo reads"},
+  };
+}
 
 // What the editor shows of data/mixed.pay: the record after the Ctrl-Z is
 // not read, and of the two 5 3 records both stay.
