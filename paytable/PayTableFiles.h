@@ -8,6 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
+#include "paytable/InputFile.h"
 #include "paytable/LineSplitter.h"
 
 namespace quindo {
@@ -56,10 +57,6 @@ struct PayTableLoadResult {
   bool Loaded() const { return Status == PayTableLoadStatus::Loaded; }
   bool HasBadRecords() const { return !BadRecords.empty() || UnlistedBadRecords > 0; }
 };
-
-// path in double quotes, readable and with its control characters escaped,
-// as the messages name a file.
-std::string QuotedPath(const std::string& path);
 
 // The one message a load shows: its error, or else its bad records, one a
 // line, with a line counting those not listed, and then Unpaid; empty when
