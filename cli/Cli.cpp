@@ -11,6 +11,7 @@
 #include "Library/BigIntegers.h"
 #include "Library/Hooks.h"
 #include "Library/Random.h"
+#include "cli/DrawsCommand.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -231,6 +232,8 @@ int RunCommand(const Options& options, std::ostream& out, std::ostream& err, con
       return RunOdds(options, session, out);
     case Command::Session:
       return RunSession(options, session, out, err, environment);
+    case Command::Draws:
+      return RunDraws(options, session.Game().State(), out, err, environment.format);
     default:
       return RunPlay(options, session, out, err, environment);
   }
@@ -242,6 +245,8 @@ const char* WorkOf(Command command) {
       return "the odds";
     case Command::Session:
       return "the session";
+    case Command::Draws:
+      return "the draws";
     default:
       return "the games";
   }
@@ -264,6 +269,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Odds:
     case Command::Play:
     case Command::Session:
+    case Command::Draws:
       break;
   }
   std::ostringstream text;

@@ -32,12 +32,6 @@ class JsonObject {
   bool first_ = true;
 };
 
-std::string JsonArray(const std::vector<std::string>& rawValues) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < rawValues.size(); ++i) text += (i ? "," : "") + rawValues[i];
-  return text + "]";
-}
-
 std::string RowJson(const PayoutRow& row) {
   return "{\"catches\":" + std::to_string(row.Catches) +
          ",\"probability\":" + JsonNumber(row.Probability) + ",\"odds\":" + JsonNumber(row.Odds) +
@@ -47,14 +41,6 @@ std::string RowJson(const PayoutRow& row) {
 
 std::string JsonOptional(const std::optional<extended>& value) {
   return value ? JsonNumber(*value) : "null";
-}
-
-std::string JsonObjectText(const std::vector<std::pair<const char*, std::string>>& fields) {
-  std::string text = "{";
-  for (const auto& [key, value] : fields) {
-    text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
-  }
-  return text + "}";
 }
 
 std::string CellJson(const PayCell& cell) {
@@ -152,25 +138,6 @@ void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>
   }
 }
 
-// A json string: quotes, backslashes and control characters escaped.
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr char kHex[] = "0123456789abcdef";
-      json += "\\u00";
-      json += kHex[(c >> 4) & 0xF];
-      json += kHex[c & 0xF];
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
 std::string JsonCurve(const std::vector<extended>& curve) {
   std::vector<std::string> values;
   for (const extended p : curve) values.push_back(JsonNumber(p));
@@ -189,6 +156,39 @@ std::vector<std::size_t> SurvivalGames(std::size_t games) {
 }
 
 }  // namespace
+
+std::string JsonArray(const std::vector<std::string>& rawValues) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < rawValues.size(); ++i) text += (i ? "," : "") + rawValues[i];
+  return text + "]";
+}
+
+std::string JsonObjectText(const std::vector<std::pair<const char*, std::string>>& fields) {
+  std::string text = "{";
+  for (const auto& [key, value] : fields) {
+    text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
+  }
+  return text + "}";
+}
+
+// A json string: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      json += "\\u00";
+      json += kHex[(c >> 4) & 0xF];
+      json += kHex[c & 0xF];
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
 
 std::string JsonNumber(extended value) {
   return std::isfinite(value) ? FormatPlainNumber(value) : "null";
