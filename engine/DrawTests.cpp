@@ -268,7 +268,7 @@ FrequencyTest TestFrequencies(const DrawHistory& history, std::size_t first, std
   test.SingledOut = SingledOutOf(test.Numbers);
   if (!test.Numbers.empty()) {
     const auto byCount = [](const NumberFigure& a, const NumberFigure& b) { return a.Count < b.Count; };
-    test.Hottest = *std::max_element(test.Numbers.rbegin(), test.Numbers.rend(), byCount);
+    test.Hottest = *std::max_element(test.Numbers.begin(), test.Numbers.end(), byCount);
     test.Coldest = *std::min_element(test.Numbers.begin(), test.Numbers.end(), byCount);
   }
   if (history.Draw < history.Pool && test.Draws > 0) {
