@@ -47,7 +47,8 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
       view_(controls_, *this, desktop, *this),
       engine_(view_),
       analysis_(controls_, engine_),
-      sessions_(controls_, engine_) {
+      sessions_(controls_, engine_),
+      draws_(controls_.DrawsSheet, engine_) {
   ApplyFormatSettings(engine_.Game(), format);
   sessions_.ShowSetup(SessionSetup{});
   move(kLeft, kTop);
@@ -126,6 +127,7 @@ void TForm1::ConnectSessionsPage() {
   connect(c.SessionExportBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Export(); });
   connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
     if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
+    if (controls_.PageControl1->currentWidget() == controls_.DrawsSheet) draws_.Shown();
   });
 }
 
