@@ -200,16 +200,22 @@ std::vector<std::string> TicketVerdicts(const DrawHistory& history, const DrawAn
   return sentences;
 }
 
-std::vector<std::string> DrawVerdicts(const DrawHistory& history, const DrawAnalysis& analysis,
-                                      const FormatSettings& format, Audience audience) {
+std::vector<std::string> HistoryVerdicts(const DrawHistory& history, const DrawAnalysis& analysis,
+                                         const FormatSettings& format, Audience audience) {
   std::vector<std::string> sentences = {FrequencyVerdict(analysis, format, audience),
                                         HotColdVerdict(analysis, format, audience),
                                         PeriodVerdict(history, analysis, format, audience),
                                         RepeatVerdict(analysis, format, audience),
                                         GapVerdict(analysis, format, audience),
                                         PairVerdict(analysis, format, audience)};
-  for (std::string& sentence : TicketVerdicts(history, analysis, format, audience)) sentences.push_back(std::move(sentence));
   std::erase_if(sentences, [](const std::string& s) { return s.empty(); });
+  return sentences;
+}
+
+std::vector<std::string> DrawVerdicts(const DrawHistory& history, const DrawAnalysis& analysis,
+                                      const FormatSettings& format, Audience audience) {
+  std::vector<std::string> sentences = HistoryVerdicts(history, analysis, format, audience);
+  for (std::string& sentence : TicketVerdicts(history, analysis, format, audience)) sentences.push_back(std::move(sentence));
   return sentences;
 }
 

@@ -39,6 +39,9 @@ std::string PairVerdict(const DrawAnalysis& analysis, const FormatSettings& form
 std::vector<std::string> TicketVerdicts(const DrawHistory& history, const DrawAnalysis& analysis,
                                         const FormatSettings& format, Audience audience = Audience::User);
 
+// The sentences on the history, without the ticket's, that are not empty.
+std::vector<std::string> HistoryVerdicts(const DrawHistory& history, const DrawAnalysis& analysis,
+                                         const FormatSettings& format, Audience audience = Audience::User);
 // Every sentence above that is not empty, in that order.
 std::vector<std::string> DrawVerdicts(const DrawHistory& history, const DrawAnalysis& analysis,
                                       const FormatSettings& format, Audience audience = Audience::User);

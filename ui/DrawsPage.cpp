@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QAbstractItemView>
@@ -36,6 +37,7 @@ constexpr const char* kExportFilter = QT_TRANSLATE_NOOP("Files", "CSV files (*.c
 constexpr const char* kExportName = "quindo-draws.csv";
 constexpr int kContentWidth = 820;
 constexpr int kGridHeight = 260;
+constexpr int kGridRowHeight = 22;
 constexpr int kChartHeight = 300;
 
 QString Translated(const char* text) { return QCoreApplication::translate("Draws", text); }
@@ -120,6 +122,7 @@ void DrawsPage::Build(QWidget* sheet) {
   grid_->setHorizontalHeaderLabels({Translated("Number"), Translated("Count"), Translated("Expected"),
                                     Translated("95% band"), Translated("p-value"), Translated("Adjusted p-value")});
   grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   grid_->setFixedHeight(kGridHeight);
@@ -234,7 +237,7 @@ void DrawsPage::ShowAnalysis() {
   const DrawHistory& history = *history_;
   ShowText(fileLbl_, QCoreApplication::translate("Draws", "%1: %n draws of %2 of %3 numbers", nullptr,
                                                  static_cast<int>(history.Draws.size()))
-                         .arg(Text(ReadableText(path_)))
+                         .arg(QFileInfo(Text(ReadableText(path_))).fileName())
                          .arg(history.Draw)
                          .arg(history.Pool));
   QStringList skipped;
@@ -245,7 +248,7 @@ void DrawsPage::ShowAnalysis() {
   }
   ShowText(skippedLbl_, skipped.join('\n'));
   QStringList verdicts;
-  for (const std::string& sentence : DrawVerdicts(history, *analysis_, format)) verdicts << Text(sentence);
+  for (const std::string& sentence : HistoryVerdicts(history, *analysis_, format)) verdicts << Text(sentence);
   ShowText(verdictLbl_, verdicts.join("\n\n"));
   ShowGrid();
   countChart_->Show(analysis_->Frequencies, format);

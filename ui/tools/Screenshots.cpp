@@ -1,9 +1,13 @@
 // Takes a PNG of each page of the real window, in a state that shows what
-// the page is for: quindo_screenshots OUTPUT_FOLDER
+// the page is for: quindo_screenshots OUTPUT_FOLDER. With --draws LOCALE
+// first, only the Draws page, in that locale's language and format
+// (draws-LOCALE.png).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,13 +17,17 @@
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
+#include <string>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
 #include "Library/Random.h"
 #include "paytable/PayTableButtons.h"
 #include "ui/Desktop.h"
+#include "ui/DrawsPage.h"
 #include "ui/Form1.h"
+#include "ui/LocaleFormat.h"
+#include "ui/Translations.h"
 #include "ui/SpotBoard.h"
 
 using namespace quindo;
@@ -67,17 +75,54 @@ void ClickCell(quindo::ui::SpotBoard* board, int number) {
   QApplication::sendEvent(board, &release);
 }
 
+// How far the Draws page scrolls down for the picture of its charts.
+constexpr int kDrawsChartsScroll = 700;
+
+// The Lotofácil history on the Draws page, for the Lotofácil game with the
+// first fifteen numbers as spots; false without the shared histories.
+bool ShowLotofacilDraws(quindo::ui::TForm1& form) {
+  const QString history = QStringLiteral(QUINDO_SHARED_DATA "/draws/lotofacil.csv");
+  if (!QFileInfo::exists(history)) {
+    std::fprintf(stderr, "no draw history at %s: no screenshot of the Draws page\n", qPrintable(history));
+    return false;
+  }
+  const quindo::ui::Form1Controls& c = form.Controls();
+  form.Engine().SetUpGame(25, 15, 15);
+  c.PageControl1->setCurrentIndex(1);
+  for (int number = 1; number <= 15; ++number) ClickCell(c.StringGrid1, number);
+  c.PageControl1->setCurrentWidget(c.DrawsSheet);
+  form.Draws().OpenFile(history.toStdString());
+  return true;
+}
+
+// Only the Draws page, in the language and format of locale.
+int DrawsInLocale(int argc, char* argv[], const char* locale, const QDir& folder) {
+  QApplication app(argc, argv);
+  quindo::ui::InstallTranslations(QLocale(QString::fromLatin1(locale)));
+  quindo::ui::QtDesktop desktop;
+  quindo::ui::TForm1 form(desktop, quindo::ui::FormatSettingsFor(QLocale(QString::fromLatin1(locale))));
+  form.Engine().SetClockSeeding(false);
+  form.show();
+  if (!WaitUntilExposed(form) || !ShowLotofacilDraws(form)) return 1;
+  const std::string name = std::string("draws-") + locale + ".png";
+  return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().DrawsSheet), folder, name.c_str()) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER\n");
+  const bool drawsOnly = argc == 4 && std::string(argv[1]) == "--draws";
+  if (argc != 2 && !drawsOnly) {
+    std::fprintf(stderr, "usage: quindo_screenshots [--draws LOCALE] OUTPUT_FOLDER\n");
     return 2;
   }
   BigIntegersStartup();
   BigFloatsStartup();
   int result = 0;
-  {
+  if (drawsOnly) {
+    int qtArgc = 1;
+    result = DrawsInLocale(qtArgc, argv, argv[2], QDir(QString::fromLocal8Bit(argv[3])));
+  } else {
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     quindo::ui::QtDesktop desktop;
@@ -120,6 +165,11 @@ int main(int argc, char* argv[]) {
     ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
     sessions->setValue(0);
     ok = SavePage(form, 4, folder, "paytable.png") && ok;
+    if (ShowLotofacilDraws(form)) {
+      ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws.png") && ok;
+      c.DrawsSheet->findChild<QScrollArea*>()->verticalScrollBar()->setValue(kDrawsChartsScroll);
+      ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws-charts.png") && ok;
+    }
     result = ok ? 0 : 1;
   }
   BigFloatsShutdown();
