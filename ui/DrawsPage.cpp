@@ -235,16 +235,16 @@ void DrawsPage::Export() {
 void DrawsPage::ShowAnalysis() {
   const FormatSettings& format = engine_.Format();
   const DrawHistory& history = *history_;
-  ShowText(fileLbl_, QCoreApplication::translate("Draws", "%1: %n draws of %2 of %3 numbers", nullptr,
-                                                 static_cast<int>(history.Draws.size()))
-                         .arg(QFileInfo(Text(ReadableText(path_))).fileName())
+  ShowText(fileLbl_, Translated("Draws read from %1: %2, each of %3 of %4 numbers")
+                         .arg(QFileInfo(Text(ReadableText(path_))).fileName(),
+                              Text(FormatNumber(static_cast<extended>(history.Draws.size()), 0, format)))
                          .arg(history.Draw)
                          .arg(history.Pool));
   QStringList skipped;
   for (const std::string& line : SkippedLinesText(history)) skipped << Text(EscapeControls(line));
   if (!skipped.isEmpty()) {
-    skipped.prepend(QCoreApplication::translate("Draws", "%n lines skipped:", nullptr,
-                                                static_cast<int>(history.SkippedCount)));
+    skipped.prepend(Translated("Lines skipped: %1")
+                        .arg(Text(FormatNumber(static_cast<extended>(history.SkippedCount), 0, format))));
   }
   ShowText(skippedLbl_, skipped.join('\n'));
   QStringList verdicts;
