@@ -72,7 +72,7 @@ std::string HotColdVerdict(const DrawAnalysis& analysis, const FormatSettings& f
   const FrequencyTest& test = analysis.Frequencies;
   if (test.Draws == 0 || test.DegreesOfFreedom == 0) return {};
   if (test.SingledOut.empty()) {
-    return Tr(QT_TRANSLATE_NOOP("Draws", "The \u201chot\u201d number %1 (drawn %2 times, %3 expected) and the \u201ccold\u201d number %4 (%5 times) are ordinary: after Holm's correction for testing %6 numbers, none stands out."),
+    return Tr(QT_TRANSLATE_NOOP("Draws", "The “hot” number %1 (drawn %2 times, %3 expected) and the “cold” number %4 (%5 times) are ordinary: after Holm's correction for testing %6 numbers, none stands out."),
               audience,
               {std::to_string(test.Hottest.Number), Count(test.Hottest.Count, format), Figure(test.Expected, format),
                std::to_string(test.Coldest.Number), Count(test.Coldest.Count, format), std::to_string(analysis.Pool)});

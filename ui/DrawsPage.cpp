@@ -40,8 +40,6 @@ constexpr int kGridHeight = 260;
 constexpr int kGridRowHeight = 22;
 constexpr int kChartHeight = 300;
 
-QString Translated(const char* text) { return QCoreApplication::translate("Draws", text); }
-
 template <typename Widget>
 Widget* Described(Widget* widget, const char* name, const QString& caption, const QString& description) {
   widget->setObjectName(name);
@@ -85,24 +83,24 @@ void DrawsPage::Build(QWidget* sheet) {
   layout->setContentsMargins(16, 12, 16, 16);
 
   auto* row = new QHBoxLayout;
-  auto* gameLbl = new QLabel(Translated("Game"));
+  auto* gameLbl = new QLabel(QCoreApplication::translate("Draws", "Game"));
   gameLbl->setObjectName("DrawsGameLbl");
-  gameBox_ = Described(new QComboBox, "DrawsGameBox", Translated("Game"),
-                       Translated("The game the draws are read for: the Play page's setup or a lottery's"));
+  gameBox_ = Described(new QComboBox, "DrawsGameBox", QCoreApplication::translate("Draws", "Game"),
+                       QCoreApplication::translate("Draws", "The game the draws are read for: the Play page's setup or a lottery's"));
   gameLbl->setBuddy(gameBox_);
-  gameBox_->view()->setAccessibleName(Translated("Games"));
-  gameBox_->view()->setAccessibleDescription(Translated("The games the draws can be read for"));
-  gameBox_->addItem(Translated("As on the Play page"));
+  gameBox_->view()->setAccessibleName(QCoreApplication::translate("Draws", "Games"));
+  gameBox_->view()->setAccessibleDescription(QCoreApplication::translate("Draws", "The games the draws can be read for"));
+  gameBox_->addItem(QCoreApplication::translate("Draws", "As on the Play page"));
   for (const Preset& preset : Presets()) {
-    gameBox_->addItem(Translated("%1 (%2 of %3)")
+    gameBox_->addItem(QCoreApplication::translate("Draws", "%1 (%2 of %3)")
                           .arg(Text(std::string(preset.Title)))
                           .arg(preset.Setup.Draw)
                           .arg(preset.Setup.Pool));
   }
-  openBtn_ = Described(new QPushButton(Translated("Open...")), "DrawsOpenBtn", Translated("Open..."),
-                       Translated("Opens a history of a lottery's draws and tests it against a fair draw"));
-  exportBtn_ = Described(new QPushButton(Translated("Export...")), "DrawsExportBtn", Translated("Export..."),
-                         Translated("Saves the tests of the draws as CSV"));
+  openBtn_ = Described(new QPushButton(QCoreApplication::translate("Draws", "Open...")), "DrawsOpenBtn", QCoreApplication::translate("Draws", "Open..."),
+                       QCoreApplication::translate("Draws", "Opens a history of a lottery's draws and tests it against a fair draw"));
+  exportBtn_ = Described(new QPushButton(QCoreApplication::translate("Draws", "Export...")), "DrawsExportBtn", QCoreApplication::translate("Draws", "Export..."),
+                         QCoreApplication::translate("Draws", "Saves the tests of the draws as CSV"));
   exportBtn_->setEnabled(false);
   row->addWidget(gameLbl);
   row->addWidget(gameBox_);
@@ -113,14 +111,14 @@ void DrawsPage::Build(QWidget* sheet) {
   layout->addLayout(row);
 
   fileLbl_ = AddWrappedLabel(layout, "DrawsFileLbl");
-  ShowText(fileLbl_, Translated("Open a history of a lottery's draws: the operator's download or one draw a line."));
+  ShowText(fileLbl_, QCoreApplication::translate("Draws", "Open a history of a lottery's draws: the operator's download or one draw a line."));
   skippedLbl_ = AddWrappedLabel(layout, "DrawsSkippedLbl");
   verdictLbl_ = AddWrappedLabel(layout, "DrawsVerdictLbl");
 
-  grid_ = Described(new QTableWidget(0, 6), "DrawsGrid", Translated("Numbers"),
-                    Translated("Each number's count against the binomial law of a fair draw"));
-  grid_->setHorizontalHeaderLabels({Translated("Number"), Translated("Count"), Translated("Expected"),
-                                    Translated("95% band"), Translated("p-value"), Translated("Adjusted p-value")});
+  grid_ = Described(new QTableWidget(0, 6), "DrawsGrid", QCoreApplication::translate("Draws", "Numbers"),
+                    QCoreApplication::translate("Draws", "Each number's count against the binomial law of a fair draw"));
+  grid_->setHorizontalHeaderLabels({QCoreApplication::translate("Draws", "Number"), QCoreApplication::translate("Draws", "Count"), QCoreApplication::translate("Draws", "Expected"),
+                                    QCoreApplication::translate("Draws", "95% band"), QCoreApplication::translate("Draws", "p-value"), QCoreApplication::translate("Draws", "Adjusted p-value")});
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -129,15 +127,15 @@ void DrawsPage::Build(QWidget* sheet) {
   grid_->setHidden(true);
   layout->addWidget(grid_);
 
-  countChart_ = Described(new DrawCountChart, "DrawCountChart", Translated("Counts of the numbers"),
-                          Translated("Each number's count against the expected count and the 95% band"));
+  countChart_ = Described(new DrawCountChart, "DrawCountChart", QCoreApplication::translate("Draws", "Counts of the numbers"),
+                          QCoreApplication::translate("Draws", "Each number's count against the expected count and the 95% band"));
   countChart_->setFixedHeight(kChartHeight);
   countChart_->setHidden(true);
   layout->addWidget(countChart_);
 
   catchLbl_ = AddWrappedLabel(layout, "DrawsCatchLbl");
-  catchChart_ = Described(new CatchChart, "DrawsCatchChart", Translated("Catches of your spots"),
-                          Translated("The share of draws with each catch of the selected spots against the exact law"));
+  catchChart_ = Described(new CatchChart, "DrawsCatchChart", QCoreApplication::translate("Draws", "Catches of your spots"),
+                          QCoreApplication::translate("Draws", "The share of draws with each catch of the selected spots against the exact law"));
   catchChart_->setFixedHeight(kChartHeight);
   catchChart_->setHidden(true);
   layout->addWidget(catchChart_);
@@ -224,7 +222,7 @@ void DrawsPage::Export() {
   if (!path) return;
   const std::error_code error = WriteFileAtomically(*path, DrawsCsv(*history_, *analysis_));
   if (error) {
-    engine_.View().ShowMessage(Translated("Cannot export the draws to \"%1\": %2")
+    engine_.View().ShowMessage(QCoreApplication::translate("Draws", "Cannot export the draws to \"%1\": %2")
                                    .arg(Text(EscapeControls(*path)), Text(error.message()))
                                    .toStdString());
     return;
@@ -235,7 +233,7 @@ void DrawsPage::Export() {
 void DrawsPage::ShowAnalysis() {
   const FormatSettings& format = engine_.Format();
   const DrawHistory& history = *history_;
-  ShowText(fileLbl_, Translated("Draws read from %1: %2, each of %3 of %4 numbers")
+  ShowText(fileLbl_, QCoreApplication::translate("Draws", "Draws read from %1: %2, each of %3 of %4 numbers")
                          .arg(QFileInfo(Text(ReadableText(path_))).fileName(),
                               Text(FormatNumber(static_cast<extended>(history.Draws.size()), 0, format)))
                          .arg(history.Draw)
@@ -243,7 +241,7 @@ void DrawsPage::ShowAnalysis() {
   QStringList skipped;
   for (const std::string& line : SkippedLinesText(history)) skipped << Text(EscapeControls(line));
   if (!skipped.isEmpty()) {
-    skipped.prepend(Translated("Lines skipped: %1")
+    skipped.prepend(QCoreApplication::translate("Draws", "Lines skipped: %1")
                         .arg(Text(FormatNumber(static_cast<extended>(history.SkippedCount), 0, format))));
   }
   ShowText(skippedLbl_, skipped.join('\n'));
@@ -266,7 +264,7 @@ void DrawsPage::ShowGrid() {
     const NumberFigure& n = f.Numbers[i];
     const QStringList cells = {
         QString::number(n.Number), number(static_cast<extended>(n.Count), 0), number(f.Expected, 1),
-        Translated("%1 to %2").arg(number(static_cast<extended>(f.BandLow), 0), number(static_cast<extended>(f.BandHigh), 0)),
+        QCoreApplication::translate("Draws", "%1 to %2").arg(number(static_cast<extended>(f.BandLow), 0), number(static_cast<extended>(f.BandHigh), 0)),
         Text(FormatFixed(n.PValue, 0, 4, format)), Text(FormatFixed(n.AdjustedPValue, 0, 4, format))};
     for (int c = 0; c < cells.size(); ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
@@ -279,14 +277,14 @@ void DrawsPage::ShowGrid() {
 
 void DrawsPage::ShowTicket() {
   if (!analysis_->Ticket || history_->Draws.empty()) {
-    ShowText(catchLbl_, Translated("Select spots on the Play page to see their catches in these draws."));
+    ShowText(catchLbl_, QCoreApplication::translate("Draws", "Select spots on the Play page to see their catches in these draws."));
     catchChart_->setHidden(true);
     return;
   }
   const TicketTest& ticket = *analysis_->Ticket;
   QStringList spots;
   for (const std::int32_t n : ticket.Numbers) spots << QString::number(n);
-  QStringList lines = {Translated("Catches of your spots %1 in each draw, against the exact catch law:").arg(spots.join(", "))};
+  QStringList lines = {QCoreApplication::translate("Draws", "Catches of your spots %1 in each draw, against the exact catch law:").arg(spots.join(", "))};
   for (const std::string& sentence : TicketVerdicts(*history_, *analysis_, engine_.Format())) lines << Text(sentence);
   ShowText(catchLbl_, lines.join('\n'));
   std::vector<extended> shares;
