@@ -134,8 +134,11 @@ std::optional<std::int64_t> DrawNumber(std::string_view text) {
 
 std::vector<std::int32_t> NumberSet::Numbers() const {
   std::vector<std::int32_t> numbers;
-  for (std::int32_t n = 1; n <= kMaxPoolSize; ++n) {
-    if (Has(n)) numbers.push_back(n);
+  numbers.reserve(static_cast<std::size_t>(Count()));
+  for (int w = 0; w < 2; ++w) {
+    for (std::uint64_t word = Words[w]; word != 0; word &= word - 1) {
+      numbers.push_back(64 * w + std::countr_zero(word) + 1);
+    }
   }
   return numbers;
 }

@@ -118,13 +118,13 @@ std::string PeriodVerdict(const DrawHistory& history, const DrawAnalysis& analys
   if (analysis.Years.empty()) return sentence;
   if (unlikely == 0) {
     return sentence + " " + Tr(QT_TRANSLATE_N_NOOP("Draws", "No year of the %1 is unlikely on its own."),
-                               "No year of the %1 is unlikely on its own.",
+                               "The one year is not unlikely on its own.",
                                static_cast<std::int64_t>(analysis.Years.size()), audience,
                                {std::to_string(analysis.Years.size())});
   }
   return sentence + " " +
          Tr(QT_TRANSLATE_N_NOOP("Draws", "Years unlikely on their own: %1 of %2, about %3 expected by chance: %4."),
-            "Years unlikely on their own: %1 of %2, about %3 expected by chance: %4.", unlikely, audience,
+            "Year unlikely on its own: %1 of %2, about %3 expected by chance: %4.", unlikely, audience,
             {std::to_string(unlikely), std::to_string(analysis.Years.size()),
              Figure(static_cast<extended>(analysis.Years.size()) * kSignificanceLevel, format), years});
 }
