@@ -146,6 +146,10 @@ void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAna
   const auto number = [&](extended value, int decimals) { return FormatNumber(value, decimals, format); };
   out << history.Draws.size() << " draws of " << analysis.Draw << " numbers from " << analysis.Pool << ", "
       << history.SkippedCount << " " << CountNoun(history.SkippedCount, "line", "lines") << " skipped\n\n";
+  if (history.Draws.empty()) {
+    out << FrequencyVerdict(analysis, format) << '\n';
+    return;
+  }
   std::vector<std::vector<std::string>> rows = {{"Number", "Count", "Expected", "95% band", "p-value", "Adjusted"}};
   for (const NumberFigure& n : f.Numbers) {
     rows.push_back({std::to_string(n.Number), number(static_cast<extended>(n.Count), 0), number(f.Expected, 1),
