@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Library/Random.h"
 #include "engine/DrawTests.h"
 #include "paytable/DrawHistoryFile.h"
 
@@ -128,6 +129,27 @@ TEST(DrawHistoryFile, RefusesWhatItCannotRead) {
             std::string::npos);
   EXPECT_NE(LoadDrawHistory(folder.string(), 25, 15).Error.find("Cannot open file"), std::string::npos);
   fs::remove_all(folder);
+}
+
+// Any bytes read: every draw taken holds the game's count of distinct
+// numbers of the pool, and the skipped lines listed stay within the limit.
+TEST(DrawHistoryText, AnyBytesGiveOnlyWellFormedDraws) {
+  RandomSource random(20270102);
+  const std::string alphabet = "0123456789012345678901234567890,,;;  \t\"\r\n\nab-/\xC3\xA7\xFF\x1A";
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    const std::uint32_t length = random.Below(2000);
+    for (std::uint32_t i = 0; i < length; ++i) text += alphabet[random.Below(static_cast<std::uint32_t>(alphabet.size()))];
+    const std::int32_t draw = 1 + static_cast<std::int32_t>(random.Below(4));
+    const DrawHistory history = ReadDrawHistoryText(text, 30, draw);
+    for (const DrawRecord& record : history.Draws) {
+      const std::vector<std::int32_t> numbers = record.Drawn.Numbers();
+      ASSERT_EQ(numbers.size(), static_cast<std::size_t>(draw)) << "line " << record.Line;
+      ASSERT_LE(numbers.back(), 30);
+    }
+    ASSERT_LE(history.Skipped.size(), kMaxReportedLines);
+    ASSERT_GE(history.SkippedCount, static_cast<std::int64_t>(history.Skipped.size()));
+  }
 }
 
 // The published Lotofácil history: its frequencies unlikely under a fair
