@@ -144,8 +144,11 @@ void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAna
                     const FormatSettings& format) {
   const FrequencyTest& f = analysis.Frequencies;
   const auto number = [&](extended value, int decimals) { return FormatNumber(value, decimals, format); };
-  out << history.Draws.size() << " draws of " << analysis.Draw << " numbers from " << analysis.Pool << ", "
-      << history.SkippedCount << " " << CountNoun(history.SkippedCount, "line", "lines") << " skipped\n\n";
+  const auto draws = static_cast<std::int64_t>(history.Draws.size());
+  out << number(static_cast<extended>(draws), 0) << ' ' << CountNoun(draws, "draw", "draws") << " of "
+      << analysis.Draw << " numbers from " << analysis.Pool << ", "
+      << number(static_cast<extended>(history.SkippedCount), 0) << ' '
+      << CountNoun(history.SkippedCount, "line", "lines") << " skipped\n\n";
   if (history.Draws.empty()) {
     out << FrequencyVerdict(analysis, format) << '\n';
     return;
