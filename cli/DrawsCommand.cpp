@@ -124,22 +124,6 @@ void WriteDrawsJson(std::ostream& out, const DrawHistory& history, const DrawAna
   out << JsonObjectText(fields) << '\n';
 }
 
-// Columns right-aligned to their widest cell, two blanks apart.
-void WriteTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> widths;
-  for (const auto& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-  }
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      line += (c ? "  " : "") + std::string(widths[c] - row[c].size(), ' ') + row[c];
-    }
-    out << line << '\n';
-  }
-}
-
 void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAnalysis& analysis,
                     const FormatSettings& format) {
   const FrequencyTest& f = analysis.Frequencies;
@@ -159,7 +143,7 @@ void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAna
                     number(static_cast<extended>(f.BandLow), 0) + "-" + number(static_cast<extended>(f.BandHigh), 0),
                     number(n.PValue, 4), number(n.AdjustedPValue, 4)});
   }
-  WriteTable(out, rows);
+  WriteColumns(out, rows);
   out << "\nChi-square " << number(f.Statistic, 2) << " (uncorrected " << number(f.NaiveStatistic, 2) << "), "
       << f.DegreesOfFreedom << " degrees of freedom, " << DrawPValue(f.PValue, format) << "\n\n";
   rows = {{"Period", "Draws", "Chi-square", "p-value"}};
@@ -171,7 +155,7 @@ void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAna
     periodRow("second half", analysis.Halves[1]);
   }
   for (const PeriodTest& year : analysis.Years) periodRow(std::to_string(history.Draws[year.First].Year()), year);
-  WriteTable(out, rows);
+  WriteColumns(out, rows);
   out << '\n';
   rows = {{"Pair", "Count", "Expected", "Adjusted"}};
   for (const auto* pairs : {&analysis.Pairs.Most, &analysis.Pairs.Least}) {
@@ -181,7 +165,7 @@ void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAna
                       number(pair.AdjustedPValue, 4)});
     }
   }
-  WriteTable(out, rows);
+  WriteColumns(out, rows);
   if (analysis.Ticket) {
     const TicketTest& ticket = *analysis.Ticket;
     out << '\n';
@@ -191,7 +175,7 @@ void WriteDrawsText(std::ostream& out, const DrawHistory& history, const DrawAna
                       number(ticket.Exact[k] * static_cast<extended>(f.Draws), 1),
                       k == 0 ? "" : number(static_cast<extended>(ticket.LongestWithout[k - 1]), 0)});
     }
-    WriteTable(out, rows);
+    WriteColumns(out, rows);
   }
   out << '\n';
   for (const std::string& sentence : DrawVerdicts(history, analysis, format)) out << sentence << '\n';

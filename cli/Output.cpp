@@ -111,33 +111,6 @@ void WriteVariantLine(std::ostream& out, const ResultsReport& report) {
   if (const std::string line = VariantLine(report, report.Format); !line.empty()) out << line << '\n';
 }
 
-// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
-std::size_t DisplayWidth(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::string Padding(const std::string& text, std::size_t width) {
-  return std::string(width - std::min(width, DisplayWidth(text)), ' ');
-}
-
-// Rows of cells in columns, the first one aligned left and the others right,
-// two blanks apart; trailing blanks dropped.
-void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> widths;
-  for (const auto& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
-  }
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      line += c == 0 ? row[c] + Padding(row[c], widths[c]) : "  " + Padding(row[c], widths[c]) + row[c];
-    }
-    out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
-  }
-}
-
 std::string JsonCurve(const std::vector<extended>& curve) {
   std::vector<std::string> values;
   for (const extended p : curve) values.push_back(JsonNumber(p));
@@ -156,6 +129,37 @@ std::vector<std::size_t> SurvivalGames(std::size_t games) {
 }
 
 }  // namespace
+
+// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
+std::size_t DisplayWidth(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+namespace {
+
+std::string Padding(const std::string& text, std::size_t width) {
+  return std::string(width - std::min(width, DisplayWidth(text)), ' ');
+}
+
+}  // namespace
+
+// Rows of cells in columns, the first one aligned left and the others right,
+// two blanks apart; trailing blanks dropped.
+void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      line += c == 0 ? row[c] + Padding(row[c], widths[c]) : "  " + Padding(row[c], widths[c]) + row[c];
+    }
+    out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+  }
+}
 
 std::string JsonArray(const std::vector<std::string>& rawValues) {
   std::string text = "[";

@@ -21,6 +21,12 @@ std::string JsonString(const std::string& text);
 std::string JsonArray(const std::vector<std::string>& rawValues);
 std::string JsonObjectText(const std::vector<std::pair<const char*, std::string>>& fields);
 
+// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
+std::size_t DisplayWidth(const std::string& text);
+// Rows of cells in columns, the first one aligned left and the others right,
+// two blanks apart; trailing blanks dropped.
+void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
+
 // The payout grid as the window shows it (label, header, catch rows, total
 // row), in aligned columns; the first `columns` columns of each row.
 void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t columns);
