@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <new>
 #include <span>
 #include <utility>
 
@@ -184,25 +185,33 @@ void DrawsPage::Open() {
   if (path) OpenFile(*path);
 }
 
-void DrawsPage::OpenFile(const std::string& path) {
-  const Subject subject = CurrentSubject();
-  if (Read(path, subject)) Test(subject);
-}
+void DrawsPage::OpenFile(const std::string& path) { Take(path, CurrentSubject(), nullptr); }
 
-bool DrawsPage::Read(const std::string& path, const Subject& subject) {
-  DrawHistoryLoad load = LoadDrawHistory(path, subject.Game.Pool, subject.Game.Draw);
-  if (!load.Loaded()) {
-    engine_.View().ShowMessage(load.Error);
-    return false;
+void DrawsPage::Take(const std::string& path, const Subject& subject, const DrawHistory* read) {
+  try {
+    std::optional<DrawHistory> history;
+    if (read == nullptr) {
+      DrawHistoryLoad load = LoadDrawHistory(path, subject.Game.Pool, subject.Game.Draw);
+      if (!load.Loaded()) {
+        engine_.View().ShowMessage(load.Error);
+        return;
+      }
+      history = std::move(load.History);
+    } else {
+      history = *read;
+    }
+    DrawAnalysis analysis = AnalyzeDraws(*history, subject.Ticket, Payouts(subject));
+    path_ = path;
+    history_ = std::move(history);
+    analysis_ = std::move(analysis);
+    shown_ = subject;
+  } catch (const std::bad_alloc&) {
+    engine_.View().ShowMessage(
+        QCoreApplication::translate("Draws", "Not enough memory to read the draws of \"%1\"")
+            .arg(Text(EscapeControls(ReadableText(path))))
+            .toStdString());
+    return;
   }
-  path_ = path;
-  history_ = std::move(load.History);
-  return true;
-}
-
-void DrawsPage::Test(const Subject& subject) {
-  analysis_ = AnalyzeDraws(*history_, subject.Ticket, Payouts(subject));
-  shown_ = subject;
   ShowAnalysis();
 }
 
@@ -211,7 +220,7 @@ void DrawsPage::Shown() {
   const Subject subject = CurrentSubject();
   if (subject == shown_) return;
   const bool sameGame = subject.Game.Pool == shown_.Game.Pool && subject.Game.Draw == shown_.Game.Draw;
-  if (sameGame || Read(path_, subject)) Test(subject);
+  Take(path_, subject, sameGame ? &*history_ : nullptr);
 }
 
 void DrawsPage::Export() {

@@ -77,9 +77,10 @@ class DrawsPage {
   };
   Subject CurrentSubject() const;
   std::optional<TicketPayouts> Payouts(const Subject& subject) const;
-  // Reads path for the subject; false (with a message) when it cannot.
-  bool Read(const std::string& path, const Subject& subject);
-  void Test(const Subject& subject);
+  // Shows the tests of the history in path (read, unless it is given) for
+  // the subject; a file that cannot be read, or a lack of memory, gives a
+  // message and leaves what the page shows.
+  void Take(const std::string& path, const Subject& subject, const DrawHistory* read);
   void ShowAnalysis();
   void ShowGrid();
   void ShowTicket();
