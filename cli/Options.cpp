@@ -375,8 +375,18 @@ Options Parse(const std::vector<std::string>& args) {
   Options options;
   options.command = ParseCommand(args[0]);
   if (options.command == Command::Help || options.command == Command::Version) return options;
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    // No command takes operands: a word that is not an option, or anything
+    // after "--", is out of place.
+    if (optionsEnded || !arg.starts_with('-') || arg == "-") {
+      throw BadArgument{"unexpected argument '" + std::string(arg) + "'"};
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       Options answer;
       answer.command = arg == "--version" ? Command::Version : Command::Help;

@@ -60,19 +60,16 @@ struct UnopenableFile {
 };
 
 // In folder: one file of each kind that is not read (missing, a folder, a
-// device, a FIFO, one larger than the largest read, sparse on the disk).
+// device, one larger than the largest read, sparse on the disk).
 inline std::vector<UnopenableFile> UnopenableFiles(const fs::path& folder) {
-  const fs::path fifo = folder / "fifo.pay";
-  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const fs::path tooLarge = folder / "too-large.pay";
   WriteFile(tooLarge, "");
   fs::resize_file(tooLarge, kMaxPayTableFileSize + 1);
-  const std::string notRegular = "not a regular file";
+  const std::string notRegular = "not a file or a pipe";
   return {
       {(folder / "new.pay").string(), "No such file or directory"},
       {folder.string(), notRegular},
       {"/dev/zero", notRegular},
-      {fifo.string(), notRegular},
       {tooLarge.string(), "larger than 64 MiB, the largest pay table file Quindo reads"},
   };
 }
