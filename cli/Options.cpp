@@ -230,7 +230,7 @@ const std::vector<OptionRule>& OptionTable() {
        [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
        [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", "FILE", kSetUpCommands, Fixed("load the pay table file FILE"),
+      {"--paytable", "FILE", kSetUpCommands, Fixed("load the pay table file FILE (- for standard input)"),
        [](Options& o, std::string_view v) { o.payTable = v; }},
       {"--format", "FORMAT", kSetUpCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
