@@ -47,8 +47,11 @@ bool LoadBtnClick(KenoEngine& engine) {
   options.DefaultExtension = kPayTableOpenExtension;
   options.StartFolder = engine.OpenDialogFolder();
   const std::optional<std::string> path = engine.View().ChooseFileToOpen(options);
-  if (!path) return false;
-  const PayTableLoadResult result = LoadPayTable(engine, *path);
+  return path && LoadFileClick(engine, *path);
+}
+
+bool LoadFileClick(KenoEngine& engine, const std::string& path) {
+  const PayTableLoadResult result = LoadPayTable(engine, path);
   ShowMessageOf(engine, LoadMessage(result));
   return result.Loaded();
 }

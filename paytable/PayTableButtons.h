@@ -35,6 +35,8 @@ PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path);
 // for a file where needed, call the functions above and show their message.
 // "Load... " returns true when the whole file was read.
 bool LoadBtnClick(KenoEngine& engine);
+// "Load... " of path without asking, as a file given to the program opens.
+bool LoadFileClick(KenoEngine& engine, const std::string& path);
 // "Use these payouts": the editor's text loaded as the text of a file is,
 // through PayTableLoad; the remembered file stays. Returns true when the
 // table was taken over.

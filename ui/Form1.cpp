@@ -10,11 +10,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "Library/AtomicFile.h"
 #include "Library/Hooks.h"
@@ -41,10 +41,11 @@ constexpr const char* kExportName = "quindo-results.csv";
 
 }  // namespace
 
-TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
+TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QSettings* settings, QWidget* parent)
     : QMainWindow(parent),
       controls_(BuildForm1(*this, format)),
-      view_(controls_, *this, desktop, *this),
+      folders_(desktop),
+      view_(controls_, *this, folders_, *this),
       engine_(view_),
       analysis_(controls_, engine_),
       sessions_(controls_, engine_) {
@@ -52,6 +53,9 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
   sessions_.ShowSetup(SessionSetup{});
   move(kLeft, kTop);
   resize(kWidth, kHeight);
+  menus_ = BuildMenus(*this);
+  settings_.emplace(settings, SettingsTargets{*this, controls_, sessions_, folders_, recent_});
+  settings_->Restore(false);
   ConnectHandlers();
   quindo::SetMessageHook([this](const std::string& text) { view_.ShowMessage(text); });
   quindo::SetProcessEventsHook([this] { view_.ProcessPendingEvents(); });
@@ -90,10 +94,8 @@ void TForm1::ConnectHandlers() {
   ConnectSessionsPage();
   c.StaticText1->SetClickHandler([this] { StaticText1Click(); });
   connect(c.ExportBtn, &QPushButton::clicked, &handlers_, [this] { ExportBtnClick(); });
-
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, &handlers_, [this] { StopRun(); });
+  // Escape is the shortcut of the Game menu's Stop.
+  ConnectMenus();
 }
 
 // The boxes pass a typed value on once typing is done, corrected into
@@ -110,9 +112,17 @@ void TForm1::ConnectPayTablePage() {
     engine_.PayoutfileChange();
     view_.PayTableTextChanged();
   });
-  connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] { LoadBtnClick(engine_); });
-  connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] { SaveBtnClick(engine_); });
-  connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] { SaveAsBtnClick(engine_); });
+  connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] {
+    if (LoadBtnClick(engine_)) NoteRecentFile();
+  });
+  connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] {
+    SaveBtnClick(engine_);
+    NoteRecentFile();
+  });
+  connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] {
+    SaveAsBtnClick(engine_);
+    NoteRecentFile();
+  });
   connect(c.UseBtn, &QPushButton::clicked, &handlers_, [this] { UseBtnClick(engine_); });
   connect(qApp, &QApplication::focusChanged, &handlers_,
           [this](QWidget*, QWidget* now) { TrackPageFocus(now); });
@@ -171,6 +181,8 @@ void TForm1::FirstActivation() {
   activated_ = true;
   engine_.FormActivate();
   engine_.SetOpenDialogFolder(PayTableFolder(QCoreApplication::applicationDirPath()).toStdString());
+  settings_->Restore(true);
+  if (!pendingFile_.isEmpty()) OpenPayTableFile(std::exchange(pendingFile_, QString()));
 }
 
 void TForm1::StaticText1Click() {
@@ -205,6 +217,7 @@ void TForm1::StopRun() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!engine_.RunInProgress()) {
+    settings_->Save();
     QMainWindow::closeEvent(event);
     return;
   }
