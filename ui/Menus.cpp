@@ -39,11 +39,12 @@ void BuildFileMenu(QMainWindow& window, MenuActions& a) {
                      QT_TRANSLATE_NOOP("Menus", "The pay table files opened or saved last"));
   file->addMenu(a.Recent);
   a.Save = AddAction(file, "SaveAction", QT_TRANSLATE_NOOP("Menus", "&Save"), QKeySequence::Save);
-  a.SaveAs = AddAction(file, "SaveAsAction", QT_TRANSLATE_NOOP("Menus", "Save &as..."), QKeySequence::SaveAs);
+  a.SaveAs = AddAction(file, "SaveAsAction", QT_TRANSLATE_NOOP("Menus", "Save &as..."),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   a.ExportResults = AddAction(file, "ExportResultsAction", QT_TRANSLATE_NOOP("Menus", "&Export results..."), QKeySequence(Qt::CTRL | Qt::Key_E));
   a.ExportSessions =
-      AddAction(file, "ExportSessionsAction", QT_TRANSLATE_NOOP("Menus", "Export se&ssions..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+      AddAction(file, "ExportSessionsAction", QT_TRANSLATE_NOOP("Menus", "E&xport sessions..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   file->addSeparator();
   a.Quit = AddAction(file, "QuitAction", QT_TRANSLATE_NOOP("Menus", "&Quit"), QKeySequence::Quit);
   a.Quit->setMenuRole(QAction::QuitRole);

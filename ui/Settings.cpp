@@ -93,15 +93,16 @@ const std::vector<SettingField>& SettingFields() {
   return fields;
 }
 
-WindowSettings::WindowSettings(QSettings* store, const SettingsTargets& targets) : store_(store), targets_(targets) {
-  for (const SettingField& field : SettingFields()) starts_.push_back(field.Read(targets_));
-}
+WindowSettings::WindowSettings(QSettings* store, const SettingsTargets& targets)
+    : store_(store), targets_(targets), starts_(SettingFields().size()) {}
 
 void WindowSettings::Restore(bool afterStartUp) {
-  if (store_ == nullptr) return;
-  for (const SettingField& field : SettingFields()) {
-    const QVariant kept = store_->value(QLatin1String(field.Key));
-    if (field.AfterStartUp == afterStartUp && !kept.isNull()) field.Write(targets_, kept);
+  const std::vector<SettingField>& fields = SettingFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i].AfterStartUp != afterStartUp) continue;
+    starts_[i] = fields[i].Read(targets_);
+    const QVariant kept = store_ != nullptr ? store_->value(QLatin1String(fields[i].Key)) : QVariant();
+    if (!kept.isNull()) fields[i].Write(targets_, kept);
   }
 }
 

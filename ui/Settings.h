@@ -40,13 +40,14 @@ struct SettingField {
 
 const std::vector<SettingField>& SettingFields();
 
-// The settings of one window in store (none when store is null): the start
-// values are taken when it is made, before anything is restored.
+// The settings of one window in store (none when store is null). Each
+// field's start value is read just before its kept value is written.
 class WindowSettings {
  public:
   WindowSettings(QSettings* store, const SettingsTargets& targets);
 
-  // The kept values of the fields written before or after the start-up step.
+  // The kept values of the fields written before or after the start-up
+  // step; both are called once, in that order.
   void Restore(bool afterStartUp);
   void Save() const;
   // Forgets what is kept and writes every field's start value.
