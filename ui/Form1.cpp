@@ -26,6 +26,7 @@
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
+#include "ui/ThemeColours.h"
 
 namespace quindo::ui {
 
@@ -150,6 +151,10 @@ void TForm1::TrackPageFocus(QWidget* now) {
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FirstActivation();
+  // The theme changed: the window's palette follows the application's.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+    ApplyThemeColours(controls_);
+  }
   return QMainWindow::event(event);
 }
 

@@ -40,6 +40,7 @@
 #include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
 #include "ui/Texts.h"
+#include "ui/ThemeColours.h"
 
 namespace quindo::ui {
 
@@ -77,7 +78,6 @@ constexpr QSize kPlayContentSize(753, 529);
 constexpr int kIntroductionLeft = 24;
 constexpr int kIntroductionTop = 16;
 constexpr int kFooterHeight = 20;
-const QColor kIntroductionColour(255, 255, 221);
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -177,8 +177,8 @@ QString WithLocaleMoney(const QString& text, const FormatSettings& format) {
 void BuildIntroductionPage(Form1Controls& c, const FormatSettings& format) {
   QScrollArea* scroll = nullptr;
   c.Panel1 = Named(AddScrolledContent(c.TabSheet1, "IntroductionScroll", scroll), "Panel1");
+  // Its paper and the text's colours: ApplyThemeColours.
   c.Panel1->setAutoFillBackground(true);
-  SetBackground(c.Panel1, QPalette::Window, kIntroductionColour);
 
   c.Memo3 = AddFixedText(c.Panel1, "Memo3", kIntroductionText, {});
   c.Memo3->setPlainText(WithLocaleMoney(c.Memo3->toPlainText(), format));
@@ -190,7 +190,6 @@ void BuildIntroductionPage(Form1Controls& c, const FormatSettings& format) {
   // would only take room from it.
   c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   c.Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetBackground(c.Memo3, QPalette::Base, kIntroductionColour);
   const QSize text = FittedTextSize(c.Memo3);
   c.Memo3->setGeometry(kIntroductionLeft, kIntroductionTop, text.width(), text.height());
   c.Panel1->setMinimumSize(kIntroductionLeft + text.width() + kIntroductionLeft,
@@ -561,7 +560,6 @@ void BuildFooter(Form1Controls& c, QWidget* parent) {
   QFont font = UiFont(Face::MsSansSerif, 13, false);
   font.setUnderline(true);
   c.StaticText1->setFont(font);
-  SetBackground(c.StaticText1, QPalette::WindowText, Qt::blue);
   c.StaticText1->setCursor(Qt::PointingHandCursor);
 }
 
@@ -625,6 +623,7 @@ Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   BuildSessionsPage(c);
   BuildPayTablePage(c, format);
   BuildStatusBar(c, form);
+  ApplyThemeColours(c);
   DescribeControls(c);
   return c;
 }

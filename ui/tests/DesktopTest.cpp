@@ -24,13 +24,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "tests/WindowTest.h"
 #include "ui/Arguments.h"
 #include "ui/Desktop.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
+#include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
 
 using namespace quindo;
@@ -84,6 +87,17 @@ bool DropFile(QWidget* widget, const QString& path) {
   QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &drop);
   return drop.isAccepted();
+}
+
+// The contrast of two colours as WCAG 2 measures it, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a) + 0.05;
+  const double lb = luminance(b) + 0.05;
+  return std::max(la, lb) / std::min(la, lb);
 }
 
 }  // namespace
@@ -361,6 +375,34 @@ class DesktopTest : public WindowTest {
       QCOMPARE(parsed.File, c.file);
       QCOMPARE(parsed.Error, c.error);
     }
+  }
+
+  // The introduction keeps its light yellow paper in a light theme and
+  // takes the theme's in a dark one; its text and the footer's link stay
+  // readable in both, and follow a change of theme while the window is up.
+  void ColoursFollowTheTheme() {
+    StartRun();
+    const QPalette light = QApplication::palette();
+    const auto readable = [this](const char* theme) {
+      const QPalette intro = C().Memo3->palette();
+      const QPalette footer = C().StaticText1->palette();
+      QVERIFY2(Contrast(intro.color(QPalette::Text), intro.color(QPalette::Base)) >= 4.5, theme);
+      QCOMPARE(C().Panel1->palette().color(QPalette::Window), intro.color(QPalette::Base));
+      QVERIFY2(Contrast(footer.color(QPalette::WindowText), form_->palette().color(QPalette::Window)) >= 4.5, theme);
+    };
+    QCOMPARE(C().Memo3->palette().color(QPalette::Base), QColor(255, 255, 221));
+    readable("light");
+
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2d, 0x2d, 0x2d));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    dark.setColor(QPalette::Link, QColor(0x1a, 0x3a, 0x8a));
+    QApplication::setPalette(dark);
+    QTRY_COMPARE(C().Memo3->palette().color(QPalette::Base), QColor(0x24, 0x24, 0x24));
+    readable("dark");
+    QApplication::setPalette(light);
+    QTRY_COMPARE(C().Memo3->palette().color(QPalette::Base), QColor(255, 255, 221));
   }
 
   // Save as... and Export... ask before replacing a file, and replace it
