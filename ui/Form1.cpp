@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "engine/Locale.h"
 #include "engine/ResultsCsv.h"
 #include "paytable/PayTableButtons.h"
+#include "ui/Growth.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
@@ -52,9 +54,9 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QSettings* settin
       sessions_(controls_, engine_) {
   ApplyFormatSettings(engine_.Game(), format);
   sessions_.ShowSetup(SessionSetup{});
-  move(kLeft, kTop);
-  resize(kWidth, kHeight);
   menus_ = BuildMenus(*this);
+  move(kLeft, kTop);
+  resize(DefaultSize());
   settings_.emplace(settings, SettingsTargets{*this, controls_, sessions_, folders_, recent_});
   settings_->Restore(false);
   ConnectHandlers();
@@ -66,6 +68,10 @@ TForm1::~TForm1() {
   quindo::SetProcessEventsHook({});
   quindo::SetMessageHook({});
 }
+
+// The menu bar above the pages adds its height, which keeps the pages'
+// room.
+QSize TForm1::DefaultSize() const { return {kWidth, kHeight + menuBar()->sizeHint().height()}; }
 
 QUrl TForm1::ManualAddress() {
   const QDir programFolder(QCoreApplication::applicationDirPath());
@@ -165,7 +171,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // Where the window system reports a frame, the outer size is the one
     // given; without one (offscreen), the client area is.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isValid() && !frame.isNull()) resize(QSize(kWidth, kHeight) - frame);
+    if (frame.isValid() && !frame.isNull()) resize(DefaultSize() - frame);
   }
   // A window system that never activates the window (no window manager)
   // still gets its start-up step once the window is up.
@@ -186,6 +192,8 @@ void TForm1::FirstActivation() {
   activated_ = true;
   engine_.FormActivate();
   engine_.SetOpenDialogFolder(PayTableFolder(QCoreApplication::applicationDirPath()).toStdString());
+  // The window is at its first size: the pages grow from there.
+  for (QWidget* content : {controls_.ResultsContent, controls_.SessionsContent}) GrowingContent::KeepSizeAsBuilt(content);
   settings_->Restore(true);
   if (!pendingFile_.isEmpty()) OpenPayTableFile(std::exchange(pendingFile_, QString()));
 }

@@ -32,7 +32,8 @@ class Desktop;
 
 class TForm1 : public QMainWindow, private RunObserver {
  public:
-  // The window's outer size and first place on the screen.
+  // The window's outer size without the menu bar, and its first place on
+  // the screen.
   static constexpr int kWidth = 853;
   static constexpr int kHeight = 621;
   static constexpr int kLeft = 340;
@@ -68,6 +69,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QSize DefaultSize() const;
   void ConnectHandlers();
   void ConnectSetupBoxes();
   void ConnectPayTablePage();

@@ -33,6 +33,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
+#include "ui/Growth.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
@@ -412,6 +413,13 @@ void BuildResultsPage(Form1Controls& c) {
   BuildAnalysis(c, c.Memo1->geometry().bottom() + 16);
   c.ResultsContent->setMinimumWidth(kResultsContentWidth);
   ShowJackpotChart(c, false);
+  // A larger window widens the grid, the log and the charts, and makes the
+  // grid (with the intervals beside it), the log and the chart taller.
+  new GrowingContent(c.ResultsContent, {{c.Payoutgrid, 1, 0.3, true},
+                                        {c.IntervalGrid, 0, 0.3},
+                                        {c.Memo1, 1, 0.4},
+                                        {c.Chart, 1, 0.3},
+                                        {c.JackpotChart, 1, 0}});
   SetScrolledContent(c.ResultsScroll, c.ResultsContent);
 }
 
@@ -500,6 +508,10 @@ void BuildSessionsPage(Form1Controls& c) {
                                 {16, grid.bottom() + 6, grid.width(), 44}, true);
   const int bottom = BuildSessionCharts(c, c.AgreementLbl->geometry().bottom() + 8);
   c.SessionsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
+  // The charts share a larger window's room.
+  new GrowingContent(c.SessionsContent, {{c.FinalChart, 0.5, 1},
+                                         {c.FinalAboveLbl, 0.5, 0},
+                                         {c.SurvivalCurve, 0.5, 1}});
   SetScrolledContent(c.SessionsScroll, c.SessionsContent);
 }
 
@@ -591,7 +603,8 @@ void ShowJackpotChart(const Form1Controls& c, bool shown) {
   c.JackpotChartLbl->setVisible(shown);
   c.JackpotChart->setVisible(shown);
   const QWidget* last = shown ? static_cast<QWidget*>(c.JackpotChart) : c.Chart;
-  c.ResultsContent->setMinimumHeight(last->geometry().bottom() + 1 + kResultsBottomMargin);
+  c.ResultsContent->setMinimumHeight(GrowingContent::BaseGeometry(last).bottom() + 1 + kResultsBottomMargin);
+  GrowingContent::Regrow(c.ResultsContent);
 }
 
 Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {

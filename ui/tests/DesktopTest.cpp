@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -27,12 +29,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "tests/WindowTest.h"
 #include "ui/Arguments.h"
 #include "ui/Desktop.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
+#include "ui/SessionCharts.h"
+#include "ui/CatchChart.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
 
@@ -403,6 +408,54 @@ class DesktopTest : public WindowTest {
     readable("dark");
     QApplication::setPalette(light);
     QTRY_COMPARE(C().Memo3->palette().color(QPalette::Base), QColor(255, 255, 221));
+  }
+
+  // A larger window gives its room to the payout grid, the log and the
+  // charts, and what lies beside or below them moves along; at the first
+  // size all is where it was built, and a smaller window scrolls.
+  void WindowGrowsIntoItsRoom() {
+    StartRun();
+    const ui::Form1Controls& c = C();
+    c.PageControl1->setCurrentWidget(c.ResultsSheet);
+    const QSize first = form_->size();
+    const auto places = [&c] {
+      return std::vector<QRect>{c.Payoutgrid->geometry(), c.IntervalGrid->geometry(), c.Memo1->geometry(),
+                                c.Chart->geometry(),      c.SummaryLbl->geometry(),   c.FinalChart->geometry(),
+                                c.SurvivalCurve->geometry()};
+    };
+    const std::vector<QRect> built = places();
+    QCOMPARE(built[0], QRect(40, built[0].top(), 633, built[0].height()));
+    QCOMPARE(built[2].width(), 673);
+
+    form_->resize(1280, 2000);
+    QTRY_VERIFY(c.Payoutgrid->width() > 633);
+    const int wider = c.Payoutgrid->width() - 633;
+    QVERIFY2(wider > 300, qPrintable(QString::number(wider)));
+    QVERIFY(c.Payoutgrid->height() > built[0].height());
+    int columns = 0;
+    for (int col = 0; col < c.Payoutgrid->columnCount(); ++col) columns += c.Payoutgrid->columnWidth(col);
+    QCOMPARE(columns, 600 + wider);
+    QCOMPARE(c.IntervalGrid->x() - c.Payoutgrid->geometry().right(), built[1].x() - built[0].right());
+    QCOMPARE(c.IntervalGrid->height(), c.Payoutgrid->height());
+    QCOMPARE(c.Memo1->width(), 673 + wider);
+    QVERIFY(c.Memo1->height() > built[2].height());
+    QCOMPARE(c.Memo1->y() - c.Payoutgrid->geometry().bottom(), built[2].y() - built[0].bottom());
+    QCOMPARE(c.Chart->width(), built[3].width() + wider);
+    QCOMPARE(c.SummaryLbl->y() - c.Payoutgrid->geometry().bottom(), built[4].y() - built[0].bottom());
+    QTRY_VERIFY(!c.ResultsScroll->verticalScrollBar()->isVisible());
+    c.PageControl1->setCurrentWidget(c.SessionsSheet);
+    QTRY_VERIFY(c.FinalChart->width() > built[5].width());
+    QCOMPARE(c.SurvivalCurve->width(), c.FinalChart->width());
+    QCOMPARE(c.SurvivalCurve->x() - c.FinalChart->geometry().right(), built[6].x() - built[5].right());
+
+    // Each page is laid out again once it is shown.
+    form_->resize(first);
+    QTRY_COMPARE(places()[5], built[5]);
+    c.PageControl1->setCurrentWidget(c.ResultsSheet);
+    QTRY_COMPARE(places(), built);
+    form_->resize(500, 400);
+    QTRY_VERIFY(c.ResultsScroll->horizontalScrollBar()->isVisible());
+    QCOMPARE(places(), built);
   }
 
   // Save as... and Export... ask before replacing a file, and replace it
