@@ -1,11 +1,17 @@
 // Takes a PNG of each page of the real window, in a state that shows what
-// the page is for: quindo_screenshots OUTPUT_FOLDER
+// the page is for, and of its File menu open:
+//   quindo_screenshots OUTPUT_FOLDER
+// or only the window with its File menu open, in the language and formats of
+// the locale: quindo_screenshots --menus OUTPUT_FILE
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,7 +26,9 @@
 #include "paytable/PayTableButtons.h"
 #include "ui/Desktop.h"
 #include "ui/Form1.h"
+#include "ui/LocaleFormat.h"
 #include "ui/SpotBoard.h"
+#include "ui/Translations.h"
 
 using namespace quindo;
 
@@ -67,11 +75,46 @@ void ClickCell(quindo::ui::SpotBoard* board, int number) {
   QApplication::sendEvent(board, &release);
 }
 
+// The window with its File menu open below the menu bar, painted in one
+// picture: a menu is a window of its own.
+bool SaveFileMenu(quindo::ui::TForm1& form, const QString& path) {
+  QMenuBar* bar = form.menuBar();
+  QMenu* file = form.findChild<QMenu*>(QStringLiteral("FileMenu"));
+  const QRect title = bar->actionGeometry(file->menuAction());
+  bar->setActiveAction(file->menuAction());
+  QApplication::processEvents();
+  QPixmap picture = form.grab();
+  const QPixmap menu = file->grab();
+  const QPoint at = bar->mapTo(&form, title.bottomLeft() + QPoint(0, 1));
+  QPainter painter(&picture);
+  painter.drawPixmap(at, menu);
+  painter.end();
+  file->hide();
+  if (!picture.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+// The window in the locale's language with its File menu open.
+int MenusOnly(const QString& path) {
+  quindo::ui::InstallTranslations();
+  quindo::ui::QtDesktop desktop;
+  quindo::ui::TForm1 form(desktop, quindo::ui::StartUpFormat());
+  form.show();
+  if (!WaitUntilExposed(form)) return 1;
+  QApplication::processEvents();
+  return SaveFileMenu(form, path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER\n");
+  const bool menusOnly = argc == 3 && QByteArray(argv[1]) == "--menus";
+  if (argc != 2 && !menusOnly) {
+    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER | --menus OUTPUT_FILE\n");
     return 2;
   }
   BigIntegersStartup();
@@ -79,6 +122,7 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     QApplication app(argc, argv);
+    if (menusOnly) return MenusOnly(QString::fromLocal8Bit(argv[2]));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     quindo::ui::QtDesktop desktop;
     quindo::ui::TForm1 form(desktop, FormatSettings::UsEnglish());
@@ -120,6 +164,7 @@ int main(int argc, char* argv[]) {
     ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
     sessions->setValue(0);
     ok = SavePage(form, 4, folder, "paytable.png") && ok;
+    ok = SaveFileMenu(form, folder.filePath(QStringLiteral("menus.png"))) && ok;
     result = ok ? 0 : 1;
   }
   BigFloatsShutdown();
