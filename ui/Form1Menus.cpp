@@ -70,6 +70,7 @@ void TForm1::ConnectMenus() {
 }
 
 // Each entry as its button is; the presets and the reset as the setup is.
+// Stop stays enabled: its Escape must reach a run whenever one starts.
 void TForm1::EnableMenuActions() {
   const MenuActions& m = menus_;
   const Form1Controls& c = controls_;
@@ -80,7 +81,6 @@ void TForm1::EnableMenuActions() {
   for (const auto& [action, button] : mirrored) action->setEnabled(button->isEnabled());
   m.Recent->setEnabled(c.LoadBtn->isEnabled());
   for (QAction* preset : m.Presets) preset->setEnabled(c.KenoSetupBtn->isEnabled());
-  m.Stop->setEnabled(engine_.RunInProgress());
 }
 
 void TForm1::FillRecentMenu() {

@@ -277,21 +277,29 @@ class DesktopTest : public WindowTest {
     QVERIFY(!form_->isVisible());
   }
 
-  // The entries of a disabled button are disabled in the menu, and do
-  // nothing from a shortcut.
+  // During a run the entries of the disabled buttons are disabled and do
+  // nothing from a shortcut, and Escape, Stop's key, stops it, even after a
+  // menu was shown before the run.
   void MenuEntriesFollowTheirButtons() {
     StartRun();
-    C().Play1Btn->setEnabled(false);
-    C().LoadBtn->setEnabled(false);
     QMenu* game = form_->findChild<QMenu*>(QStringLiteral("GameMenu"));
     Q_EMIT game->aboutToShow();
-    QVERIFY(!Action("PlayAction")->isEnabled());
-    QVERIFY(!Action("OpenAction")->isEnabled());
-    QVERIFY(Action("SaveAction")->isEnabled());
+    QVERIFY(Action("PlayAction")->isEnabled() && Action("OpenAction")->isEnabled());
+    C().NbrgamesItems->button(7)->setChecked(true);
+    bool disabled = false;
+    QTimer::singleShot(0, this, [&] {
+      Q_EMIT game->aboutToShow();
+      disabled = !Action("PlayAction")->isEnabled() && !Action("OpenAction")->isEnabled() &&
+                 !Action("Preset-quina")->isEnabled() && Action("SaveAction")->isEnabled();
+      QTest::keySequence(form_.get(), QKeySequence::Open);
+      QTest::keyClick(form_.get(), Qt::Key_Escape);
+    });
     QTest::keyClick(form_.get(), Qt::Key_F5);
-    QCOMPARE(State().GamesPlayed, 0);
-    QTest::keySequence(form_.get(), QKeySequence::Open);
+    QVERIFY(disabled);
     QVERIFY(desktop_->openRequests.empty());
+    QVERIFY(State().GamesPlayed > 0 && State().GamesPlayed < 1'000'000);
+    Q_EMIT game->aboutToShow();
+    QVERIFY(Action("PlayAction")->isEnabled());
   }
 
   // The last eight files loaded or saved, the latest first, in this run and
