@@ -288,11 +288,11 @@ class DesktopTest : public WindowTest {
     C().NbrgamesItems->button(7)->setChecked(true);
     bool disabled = false;
     QTimer::singleShot(0, this, [&] {
+      QTest::keyClick(form_.get(), Qt::Key_Escape);
       Q_EMIT game->aboutToShow();
       disabled = !Action("PlayAction")->isEnabled() && !Action("OpenAction")->isEnabled() &&
                  !Action("Preset-quina")->isEnabled() && Action("SaveAction")->isEnabled();
       QTest::keySequence(form_.get(), QKeySequence::Open);
-      QTest::keyClick(form_.get(), Qt::Key_Escape);
     });
     QTest::keyClick(form_.get(), Qt::Key_F5);
     QVERIFY(disabled);
