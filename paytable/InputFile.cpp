@@ -12,6 +12,7 @@
 
 #include "engine/Escape.h"
 #include "engine/Translate.h"
+#include "Library/AtomicFile.h"
 #include "paytable/PayTableText.h"
 
 namespace quindo {
@@ -22,9 +23,15 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 
 std::string ErrorText(int error) { return EscapeControls(std::generic_category().message(error)); }
 
-// Files, pipes and sockets are read; devices and folders are not, so that
+// Why an input of mode is not read, or empty: files, and pipes and sockets
+// where kinds takes them, are read; devices and folders never, so that
 // naming one has no effect.
-bool IsReadableKind(mode_t mode) { return S_ISREG(mode) || S_ISFIFO(mode) || S_ISSOCK(mode); }
+std::string KindRefusal(mode_t mode, InputKinds kinds) {
+  if (S_ISREG(mode)) return {};
+  if (kinds == InputKinds::FilesOnly) return NotRegularFileError().message();
+  if (S_ISFIFO(mode) || S_ISSOCK(mode)) return {};
+  return Tr(QT_TRANSLATE_NOOP("PayTable", "not a file or a pipe"));
+}
 
 // Waits until fd has bytes to read or its writers are gone; a pipe opened
 // without blocking reads as ended while no writer has come yet.
@@ -38,12 +45,12 @@ int WaitForInput(int fd) {
 
 }  // namespace
 
-InputFile::InputFile(const std::string& path, std::int64_t maxSize, std::string tooLarge)
+InputFile::InputFile(const std::string& path, std::int64_t maxSize, std::string tooLarge, InputKinds kinds)
     : path_(path), maxSize_(maxSize), tooLarge_(std::move(tooLarge)) {
   // Why an input of this kind and size is not read; empty when it is read.
   // The size of a pipe is counted while reading.
-  const auto refusalOf = [this](const struct stat& info) -> std::string {
-    if (!IsReadableKind(info.st_mode)) return Tr(QT_TRANSLATE_NOOP("PayTable", "not a file or a pipe"));
+  const auto refusalOf = [this, kinds](const struct stat& info) -> std::string {
+    if (std::string refusal = KindRefusal(info.st_mode, kinds); !refusal.empty()) return refusal;
     if (S_ISREG(info.st_mode) && info.st_size > maxSize_) return tooLarge_;
     return {};
   };

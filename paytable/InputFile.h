@@ -10,6 +10,11 @@ namespace quindo {
 // The name that stands for the standard input.
 inline constexpr const char* kStandardInput = "-";
 
+// What kinds of input a reader takes. A program that must not wait on its
+// input (the window: a FIFO blocks it until something writes to it) takes
+// regular files only.
+enum class InputKinds { FilesAndPipes, FilesOnly };
+
 // A text input read whole, in chunks, up to a largest size: the pay table
 // files and the draw histories are read through it, so they follow one rule
 // for what is read (files, pipes such as the standard input, FIFOs and
@@ -18,10 +23,11 @@ inline constexpr const char* kStandardInput = "-";
 // are read).
 class InputFile {
  public:
-  // Opens path, or the standard input for kStandardInput. tooLarge says, as
-  // a phrase, that an input is larger than maxSize bytes ("larger than 64
-  // MiB, the largest ... Quindo reads").
-  InputFile(const std::string& path, std::int64_t maxSize, std::string tooLarge);
+  // Opens path, or the standard input for kStandardInput, where it is of
+  // one of kinds. tooLarge says, as a phrase, that an input is larger than
+  // maxSize bytes ("larger than 64 MiB, the largest ... Quindo reads").
+  InputFile(const std::string& path, std::int64_t maxSize, std::string tooLarge,
+            InputKinds kinds = InputKinds::FilesAndPipes);
   ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;

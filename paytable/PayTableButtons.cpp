@@ -27,7 +27,7 @@ void ShowMessageOf(KenoEngine& engine, const std::string& message) {
 }  // namespace
 
 PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
-  PayTableLoadResult result = LoadPayTable(path, engine.State());
+  PayTableLoadResult result = LoadPayTable(path, engine.State(), InputKinds::FilesOnly);
   TakeOver(engine, result);
   // A name that cannot be opened is kept for "Save" to create it.
   if (result.Status == PayTableLoadStatus::NotOpened) engine.RememberPayTableFile(path);

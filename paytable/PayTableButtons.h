@@ -18,7 +18,8 @@ extern const char* const kPayTableOpenFilter;
 inline constexpr const char* kPayTableOpenExtension = ".pay";
 inline constexpr const char* kPayTableSaveExtension = "pay";
 
-// Reads path for the engine's setup (LoadPayTable) and, when it is Loaded,
+// Reads path for the engine's setup (LoadPayTable, regular files only: the
+// window does not wait on a FIFO) and, when it is Loaded,
 // has the engine take it over (TakeOverPayTable); any other load leaves the
 // engine's pay table, variants and editor as they were. The engine
 // remembers path as its pay table file when the file was read (with

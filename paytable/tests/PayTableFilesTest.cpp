@@ -186,11 +186,14 @@ TEST_F(PayTableFiles, OnlyFilesAndPipesUpToTheLargestSizeAreRead) {
   const fs::path largest = folder_ / "largest.pay";
   WriteFile(largest, "");
   fs::resize_file(largest, kMaxPayTableFileSize);
-  for (const UnopenableFile& c : UnopenableFiles(folder_)) {
-    SCOPED_TRACE(c.path);
-    const PayTableLoadResult result = LoadPayTable(c.path, kKeno10);
-    EXPECT_EQ(result.Status, PayTableLoadStatus::NotOpened);
-    EXPECT_EQ(LoadMessage(result), "Cannot open file \"" + c.path + "\": " + c.reason);
+  for (const InputKinds kinds : {InputKinds::FilesAndPipes, InputKinds::FilesOnly}) {
+    for (const UnopenableFile& c : UnopenableFiles(folder_, kinds)) {
+      SCOPED_TRACE(c.path);
+      const PayTableLoadResult result = LoadPayTable(c.path, kKeno10, kinds);
+      EXPECT_EQ(result.Status, PayTableLoadStatus::NotOpened);
+      EXPECT_EQ(LoadMessage(result), "Cannot open file \"" + c.path + "\": " + c.reason);
+    }
+    fs::remove(folder_ / "fifo.pay");
   }
 
   // The largest file read: one long line of NUL bytes, a bad record.
