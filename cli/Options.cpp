@@ -271,7 +271,7 @@ const std::vector<OptionRule>& OptionTable() {
        }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
        [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", "FILE", kGameCommands, Fixed("load the pay table file FILE"),
+      {"--paytable", "FILE", kGameCommands, Fixed("load the pay table file FILE (- for standard input)"),
        [](Options& o, std::string_view v) { o.payTable = v; }},
       {"--format", "FORMAT", kGameCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
@@ -432,18 +432,28 @@ Options Parse(const std::vector<std::string>& args) {
   Options options;
   options.command = ParseCommand(args[0]);
   if (options.command == Command::Help || options.command == Command::Version) return options;
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    if (arg == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    // Only draws takes an operand, its FILE: any other word that is not an
+    // option, or anything after "--", is out of place.
+    if (optionsEnded || !arg.starts_with('-') || arg == "-") {
+      if (options.command != Command::Draws) {
+        throw BadArgument{"unexpected argument '" + std::string(arg) + "'"};
+      }
+      if (!options.historyFile.empty()) throw BadArgument{"draws reads one FILE, not also '" + std::string(arg) + "'"};
+      options.historyFile = arg;
+      continue;
+    }
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       Options answer;
       answer.command = arg == "--version" ? Command::Version : Command::Help;
       answer.helpTopic = options.command;
       return answer;
-    }
-    if (options.command == Command::Draws && (arg == "-" || !arg.starts_with("-"))) {
-      if (!options.historyFile.empty()) throw BadArgument{"draws reads one FILE, not also '" + std::string(arg) + "'"};
-      options.historyFile = arg;
-      continue;
     }
     std::optional<std::string_view> inlineValue;
     if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {

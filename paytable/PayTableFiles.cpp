@@ -91,8 +91,8 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   return message;
 }
 
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game) {
-  InputFile file(path, kMaxPayTableFileSize, TooLarge());
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, InputKinds kinds) {
+  InputFile file(path, kMaxPayTableFileSize, TooLarge(), kinds);
   if (!file.IsOpen()) {
     PayTableLoadResult result;
     result.Status = PayTableLoadStatus::NotOpened;
