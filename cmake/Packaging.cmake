@@ -73,5 +73,8 @@ if(QUINDO_BUILD_TESTS)
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/tests/InstalledPathsTest.sh ${PROJECT_BINARY_DIR})
   add_test(NAME packaging_components_tests
     COMMAND bash ${PROJECT_SOURCE_DIR}/packaging/tests/ComponentsTest.sh ${PROJECT_BINARY_DIR})
-  set_tests_properties(packaging_installed_paths_tests packaging_components_tests PROPERTIES TIMEOUT 120)
+  # Both install from the same build tree, whose staged manual pages one
+  # install rewrites while the other reads them: never at the same time.
+  set_tests_properties(packaging_installed_paths_tests packaging_components_tests PROPERTIES
+    TIMEOUT 120 RESOURCE_LOCK build_tree_install)
 endif()
