@@ -383,47 +383,88 @@ bool KenoGame::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bo
 }
 
 std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
-                                 std::int64_t& blockStart, BatchRandom& random, UnseenVariants* variants,
+                                 std::int64_t& blockStart, BatchRun& run, UnseenVariants* variants,
                                  RunControl& control) {
   const auto count = static_cast<std::size_t>(last - first + 1);
   // Whole groups: the games after the stretch's last pad the last group.
   constexpr std::size_t kCapacity = kStretchGames + kBatchGroup - 1;
-  NumberMask spots[kCapacity];
+  run.Spots.resize(kCapacity);
+  NumberMask* const spots = run.Spots.data();
   NumberMask spotsNow = MaskOfSpots(state_);
+  // The games of one set need no spots of their own (oneSet).
+  bool oneSet = true;
+  bool newSpots = false;
   std::size_t ready = 0;
   while (ready < count) {
     const std::int64_t game = first + static_cast<std::int64_t>(ready);
     if (game == blockStart) {
       blockStart = BlockStartAfterStart(game, settings);
-      StartBlock(game, settings, control);
-      spotsNow = MaskOfSpots(state_);
+      // Past the first game a set starts empty: without a random fill it
+      // lacks its spots.
+      if (!settings.RandomFill && state_.SpotCount > 0) {
+        if (newSpots) TakeSpots(spotsNow);
+        StartBlock(game, settings, control);
+        break;
+      }
+      if (ready > 0 && oneSet) {
+        std::fill(spots, spots + ready, spotsNow);
+        oneSet = false;
+      }
+      spotsNow = NextSpotSet(run);
+      newSpots = true;
     }
-    if (!SpotsReady()) break;
     // The spots stay until the next block start (0: none).
     const std::size_t until =
         blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
-    std::fill(spots + ready, spots + until, spotsNow);
+    if (!oneSet) std::fill(spots + ready, spots + until, spotsNow);
     ready = until;
   }
   if (ready == 0) return 0;
+  if (newSpots && SpotsReady()) {
+    TakeSpots(spotsNow);
+    Notify(control.SpotsChanged);
+  }
   const std::size_t groups = (ready + kBatchGroup - 1) / kBatchGroup;
-  std::fill(spots + ready, spots + groups * kBatchGroup, spotsNow);
-  NumberMask drawn[kCapacity];
-  std::uint8_t catches[kCapacity];
-  PlayBatchGroups(random, state_.PoolSize, state_.DrawSize, groups, spots, drawn, catches);
-  std::int64_t counts[kMaxSpotCount + 1] = {};
-  for (std::size_t g = 0; g < ready; ++g) ++counts[catches[g]];
-  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) state_.CatchCounts[k] += counts[k];
-  state_.GamesPlayed += static_cast<std::int64_t>(ready);
+  std::fill(spots + (oneSet ? 0 : ready), spots + (oneSet ? 1 : groups * kBatchGroup), spotsNow);
+  BatchTally tally;
   if (variants == nullptr) {
-    state_.TotalPayout += PayoutOfCounts(counts);
+    TallyBatchGames(run.Random, state_.PoolSize, state_.DrawSize, ready, spots, oneSet, state_.SpotCount, tally);
+    state_.TotalPayout += PayoutOfCounts(tally.Counts);
     state_.TotalWagered += static_cast<extended>(ready);
   } else {
+    NumberMask drawn[kCapacity];
+    std::uint8_t catches[kCapacity];
+    PlayBatchGroups(run.Random, state_.PoolSize, state_.DrawSize, groups, spots, drawn, catches);
+    for (std::size_t g = 0; g < ready; ++g) ++tally.Counts[catches[g]];
+    tally.LastDrawn = drawn[ready - 1];
+    tally.LastCatches = catches[ready - 1];
     state_.TotalPayout += PrizesOfUnseenGames(*variants, catches, ready);
     state_.TotalWagered += static_cast<extended>(ready) * variants->Games.Cost();
   }
-  ShowLatestDraw(drawn[ready - 1], catches[ready - 1]);
+  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) state_.CatchCounts[k] += tally.Counts[k];
+  state_.GamesPlayed += static_cast<std::int64_t>(ready);
+  run.Latest = tally;
   return static_cast<std::int64_t>(ready);
+}
+
+NumberMask KenoGame::NextSpotSet(BatchRun& run) const {
+  if (state_.SpotCount == 0) return {};
+  if (run.SetsLeft == 0) {
+    const NumberMask none[kBatchGroup] = {};
+    std::uint8_t catches[kBatchGroup];
+    PlayBatchGroups(run.Random, state_.PoolSize, state_.SpotCount, 1, none, run.Sets, catches);
+    run.SetsLeft = kBatchGroup;
+  }
+  return run.Sets[kBatchGroup - run.SetsLeft--];
+}
+
+void KenoGame::TakeSpots(const NumberMask& mask) {
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; n <= kMaxPoolSize; ++n) {
+    state_.Selected[n] = mask.Has(n);
+    if (state_.Selected[n]) state_.SpotList[++count] = n;
+  }
+  state_.SelectedCount = count;
 }
 
 extended KenoGame::PayoutOfCounts(const std::int64_t (&counts)[kMaxSpotCount + 1]) const {
@@ -458,6 +499,12 @@ void KenoGame::ShowLatestDraw(const NumberMask& drawn, std::int32_t catches) {
   state_.HitCount = catches;
 }
 
+void KenoGame::ShowLatestBatchGame(std::optional<BatchRun>& run) {
+  if (!run || !run->Latest) return;
+  ShowLatestDraw(run->Latest->LastDrawn, run->Latest->LastCatches);
+  run->Latest.reset();
+}
+
 PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
   const RunningScope running(runDepth_);
   control.ClearStop();
@@ -474,7 +521,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
   // the batch a stream of their own, so that a plain run takes the same
   // values as ever.
   const std::optional<VariantGames> variants = VariantGamesOf(state_);
-  std::optional<BatchRandom> batchRandom;
+  std::optional<BatchRun> batchRun;
   std::optional<UnseenVariants> unseenVariants;
   std::int64_t& played = result.Played;
   for (std::int64_t gameIndex = 1; gameIndex <= n; gameIndex = played + 1) {
@@ -488,11 +535,11 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
       }
     } else {
       last = StretchEnd(gameIndex, n, state_.GamesPlayed);
-      if (!batchRandom) {
-        batchRandom.emplace(*random_);
+      if (!batchRun) {
+        batchRun.emplace(*random_);
         if (variants) unseenVariants.emplace(UnseenVariants{*variants, RandomSource(random_->Next())});
       }
-      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRandom,
+      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRun,
                                            unseenVariants ? &*unseenVariants : nullptr, control);
       if (batch < last - gameIndex + 1) {
         played = gameIndex - 1 + batch;
@@ -505,6 +552,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
     const bool point = (state_.GamesPlayed & kProgressMask) == 0 || last == n ||
                        ((last & kClockCheckMask) == 0 && control.Now() - lastPoint >= pointTicks);
     if (point) {
+      ShowLatestBatchGame(batchRun);
       result.EndTicks = control.Now();
       result.EndedAtPoint = true;
       if (control.Progress) control.Progress({played, result.EndTicks - result.StartTicks});
@@ -515,6 +563,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
     }
     if (control.StopRequested()) break;
   }
+  ShowLatestBatchGame(batchRun);
   // A stop at the last game's progress point ends a completed run.
   if (result.End == RunEnd::Completed && played < n) result.End = RunEnd::Stopped;
   // A run's time ends where spots were found missing.
