@@ -173,11 +173,9 @@ struct PerGameSink {
 };
 
 // ... or the catches of the first Games games counted by lane (Counts[k][g]
-// for game g of a group), the spots of every game or one set for all, and
-// the last game kept.
+// for game g of a group), and the last game kept.
 struct TallySink {
-  const NumberMask* Spots;
-  bool OneSet;
+  const BatchSpots& Spots;
   std::size_t Games;
   alignas(32) std::uint32_t Counts[kMaxSpotCount + 1][kBatchGroup];
   NumberMask LastDrawn;
@@ -207,12 +205,21 @@ void KeepLast(TallySink& sink, std::size_t first, const NumberMask& drawn, std::
   sink.LastCatches = static_cast<std::int32_t>(catches);
 }
 
+// Game g's own spots.
+template <std::size_t W>
+NumberMask SpotsOf(const BatchSpots& spots, std::size_t g) {
+  DrawWords<W> words;
+  for (std::size_t w = 0; w < W; ++w) words[w] = spots.Words[w * spots.Stride + g];
+  return MaskOf<W>(words);
+}
+
 template <std::size_t W>
 void FinishGroup(const DrawWords<W> (&words)[kBatchGroup], std::size_t first, TallySink& sink) {
   const std::size_t games = std::min(kBatchGroup, sink.Games - first);
   for (std::size_t g = 0; g < games; ++g) {
     const NumberMask drawn = MaskOf<W>(words[g]);
-    const std::uint32_t catches = CatchesOf(drawn, sink.Spots[sink.OneSet ? 0 : first + g]);
+    const NumberMask spots = sink.Spots.Words == nullptr ? sink.Spots.One : SpotsOf<W>(sink.Spots, first + g);
+    const std::uint32_t catches = CatchesOf(drawn, spots);
     ++sink.Counts[catches][g];
     if (g + 1 == games) KeepLast(sink, first, drawn, catches);
   }
@@ -457,13 +464,11 @@ QUINDO_AVX2 __m256i BytePopCounts(__m256i v) {
   return _mm256_add_epi8(low, high);
 }
 
-// Word w of the spots of eight games, gathered from their masks (four words each).
+// The words of eight games' own spots, from game g on.
 template <std::size_t W>
-QUINDO_AVX2 void GatherSpots(const NumberMask* spots, __m256i (&words)[W]) {
-  const __m256i index = _mm256_setr_epi32(0, 4, 8, 12, 16, 20, 24, 28);
-  const auto* base = reinterpret_cast<const int*>(spots);
+QUINDO_AVX2 void LoadSpots(const BatchSpots& spots, std::size_t g, __m256i (&words)[W]) {
   for (std::size_t w = 0; w < W; ++w) {
-    words[w] = _mm256_i32gather_epi32(base, _mm256_add_epi32(index, _mm256_set1_epi32(static_cast<int>(w))), 4);
+    words[w] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(spots.Words + w * spots.Stride + g));
   }
 }
 
@@ -482,10 +487,10 @@ QUINDO_AVX2 void FinishVectorGroup(const VectorWords<W>& words, std::size_t firs
   alignas(32) std::uint32_t catches[kBatchGroup];
   for (std::size_t h = 0; h < kHalves; ++h) {
     __m256i spots[W];
-    if (sink.OneSet) {
-      SpotWordsOf<W>(sink.Spots[0], spots);
+    if (sink.Spots.Words == nullptr) {
+      SpotWordsOf<W>(sink.Spots.One, spots);
     } else {
-      GatherSpots<W>(sink.Spots + first + 8 * h, spots);
+      LoadSpots<W>(sink.Spots, first + 8 * h, spots);
     }
     __m256i bytes = _mm256_setzero_si256();
     for (std::size_t w = 0; w < W; ++w) {
@@ -621,10 +626,10 @@ void PlayBatchGroups(BatchRandom& random, std::int32_t pool, std::int32_t draw, 
 }
 
 void TallyBatchGames(BatchRandom& random, std::int32_t pool, std::int32_t draw, std::size_t games,
-                     const NumberMask* spots, bool oneSet, std::int32_t spotCount, BatchTally& tally,
+                     const BatchSpots& spots, std::int32_t spotCount, BatchTally& tally,
                      std::uint32_t minimumThreshold) {
   if (games == 0) return;
-  TallySink sink{spots, oneSet, games, {}, {}, 0};
+  TallySink sink{spots, games, {}, {}, 0};
   RunKernel(*ChosenKernels().Tally, random, pool, draw, (games + kBatchGroup - 1) / kBatchGroup, sink,
             minimumThreshold);
   const auto catches = static_cast<std::size_t>(std::min(draw, spotCount));

@@ -87,13 +87,22 @@ struct BatchTally {
   std::int32_t LastCatches = 0;
 };
 
+// The spots of the games of a TallyBatchGames call: one set for all, or each
+// game's own as mask words, word w (bits of numbers 32w + 1 .. 32w + 32) of
+// game g in Words[w * Stride + g].
+struct BatchSpots {
+  NumberMask One;
+  const std::uint32_t* Words = nullptr;  // null: One for every game
+  std::size_t Stride = 0;
+};
+
 // The games of PlayBatchGroups, counted rather than stored: games games
 // (the rest of their last group drawn and dropped, as PlayBatchGroups draws
-// it) against spots[g], or spots[0] for all where oneSet, each set of
-// spotCount (<= kMaxSpotCount) numbers. Without oneSet, spots holds whole
-// groups. The same random state gives the same games as PlayBatchGroups.
+// it) against spots, each set of spotCount (<= kMaxSpotCount) numbers of the
+// pool; spots of their own cover whole groups. The same random state gives
+// the same games as PlayBatchGroups.
 void TallyBatchGames(BatchRandom& random, std::int32_t pool, std::int32_t draw, std::size_t games,
-                     const NumberMask* spots, bool oneSet, std::int32_t spotCount, BatchTally& tally,
+                     const BatchSpots& spots, std::int32_t spotCount, BatchTally& tally,
                      std::uint32_t minimumThreshold = 0);
 
 }  // namespace quindo

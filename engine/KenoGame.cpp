@@ -1,6 +1,7 @@
 #include "engine/KenoGame.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <initializer_list>
@@ -21,6 +22,13 @@ constexpr std::int64_t kClockCheckMask = 256 - 1;
 // The games after the reported ones go through the batch kernel, a stretch
 // of games between two looks at the clock at a time.
 constexpr std::int64_t kStretchGames = kClockCheckMask + 1;
+// A stretch's games and the games that pad its last group.
+constexpr std::size_t kSpotCapacity = kStretchGames + kBatchGroup - 1;
+// Words of a spot mask; the games of a row of spot words written at once,
+// and a word's games in the kernel's spot words.
+constexpr std::size_t kMaxWords = 4;
+constexpr std::size_t kSpotRow = 8;
+constexpr std::size_t kSpotStride = kSpotCapacity + kSpotRow;
 
 // All 101 flags false, as four overlapping 32-byte clears: the compiler
 // writes each with two vector stores, where one clear of this size may
@@ -382,18 +390,25 @@ bool KenoGame::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bo
   return true;
 }
 
+namespace {
+
+// Word w of mask: the bits of numbers 32w + 1 .. 32w + 32.
+std::uint32_t WordOf(const NumberMask& mask, std::size_t w) {
+  return static_cast<std::uint32_t>((w < 2 ? mask.Low : mask.High) >> (32 * (w & 1)));
+}
+
+}  // namespace
+
 std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
                                  std::int64_t& blockStart, BatchRun& run, UnseenVariants* variants,
                                  RunControl& control) {
   const auto count = static_cast<std::size_t>(last - first + 1);
-  // Whole groups: the games after the stretch's last pad the last group.
-  constexpr std::size_t kCapacity = kStretchGames + kBatchGroup - 1;
-  run.Spots.resize(kCapacity);
-  NumberMask* const spots = run.Spots.data();
-  NumberMask spotsNow = MaskOfSpots(state_);
-  // The games of one set need no spots of their own (oneSet).
-  bool oneSet = true;
-  bool newSpots = false;
+  // The stretch's sets of spots, each from its first game on.
+  std::vector<SpotSegment>& segments = run.Segments;
+  segments.assign(1, {0, MaskOfSpots(state_)});
+  // Whether the stretch drew sets of its own, and has spots for its next game.
+  bool drewSets = false;
+  bool spotsReady = SpotsReady();
   std::size_t ready = 0;
   while (ready < count) {
     const std::int64_t game = first + static_cast<std::int64_t>(ready);
@@ -402,39 +417,61 @@ std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const Ga
       // Past the first game a set starts empty: without a random fill it
       // lacks its spots.
       if (!settings.RandomFill && state_.SpotCount > 0) {
-        if (newSpots) TakeSpots(spotsNow);
         StartBlock(game, settings, control);
+        drewSets = false;
         break;
       }
-      if (ready > 0 && oneSet) {
-        std::fill(spots, spots + ready, spotsNow);
-        oneSet = false;
-      }
-      spotsNow = NextSpotSet(run);
-      newSpots = true;
+      if (ready == 0) segments.clear();
+      segments.push_back({ready, NextSpotSet(run)});
+      drewSets = spotsReady = true;
     }
+    if (!spotsReady) break;
     // The spots stay until the next block start (0: none).
-    const std::size_t until =
-        blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
-    if (!oneSet) std::fill(spots + ready, spots + until, spotsNow);
-    ready = until;
+    ready = blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
   }
-  if (ready == 0) return 0;
-  if (newSpots && SpotsReady()) {
-    TakeSpots(spotsNow);
+  if (drewSets) {
+    TakeSpots(segments.back().Spots);
     Notify(control.SpotsChanged);
   }
+  if (ready == 0) return 0;
+  // Whole groups: the games after the stretch's last pad the last group.
   const std::size_t groups = (ready + kBatchGroup - 1) / kBatchGroup;
-  std::fill(spots + (oneSet ? 0 : ready), spots + (oneSet ? 1 : groups * kBatchGroup), spotsNow);
+  const std::size_t padded = groups * kBatchGroup;
   BatchTally tally;
   if (variants == nullptr) {
-    TallyBatchGames(run.Random, state_.PoolSize, state_.DrawSize, ready, spots, oneSet, state_.SpotCount, tally);
+    BatchSpots spots{segments.front().Spots};
+    if (segments.size() > 1) {
+      run.SpotWords.resize(kMaxWords * kSpotStride);
+      // The words the pool has, in whole rows of kSpotRow games: a set's
+      // row may spill into the next set's games, which that set then
+      // writes over. Sets are short, and rows beat exact fills.
+      const auto poolWords = static_cast<std::size_t>(state_.PoolSize + 31) / 32;
+      for (std::size_t i = 0; i < segments.size(); ++i) {
+        const std::size_t end = i + 1 < segments.size() ? segments[i + 1].First : padded;
+        for (std::size_t w = 0; w < poolWords; ++w) {
+          std::uint32_t* const words = run.SpotWords.data() + w * kSpotStride;
+          const std::uint32_t word = WordOf(segments[i].Spots, w);
+          for (std::size_t g = segments[i].First; g < end; g += kSpotRow) {
+            std::fill_n(words + g, kSpotRow, word);
+          }
+        }
+      }
+      spots.Words = run.SpotWords.data();
+      spots.Stride = kSpotStride;
+    }
+    TallyBatchGames(run.Random, state_.PoolSize, state_.DrawSize, ready, spots, state_.SpotCount, tally);
     state_.TotalPayout += PayoutOfCounts(tally.Counts);
     state_.TotalWagered += static_cast<extended>(ready);
   } else {
-    NumberMask drawn[kCapacity];
-    std::uint8_t catches[kCapacity];
-    PlayBatchGroups(run.Random, state_.PoolSize, state_.DrawSize, groups, spots, drawn, catches);
+    run.Spots.resize(kSpotCapacity);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+      const std::size_t end = i + 1 < segments.size() ? segments[i + 1].First : padded;
+      std::fill(run.Spots.begin() + static_cast<std::ptrdiff_t>(segments[i].First),
+                run.Spots.begin() + static_cast<std::ptrdiff_t>(end), segments[i].Spots);
+    }
+    NumberMask drawn[kSpotCapacity];
+    std::uint8_t catches[kSpotCapacity];
+    PlayBatchGroups(run.Random, state_.PoolSize, state_.DrawSize, groups, run.Spots.data(), drawn, catches);
     for (std::size_t g = 0; g < ready; ++g) ++tally.Counts[catches[g]];
     tally.LastDrawn = drawn[ready - 1];
     tally.LastCatches = catches[ready - 1];
@@ -450,19 +487,25 @@ std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const Ga
 NumberMask KenoGame::NextSpotSet(BatchRun& run) const {
   if (state_.SpotCount == 0) return {};
   if (run.SetsLeft == 0) {
-    const NumberMask none[kBatchGroup] = {};
+    static constexpr NumberMask kNone[kBatchGroup] = {};
     std::uint8_t catches[kBatchGroup];
-    PlayBatchGroups(run.Random, state_.PoolSize, state_.SpotCount, 1, none, run.Sets, catches);
+    PlayBatchGroups(run.Random, state_.PoolSize, state_.SpotCount, 1, kNone, run.Sets, catches);
     run.SetsLeft = kBatchGroup;
   }
   return run.Sets[kBatchGroup - run.SetsLeft--];
 }
 
 void KenoGame::TakeSpots(const NumberMask& mask) {
+  ClearFlags(state_.Selected);
   std::int32_t count = 0;
-  for (std::int32_t n = 1; n <= kMaxPoolSize; ++n) {
-    state_.Selected[n] = mask.Has(n);
-    if (state_.Selected[n]) state_.SpotList[++count] = n;
+  std::int32_t offset = 1;
+  for (std::uint64_t word : {mask.Low, mask.High}) {
+    for (; word != 0; word &= word - 1) {
+      const std::int32_t n = offset + std::countr_zero(word);
+      state_.Selected[n] = true;
+      state_.SpotList[++count] = n;
+    }
+    offset += 64;
   }
   state_.SelectedCount = count;
 }

@@ -176,6 +176,56 @@ TEST_F(BatchKernelTest, EveryDrawHasDrawNumbersOfThePoolAndCatchesTheSharedSpots
   }
 }
 
+// The tally counts the games PlayBatchGroups stores, from the same state:
+// with one set for all and with each game's own spots (as mask words), the
+// last group cut short, on both variants and with frequent redraws.
+TEST_F(BatchKernelTest, TallyCountsTheGamesThatPlayBatchGroupsStores) {
+  constexpr std::size_t kGroups = 9;
+  constexpr std::size_t kGames = kGroups * kBatchGroup - 5;
+  for (const BatchVariant variant : AvailableVariants()) {
+    for (std::size_t i = 0; i < std::size(kShortSetups); ++i) {
+      const GameSetup& s = kShortSetups[i];
+      for (const std::uint32_t threshold : kThresholds) {
+        for (const bool oneSet : {true, false}) {
+          SCOPED_TRACE(testing::Message() << NameOf(variant) << " " << s.Pool << "/" << s.Draw << " threshold "
+                                          << threshold << (oneSet ? " one set" : " own spots"));
+          SelectBatchVariant(variant);
+          RandomSource source(StreamOf(i, threshold) + 500);
+          std::vector<NumberMask> spots;
+          for (std::size_t g = 0; g < kGroups * kBatchGroup; ++g) {
+            spots.push_back(oneSet && g > 0 ? spots[0] : RandomSpots(source, s.Pool, s.Spots));
+          }
+          std::vector<std::uint32_t> words(4 * spots.size());
+          for (std::size_t g = 0; g < spots.size(); ++g) {
+            const std::uint64_t halves[] = {spots[g].Low, spots[g].High};
+            for (std::size_t w = 0; w < 4; ++w) {
+              words[w * spots.size() + g] = static_cast<std::uint32_t>(halves[w / 2] >> (32 * (w % 2)));
+            }
+          }
+          BatchRandom stored(source);
+          BatchRandom counted = stored;
+          std::vector<NumberMask> drawn(spots.size());
+          std::vector<std::uint8_t> catches(spots.size());
+          PlayBatchGroups(stored, s.Pool, s.Draw, kGroups, spots.data(), drawn.data(), catches.data(), threshold);
+          BatchTally expected;
+          for (std::size_t g = 0; g < kGames; ++g) ++expected.Counts[catches[g]];
+          BatchSpots given{spots[0]};
+          if (!oneSet) given = {{}, words.data(), spots.size()};
+          BatchTally tally;
+          tally.Counts[0] = 1;  // counts are added to
+          TallyBatchGames(counted, s.Pool, s.Draw, kGames, given, s.Spots, tally, threshold);
+          ++expected.Counts[0];
+          EXPECT_TRUE(std::equal(std::begin(tally.Counts), std::end(tally.Counts), std::begin(expected.Counts)));
+          EXPECT_EQ(tally.LastDrawn, drawn[kGames - 1]);
+          EXPECT_EQ(tally.LastCatches, catches[kGames - 1]);
+          EXPECT_TRUE(SameLanes(stored, counted));
+          EXPECT_EQ(SpareValues(stored.Spare), SpareValues(counted.Spare));
+        }
+      }
+    }
+  }
+}
+
 // --- Long runs against the exact laws ---
 
 constexpr std::size_t kCallGroupsLong = 4096 / kBatchGroup;
