@@ -16,9 +16,9 @@ namespace {
 // A progress point falls where GamesPlayed is a multiple of this ...
 constexpr std::int64_t kProgressMask = 4096 - 1;
 // ... and, so that a stop takes effect soon in slow runs too, where this much
-// of a second has passed since the last one, looked at every 256 games.
+// of a second has passed since the last one, looked at every 1024 games.
 constexpr std::int64_t kPointsPerSecond = 20;
-constexpr std::int64_t kClockCheckMask = 256 - 1;
+constexpr std::int64_t kClockCheckMask = 1024 - 1;
 // The games after the reported ones go through the batch kernel, a stretch
 // of games between two looks at the clock at a time.
 constexpr std::int64_t kStretchGames = kClockCheckMask + 1;

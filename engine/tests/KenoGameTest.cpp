@@ -128,22 +128,22 @@ TEST(KenoGameRuns, ProgressPointsAndStops) {
 }
 
 // With a slow clock a point also falls where 50 ms have passed, looked at
-// every 256 games; the options are read again after every point.
+// every 1024 games; the options are read again after every point.
 TEST(KenoGameRuns, PointsComeWhenTimeHasPassedAndOptionsMayChangeThere) {
   Game g;
   RunControl control;
   UseSteppingClock(control, 100);
   std::vector<std::int64_t> at;
-  PlayOptions options{1000, 10, true};
+  PlayOptions options{3000, 10, true};
   control.Progress = [&](const RunPoint& point) {
     at.push_back(point.Done);
     options.RandomFill = false;
   };
   const PlayResult result = g.game.Play(options, control);
-  // The fill switched off at game 256 ends the run at the next set.
+  // The fill switched off at game 1024 ends the run at the next set.
   EXPECT_EQ(result.End, RunEnd::MissingSpots);
-  EXPECT_EQ(result.Played, 260);
-  EXPECT_EQ(at, (std::vector<std::int64_t>{256}));
+  EXPECT_EQ(result.Played, 1030);
+  EXPECT_EQ(at, (std::vector<std::int64_t>{1024}));
 }
 
 TEST(KenoGameRuns, MissingSpotsEndARunAndReportedGamesAreTold) {
