@@ -345,6 +345,62 @@ TEST_F(BatchKernelTest, LongRunsFollowTheExactLawsWithAndWithoutFrequentRedraws)
   }
 }
 
+// Every set of draw numbers equally often, where one value serves several
+// of Floyd's steps (pool 8: all four, pool 20: all three), across the mask's
+// word boundary (pool 33), and with frequent redraws: the draw, and the spot
+// sets the run draws by the kernel, are exactly uniform samples.
+TEST_F(BatchKernelTest, EverySetOfNumbersIsDrawnEquallyOften) {
+  struct Sample {
+    std::int32_t Pool, Draw;
+  };
+  const Sample kSamples[] = {{8, 4}, {9, 5}, {20, 3}, {33, 2}};
+  std::uint64_t stream = 4000;
+  for (const BatchVariant variant : AvailableVariants()) {
+    for (const std::uint32_t threshold : kThresholds) {
+      for (const Sample& s : kSamples) {
+        SCOPED_TRACE(testing::Message() << NameOf(variant) << " " << s.Pool << "/" << s.Draw << " threshold "
+                                        << threshold);
+        SelectBatchVariant(variant);
+        RandomSource source(TestSeed() + ++stream);
+        BatchRandom random(source);
+        std::size_t subsets = 1;
+        for (std::int32_t i = 1; i <= s.Draw; ++i) {
+          subsets = subsets * static_cast<std::size_t>(s.Pool - s.Draw + i) / static_cast<std::size_t>(i);
+        }
+        constexpr std::size_t kGroupsPerCall = 64;
+        const std::vector<NumberMask> spots(kGroupsPerCall * kBatchGroup);
+        std::vector<NumberMask> drawn(spots.size());
+        std::vector<std::uint8_t> catches(spots.size());
+        // About 100 draws of each set.
+        std::vector<NumberMask> all;
+        while (all.size() < 100 * subsets) {
+          PlayBatchGroups(random, s.Pool, s.Draw, kGroupsPerCall, spots.data(), drawn.data(), catches.data(),
+                          threshold);
+          all.insert(all.end(), drawn.begin(), drawn.end());
+        }
+        std::sort(all.begin(), all.end(), [](const NumberMask& a, const NumberMask& b) {
+          return a.High != b.High ? a.High < b.High : a.Low < b.Low;
+        });
+        std::vector<std::int64_t> counts;
+        for (std::size_t i = 0; i < all.size();) {
+          std::size_t j = i;
+          while (j < all.size() && all[j] == all[i]) ++j;
+          ASSERT_EQ(PopCount(all[i]), s.Draw);
+          counts.push_back(static_cast<std::int64_t>(j - i));
+          i = j;
+        }
+        ASSERT_EQ(counts.size(), subsets);
+        const double expected = static_cast<double>(all.size()) / static_cast<double>(subsets);
+        double statistic = 0;
+        for (const std::int64_t c : counts) {
+          statistic += (static_cast<double>(c) - expected) * (static_cast<double>(c) - expected) / expected;
+        }
+        EXPECT_LT(statistic, LawBound(static_cast<std::int32_t>(subsets) - 1));
+      }
+    }
+  }
+}
+
 // --- Through the engine ---
 
 struct EngineRun {
