@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/KenoGame.h"
+#include "engine/tests/ChiSquare.h"
 #include "engine/tests/FakeView.h"
 
 namespace quindo {
@@ -182,6 +184,44 @@ TEST(KenoGameRuns, ContinuedGamesAddTheirStatistics) {
   }
   EXPECT_EQ(first.state().TotalPayout, before.TotalPayout + second.State().TotalPayout);
   EXPECT_EQ(CheckInvariants(first.state()), "");
+}
+
+// The sets of the batch games: with sets as long as a stretch of the run,
+// every stretch starts one, which the state shows when the spots change.
+// Every pair of the pool comes equally often, and the state keeps its
+// invariants.
+TEST(KenoGameRuns, BatchSetsOfSpotsAreUniform) {
+  Game g({20, 2, 2});
+  RunControl control;
+  constexpr std::int64_t kSetGames = 1024;
+  std::vector<std::int64_t> pairs(20 * 20, 0);
+  std::int64_t sets = 0;
+  std::string broken;
+  control.SpotsChanged = [&] {
+    if (g.state().GamesPlayed < kReportedGames) return;
+    if (broken.empty()) broken = CheckInvariants(g.state());
+    const std::vector<std::int32_t> spots = g.Spots();
+    if (spots.size() != 2) return;
+    ++pairs[static_cast<std::size_t>((spots[0] - 1) * 20 + spots[1] - 1)];
+    ++sets;
+  };
+  constexpr std::int64_t kPairs = 20 * 19 / 2;
+  g.game.Play({kSetGames * (40 * kPairs + 1), kSetGames, true}, control);
+  EXPECT_EQ(broken, "");
+  ASSERT_EQ(sets, 40 * kPairs);
+  const double expected = static_cast<double>(sets) / kPairs;
+  double statistic = 0;
+  for (std::size_t a = 0; a < 20; ++a) {
+    for (std::size_t b = 0; b < 20; ++b) {
+      const auto count = static_cast<double>(pairs[a * 20 + b]);
+      if (b <= a) {
+        EXPECT_EQ(count, 0) << "spots out of order";
+        continue;
+      }
+      statistic += (count - expected) * (count - expected) / expected;
+    }
+  }
+  EXPECT_LT(statistic, ChiSquareBound(kPairs - 1));
 }
 
 TEST(KenoGameSessions, RefusesBadRunsAndStops) {
