@@ -397,15 +397,38 @@ std::uint32_t WordOf(const NumberMask& mask, std::size_t w) {
   return static_cast<std::uint32_t>((w < 2 ? mask.Low : mask.High) >> (32 * (w & 1)));
 }
 
+// Games from .. to - 1 of a stretch play spots, as words of the pool's
+// first `words` (BatchSpots): in whole rows of kSpotRow games, which may
+// spill into the games after `to`, which the next call writes over. Sets
+// are short, and rows beat exact fills.
+void WriteSpotWords(std::vector<std::uint32_t>& spotWords, std::size_t from, std::size_t to,
+                    const NumberMask& spots, std::size_t words) {
+  for (std::size_t w = 0; w < words; ++w) {
+    std::uint32_t* const row = spotWords.data() + w * kSpotStride;
+    const std::uint32_t word = WordOf(spots, w);
+    for (std::size_t g = from; g < to; g += kSpotRow) std::fill_n(row + g, kSpotRow, word);
+  }
+}
+
+// Game g's spots from the words of the pool's first `words`.
+NumberMask SpotsFromWords(const std::vector<std::uint32_t>& spotWords, std::size_t g, std::size_t words) {
+  std::uint64_t word[kMaxWords] = {};
+  for (std::size_t w = 0; w < words; ++w) word[w] = spotWords[w * kSpotStride + g];
+  return {word[0] | word[1] << 32, word[2] | word[3] << 32};
+}
+
 }  // namespace
 
 std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
                                  std::int64_t& blockStart, BatchRun& run, UnseenVariants* variants,
                                  RunControl& control) {
   const auto count = static_cast<std::size_t>(last - first + 1);
-  // The stretch's sets of spots, each from its first game on.
-  std::vector<SpotSegment>& segments = run.Segments;
-  segments.assign(1, {0, MaskOfSpots(state_)});
+  const auto words = static_cast<std::size_t>(state_.PoolSize + 31) / 32;
+  run.SpotWords.resize(kMaxWords * kSpotStride);
+  // The spots of the games now; the games have words of their own from the
+  // stretch's second set on (oneSet false).
+  NumberMask spots = MaskOfSpots(state_);
+  bool oneSet = true;
   // Whether the stretch drew sets of its own, and has spots for its next game.
   bool drewSets = false;
   bool spotsReady = SpotsReady();
@@ -421,16 +444,22 @@ std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const Ga
         drewSets = false;
         break;
       }
-      if (ready == 0) segments.clear();
-      segments.push_back({ready, NextSpotSet(run)});
+      if (ready > 0 && oneSet) {
+        WriteSpotWords(run.SpotWords, 0, ready, spots, words);
+        oneSet = false;
+      }
+      spots = NextSpotSet(run);
       drewSets = spotsReady = true;
     }
     if (!spotsReady) break;
     // The spots stay until the next block start (0: none).
-    ready = blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
+    const std::size_t until =
+        blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
+    if (!oneSet) WriteSpotWords(run.SpotWords, ready, until, spots, words);
+    ready = until;
   }
   if (drewSets) {
-    TakeSpots(segments.back().Spots);
+    TakeSpots(spots);
     Notify(control.SpotsChanged);
   }
   if (ready == 0) return 0;
@@ -439,36 +468,17 @@ std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const Ga
   const std::size_t padded = groups * kBatchGroup;
   BatchTally tally;
   if (variants == nullptr) {
-    BatchSpots spots{segments.front().Spots};
-    if (segments.size() > 1) {
-      run.SpotWords.resize(kMaxWords * kSpotStride);
-      // The words the pool has, in whole rows of kSpotRow games: a set's
-      // row may spill into the next set's games, which that set then
-      // writes over. Sets are short, and rows beat exact fills.
-      const auto poolWords = static_cast<std::size_t>(state_.PoolSize + 31) / 32;
-      for (std::size_t i = 0; i < segments.size(); ++i) {
-        const std::size_t end = i + 1 < segments.size() ? segments[i + 1].First : padded;
-        for (std::size_t w = 0; w < poolWords; ++w) {
-          std::uint32_t* const words = run.SpotWords.data() + w * kSpotStride;
-          const std::uint32_t word = WordOf(segments[i].Spots, w);
-          for (std::size_t g = segments[i].First; g < end; g += kSpotRow) {
-            std::fill_n(words + g, kSpotRow, word);
-          }
-        }
-      }
-      spots.Words = run.SpotWords.data();
-      spots.Stride = kSpotStride;
+    BatchSpots given{spots};
+    if (!oneSet) {
+      WriteSpotWords(run.SpotWords, ready, padded, spots, words);
+      given = {{}, run.SpotWords.data(), kSpotStride};
     }
-    TallyBatchGames(run.Random, state_.PoolSize, state_.DrawSize, ready, spots, state_.SpotCount, tally);
+    TallyBatchGames(run.Random, state_.PoolSize, state_.DrawSize, ready, given, state_.SpotCount, tally);
     state_.TotalPayout += PayoutOfCounts(tally.Counts);
     state_.TotalWagered += static_cast<extended>(ready);
   } else {
-    run.Spots.resize(kSpotCapacity);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      const std::size_t end = i + 1 < segments.size() ? segments[i + 1].First : padded;
-      std::fill(run.Spots.begin() + static_cast<std::ptrdiff_t>(segments[i].First),
-                run.Spots.begin() + static_cast<std::ptrdiff_t>(end), segments[i].Spots);
-    }
+    run.Spots.assign(padded, spots);
+    for (std::size_t g = 0; g < ready && !oneSet; ++g) run.Spots[g] = SpotsFromWords(run.SpotWords, g, words);
     NumberMask drawn[kSpotCapacity];
     std::uint8_t catches[kSpotCapacity];
     PlayBatchGroups(run.Random, state_.PoolSize, state_.DrawSize, groups, run.Spots.data(), drawn, catches);

@@ -259,11 +259,6 @@ class KenoGame {
     quindo::RandomSource Random;
   };
 
-  // A set of spots of a stretch, from its game First (counted from 0) on.
-  struct SpotSegment {
-    std::size_t First;
-    NumberMask Spots;
-  };
   // The batch kernel's streams of a run, the spot sets it drew for the
   // run's next sets (kBatchGroup at a time), the spots of a stretch's games,
   // and its latest game, which the state takes at progress points and at
@@ -273,7 +268,6 @@ class KenoGame {
     BatchRandom Random;
     NumberMask Sets[kBatchGroup] = {};
     std::size_t SetsLeft = 0;
-    std::vector<SpotSegment> Segments;
     // The games' spots as masks, or as the kernel's words (BatchSpots).
     std::vector<NumberMask> Spots;
     std::vector<std::uint32_t> SpotWords;
