@@ -358,11 +358,13 @@ template <std::size_t K>
 [[gnu::target("avx,avx2,bmi,bmi2,popcnt")]] void RedrawRejectedLanes(VectorDigits<K>& d, RandomSource& spare,
                                                                      const FloydTuple& tuple) {
   alignas(32) std::uint32_t t[K][8];
-  alignas(32) std::uint32_t r[8];
   for (std::size_t s = 0; s < K; ++s) _mm256_store_si256(reinterpret_cast<__m256i*>(t[s]), d.T[s]);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(r), d.R);
-  for (std::size_t lane = 0; lane < 8; ++lane) {
-    if (r[lane] >= tuple.Threshold) continue;
+  // The rejected lanes, lowest first: one bit each.
+  const __m256i limit = _mm256_set1_epi32(static_cast<int>(tuple.Threshold));
+  const __m256i accepted = _mm256_cmpeq_epi32(_mm256_max_epu32(d.R, limit), d.R);
+  auto rejected = static_cast<std::uint32_t>(~_mm256_movemask_ps(_mm256_castsi256_ps(accepted))) & 0xff;
+  for (; rejected != 0; rejected &= rejected - 1) {
+    const auto lane = static_cast<std::size_t>(__builtin_ctz(rejected));
     std::uint32_t digits[K];
     RedrawDigits<K>(spare, tuple, digits);
     for (std::size_t s = 0; s < K; ++s) t[s][lane] = digits[s];
