@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/KenoGame.h"
 #include "engine/PayVariants.h"
 #include "paytable/InputFile.h"
 #include "paytable/LineSplitter.h"
+#include "paytable/PayTableText.h"
 
 namespace quindo {
 
@@ -28,6 +30,10 @@ enum class PayTableLoadStatus {
   Refused,    // read to its end, but its variants make no sense for the setup
 };
 
+// The spots of the setup a table is loaded for: the game's, or (OfTable)
+// the one spot count the table pays when it pays exactly one.
+enum class LoadSpots { OfGame, OfTable };
+
 // What a load read. Only a load read to its end (Loaded or Refused) holds a
 // table, and only a Loaded one is to be taken over.
 struct PayTableLoadResult {
@@ -39,6 +45,15 @@ struct PayTableLoadResult {
   PayoutTable Payouts = {};
   PayVariants Variants;
   std::string Echo;
+  // Of a load read to its end: its game record, if it has one, and the
+  // setup the table is for, which its variants were checked against: the
+  // game's after a setup step to the record's pool and draw (SetupTaken,
+  // which lowers the spots with the draw), or, where LoadSpots picks the
+  // table's spots, the record's pool and draw with those spots taken in
+  // order (SetupTakenInOrder). A table with a game record is taken over
+  // after the setup step to that setup.
+  std::optional<GameRecord> Game;
+  GameSetup Setup{};
   // Good records read.
   std::size_t Records = 0;
   // The first bad records (PayTableLoad::kListedBadRecords at most), each
@@ -65,7 +80,8 @@ std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
 // through PayTableLoad for the pool, draw and spots of game.
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game);
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
+                                LoadSpots spots = LoadSpots::OfGame);
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.
@@ -82,7 +98,8 @@ PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::
 // the result: a later record of a payout replaces an earlier one, and the
 // variant records add up as AddVariantRecord adds them. Variants that make
 // no sense for the setup refuse the table (Status Refused, Error "Cannot
-// use the pay table: " and the problem).
+// use the pay table: " and the problem), as does a game record that is
+// bad or not the only one.
 class PayTableLoad {
  public:
   // Bad records listed in the result; the rest are only counted.
@@ -90,7 +107,7 @@ class PayTableLoad {
   // Characters of a bad line shown before it is cut off with "...".
   static constexpr std::size_t kShownLineLength = 200;
 
-  explicit PayTableLoad(const GameState& game,
+  explicit PayTableLoad(const GameState& game, LoadSpots spots = LoadSpots::OfGame,
                         std::size_t maxLineLength = LineSplitter::kDefaultMaxLineLength);
   PayTableLoad(const PayTableLoad&) = delete;
   PayTableLoad& operator=(const PayTableLoad&) = delete;
@@ -104,11 +121,16 @@ class PayTableLoad {
  private:
   void TakeLine(std::string_view line);
   void NoteBadRecord(std::string_view line, const std::string& problem);
+  void TakeGameRecord(const PayTableLine& parsed);
+  GameSetup SetupOf(const PayTableLoadResult& result) const;
 
   std::int32_t pool_;
   std::int32_t draw_;
   std::int32_t spots_;
+  LoadSpots spotsRule_;
   LineSplitter lines_;
+  // Why the game records refuse the table; empty while they do not.
+  std::string gameProblem_;
   // Gathered as the lines are read. The echo is one buffer, not one string
   // per record, which keeps a large file's echo small.
   PayTableLoadResult result_;
