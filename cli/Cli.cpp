@@ -11,6 +11,7 @@
 #include "Library/BigIntegers.h"
 #include "Library/Hooks.h"
 #include "Library/Random.h"
+#include "cli/Compare.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -60,16 +61,31 @@ class Session {
     setup_ = game_.SetUpGame(options.pool, options.draw, options.spots).Taken;
   }
 
-  // Loads the pay table file and sets the game up afresh with it; false
-  // when the file could not be read to its end (the message says why and
-  // the default pay table stays), or when it pays nothing for the spots
-  // chosen (the message says for which spot counts it pays).
-  bool LoadPayTable(const std::string& path) {
-    const PayTableLoadResult result = quindo::LoadPayTable(path, game_.State());
-    if (result.Loaded()) game_.TakeOverPayTable(result.Payouts, result.Variants);
+  // Loads the pay table file of the options and sets the game up afresh
+  // with it, in the pool and draw of its game record and, without --spots,
+  // the one spot count it pays. Fails with kExitUnreadableFile when the file
+  // could not be read to its end (the message says why and the default pay
+  // table stays) or when it pays nothing for the spots chosen (the message
+  // says for which spot counts it pays), and with kExitUsage when its game
+  // record contradicts the options.
+  int LoadPayTable(const Options& options) {
+    const std::string& path = *options.payTable;
+    const PayTableLoadResult result = quindo::LoadPayTable(
+        path, game_.State(), options.spotsGiven ? LoadSpots::OfGame : LoadSpots::OfTable);
+    if (result.Loaded() && result.Game) {
+      const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
+      if (!conflict.empty()) {
+        messages_.Write(conflict);
+        return kExitUsage;
+      }
+    }
+    if (result.Loaded()) {
+      setup_ = game_.SetUpGame(result.Setup.Pool, result.Setup.Draw, result.Setup.Spots).Taken;
+      game_.TakeOverPayTable(result.Payouts, result.Variants);
+    }
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) game_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
-    return result.Loaded() && result.Unpaid.empty();
+    return result.Loaded() && result.Unpaid.empty() ? kExitOk : kExitUnreadableFile;
   }
 
   // The numbers as the player's spots, in their order.
@@ -224,8 +240,11 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
 int RunCommand(const Options& options, std::ostream& out, std::ostream& err, const CliEnvironment& environment) {
   BigIntegersStartup();
   BigFloatsStartup();
+  if (options.command == Command::Compare) return RunCompare(options, out, err, environment);
   Session session(options, environment, err);
-  if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
+  if (options.payTable) {
+    if (const int status = session.LoadPayTable(options); status != kExitOk) return status;
+  }
   switch (options.command) {
     case Command::Odds:
       return RunOdds(options, session, out);
@@ -242,6 +261,8 @@ const char* WorkOf(Command command) {
       return "the odds";
     case Command::Session:
       return "the session";
+    case Command::Compare:
+      return "the comparison";
     default:
       return "the games";
   }
@@ -261,9 +282,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Version:
       out << "quindo-cli " << QUINDO_VERSION << '\n';
       return kExitOk;
+    case Command::Presets:
+      WritePresets(out);
+      return kExitOk;
     case Command::Odds:
     case Command::Play:
     case Command::Session:
+    case Command::Compare:
       break;
   }
   std::ostringstream text;

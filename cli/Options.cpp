@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Format.h"
+#include "engine/Presets.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 
@@ -91,7 +92,9 @@ std::vector<std::int32_t> ParsePickList(std::string_view text) {
 }
 
 // The payout grid and the session report have a csv form; a run of games has not.
-bool WritesCsv(Command command) { return command == Command::Odds || command == Command::Session; }
+bool WritesCsv(Command command) {
+  return command == Command::Odds || command == Command::Session || command == Command::Compare;
+}
 
 std::string FormatChoices(Command command) {
   return WritesCsv(command) ? "text, csv or json" : "text or json";
@@ -121,8 +124,23 @@ constexpr std::string_view kSetUpParagraph =
     R"(The game is set up as the window sets it up, with its break-even default pay
 table; --paytable then loads a pay table file as "Load..." does. Its variant
 records (a multiplier, a ball bonus, eggs, a jackpot, combination bets) count
-in odds and in play; session takes only plain pay tables. A file that pays
-nothing for the spots chosen is refused, with the spot counts it pays for.
+in odds and in play; session takes only plain pay tables. A file with a game
+record ("game P D") sets the pool and the draw, which --pool, --draw and
+--preset must then match; without --spots, a file that pays one spot count
+sets the spots too. A file that pays nothing for the spots chosen is refused,
+with the spot counts it pays for.
+)";
+
+constexpr std::string_view kCompareParagraph =
+    R"(For each --paytable FILE (the break-even default tables of the pool and draw
+when none is given) and each spot count it pays, print the return, house
+edge, hit frequency, standard deviation per bet, cost in bets, the top prize
+and its odds, and the exact chances of ruin and of ending ahead of a session
+(by default a bankroll of 100 bets, a bet of 1 and 1,000 games; pay tables
+with variants have no session figures). The rows of each file are sorted by
+return, best first; the best of each file and the best of all are marked. A
+file with a game record is compared in its own pool and draw; --pool and
+--draw, or --preset, set them for the others.
 )";
 
 constexpr CommandRule kCommands[] = {
@@ -155,6 +173,12 @@ random spots in each session without --pick. A --seed gives the same
 sessions on any number of --threads. Ctrl-C stops the simulation and prints
 the figures of the sessions so far.
 )"},
+    {Command::Compare, "compare", "compare [--paytable=FILE]... [OPTION]...",
+     "compare spot counts and pay tables: which bet is best", kCompareParagraph},
+    {Command::Presets, "presets", "presets", "list the presets of --preset",
+     R"(List the presets that --preset takes: each name with its game, its pool,
+draw and spots, and the example game file that carries its pay table.
+)"},
 };
 
 const CommandRule* FindCommand(std::string_view name) {
@@ -176,6 +200,8 @@ constexpr CommandSet Only(Command command) { return 1u << static_cast<unsigned>(
 constexpr CommandSet kEveryCommand = ~CommandSet{0};
 // The commands that set up a game from --pool, --draw, --spots and --paytable.
 constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play) | Only(Command::Session);
+// The commands that take a pool and draw (and pay tables) without spots.
+constexpr CommandSet kGameCommands = kSetUpCommands | Only(Command::Compare);
 
 // The names of the commands in the set: "odds", "odds or play", "odds, play
 // or ...", with "and" in place of "or" where asked.
@@ -222,28 +248,56 @@ std::function<std::string(Command)> BoxHelp(std::string_view what, SpinBox box,
 const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
   constexpr CommandSet kSession = Only(Command::Session);
+  constexpr CommandSet kCompare = Only(Command::Compare);
   static const std::vector<OptionRule> rules = {
-      {"--pool", "P", kSetUpCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
-       [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
-      {"--draw", "D", kSetUpCommands,
+      {"--pool", "P", kGameCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
+       [](Options& o, std::string_view v) {
+         o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit);
+         o.poolGiven = true;
+       }},
+      {"--draw", "D", kGameCommands,
        BoxHelp("numbers drawn", SpinBox::DrawEdit, " and at most P"),
-       [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
+       [](Options& o, std::string_view v) {
+         o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit);
+         o.drawGiven = true;
+       }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
-       [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", "FILE", kSetUpCommands, Fixed("load the pay table file FILE"),
-       [](Options& o, std::string_view v) { o.payTable = v; }},
-      {"--format", "FORMAT", kSetUpCommands,
+       [](Options& o, std::string_view v) {
+         o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit);
+         o.spotsGiven = true;
+       }},
+      {"--preset", "NAME", kGameCommands,
+       [](Command c) {
+         return std::string("the pool, draw") + (c == Command::Compare ? "" : " and spots") +
+                " of a preset (see 'quindo-cli presets')";
+       },
+       [](Options& o, std::string_view v) { o.preset = v; }},
+      {"--paytable", "FILE", kGameCommands,
+       [](Command c) {
+         return c == Command::Compare
+                    ? std::string("compare the pay table file FILE; give it again for more")
+                    : std::string("load the pay table file FILE");
+       },
+       [](Options& o, std::string_view v) {
+         o.payTable = v;
+         o.payTables.emplace_back(v);
+       }},
+      {"--format", "FORMAT", kGameCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
-      {"--games", "N", kPlay | kSession,
+      {"--games", "N", kPlay | kSession | kCompare,
        [](Command c) {
+         if (c == Command::Compare) {
+           return "games of a session at most, 1.." + std::to_string(kMaxSessionGames) +
+                  " (default " + std::to_string(kCompareGames) + ")";
+         }
          return c == Command::Session
                     ? "games of a session at most, 1.." + std::to_string(kMaxSessionGames)
                     : "games to play, 1.." + std::to_string(kMaxGames);
        },
        [](Options& o, std::string_view v) {
          o.games = ParseInteger<std::int64_t>(
-             "--games", v, 1, o.command == Command::Session ? kMaxSessionGames : kMaxGames);
+             "--games", v, 1, o.command == Command::Play ? kMaxGames : kMaxSessionGames);
        }},
       {"--seed", "X", kPlay | kSession,
        Fixed("seed of the games, 0..2^64-1, for a repeatable run\n(default: from the clock)"),
@@ -271,11 +325,18 @@ const std::vector<OptionRule>& OptionTable() {
        [](Options& o, std::string_view v) {
          o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
        }},
-      {"--bankroll", "R", kSession,
-       Fixed("the bankroll a session starts with, an amount such as\n100 or 0.50, at most " +
-             AmountText(kMaxSessionCents)),
+      {"--bankroll", "R", kSession | kCompare,
+       [](Command c) {
+         return "the bankroll a session starts with, an amount such as\n100 or 0.50, at most " +
+                AmountText(kMaxSessionCents) +
+                (c == Command::Compare ? " (default " + std::to_string(kCompareBankrollBets) + " bets)" : "");
+       },
        [](Options& o, std::string_view v) { o.bankrollCents = ParseAmount("--bankroll", v); }},
-      {"--bet", "B", kSession, Fixed("the bet on each game, an amount of at most the bankroll"),
+      {"--bet", "B", kSession | kCompare,
+       [](Command c) {
+         return std::string("the bet on each game, an amount of at most the bankroll") +
+                (c == Command::Compare ? "\n(default " + AmountText(kCompareBetCents) + ")" : "");
+       },
        [](Options& o, std::string_view v) { o.betCents = ParseAmount("--bet", v); }},
       {"--sessions", "M", kSession,
        Fixed("sessions to simulate, 1.." + std::to_string(kMaxSessions) +
@@ -346,8 +407,44 @@ void CheckSession(const Options& o) {
   }
 }
 
+// The names of the presets: "keno, lotomania, ...".
+std::string PresetNames() {
+  std::string names;
+  for (const Preset& preset : Presets()) names += (names.empty() ? "" : ", ") + std::string(preset.Name);
+  return names;
+}
+
+// --preset sets the pool and the draw, and the spots unless --spots does.
+void ApplyPreset(Options& o) {
+  if (!o.preset) return;
+  const Preset* preset = FindPreset(*o.preset);
+  if (preset == nullptr) {
+    throw BadArgument{"unknown preset '" + *o.preset + "' (use " + PresetNames() + ")"};
+  }
+  if (o.poolGiven || o.drawGiven) {
+    throw BadArgument{"--preset " + *o.preset + " sets the pool and the draw: give it without " +
+                      (o.poolGiven ? "--pool" : "--draw")};
+  }
+  o.pool = preset->Setup.Pool;
+  o.draw = preset->Setup.Draw;
+  o.poolGiven = o.drawGiven = true;
+  if (!o.spotsGiven) o.spots = preset->Setup.Spots;
+}
+
+// compare's session: a bet of 1.00 and a bankroll of 100 bets unless given.
+void CheckCompare(Options& o) {
+  if (o.betCents == 0) o.betCents = kCompareBetCents;
+  if (o.bankrollCents == 0) o.bankrollCents = std::min(o.betCents * kCompareBankrollBets, kMaxSessionCents);
+  if (o.games == 0) o.games = kCompareGames;
+  if (o.betCents > o.bankrollCents) {
+    throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+}
+
 // The setup rules that involve more than one option.
-void CheckCombination(const Options& o) {
+void CheckCombination(Options& o) {
+  ApplyPreset(o);
   if (o.draw > o.pool) {
     throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
                       std::to_string(o.pool)};
@@ -356,6 +453,7 @@ void CheckCombination(const Options& o) {
     CheckSession(o);
     CheckPick(o);
   }
+  if (o.command == Command::Compare) CheckCompare(o);
   if (o.command != Command::Play) return;
   if (o.games == 0) throw BadArgument{"play needs --games N"};
   CheckPick(o);
@@ -485,6 +583,9 @@ std::string CommandHelp(const CommandRule& command) {
   std::string text = "Usage: quindo-cli ";
   text.append(command.synopsis).append("\n").append(command.description);
   if ((kSetUpCommands & Only(command.command)) != 0) text.append("\n").append(kSetUpParagraph);
+  if ((kGameCommands & Only(command.command)) != 0) {
+    text.append("\nPresets of --preset: ").append(PresetNames()).append(".\n");
+  }
   return text.append("\nOptions:\n").append(FormatRows(rows, kLongOptionColumn));
 }
 
@@ -496,6 +597,19 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
   } catch (const BadArgument& bad) {
     return UsageError{bad.message};
   }
+}
+
+std::string GameRecordConflict(const Options& options, const std::string& path, std::int32_t pool,
+                               std::int32_t draw) {
+  const bool poolDiffers = options.poolGiven && options.pool != pool;
+  const bool drawDiffers = options.drawGiven && options.draw != draw;
+  if (!poolDiffers && !drawDiffers) return {};
+  const std::string given = options.preset ? "--preset " + *options.preset
+                                           : (poolDiffers ? "--pool " + std::to_string(options.pool) : std::string()) +
+                                                 (poolDiffers && drawDiffers ? " " : "") +
+                                                 (drawDiffers ? "--draw " + std::to_string(options.draw) : std::string());
+  return path + " is a game file for pool " + std::to_string(pool) + " and draw " + std::to_string(draw) +
+         ", not for " + given;
 }
 
 std::string HelpText(Command topic) {

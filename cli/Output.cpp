@@ -135,6 +135,29 @@ std::string Padding(const std::string& text, std::size_t width) {
   return std::string(width - std::min(width, DisplayWidth(text)), ' ');
 }
 
+std::string JsonCurve(const std::vector<extended>& curve) {
+  std::vector<std::string> values;
+  for (const extended p : curve) values.push_back(JsonNumber(p));
+  return JsonArray(values);
+}
+
+// The games of the session at which the text shows the survival: a tenth
+// of the games apart, up to the last.
+std::vector<std::size_t> SurvivalGames(std::size_t games) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 1; i <= 10; ++i) {
+    const std::size_t t = (i * games + 9) / 10;
+    if (t >= 1 && (shown.empty() || t > shown.back())) shown.push_back(t);
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string JsonNumber(extended value) {
+  return std::isfinite(value) ? FormatPlainNumber(value) : "null";
+}
+
 // Rows of cells in columns, the first one aligned left and the others right,
 // two blanks apart; trailing blanks dropped.
 void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>& rows) {
@@ -171,28 +194,6 @@ std::string JsonString(const std::string& text) {
   return json + "\"";
 }
 
-std::string JsonCurve(const std::vector<extended>& curve) {
-  std::vector<std::string> values;
-  for (const extended p : curve) values.push_back(JsonNumber(p));
-  return JsonArray(values);
-}
-
-// The games of the session at which the text shows the survival: a tenth
-// of the games apart, up to the last.
-std::vector<std::size_t> SurvivalGames(std::size_t games) {
-  std::vector<std::size_t> shown;
-  for (std::size_t i = 1; i <= 10; ++i) {
-    const std::size_t t = (i * games + 9) / 10;
-    if (t >= 1 && (shown.empty() || t > shown.back())) shown.push_back(t);
-  }
-  return shown;
-}
-
-}  // namespace
-
-std::string JsonNumber(extended value) {
-  return std::isfinite(value) ? FormatPlainNumber(value) : "null";
-}
 
 void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t columns) {
   const std::vector<GridCells> grid = PayoutGridRows(report);

@@ -15,6 +15,13 @@ namespace quindo::cli {
 // FormatPlainNumber, or null for infinities and NaN, which json cannot hold.
 std::string JsonNumber(extended value);
 
+// Rows of cells in columns, the first one aligned left and the others right,
+// two blanks apart; trailing blanks dropped.
+void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
+
+// A json string: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text);
+
 // The payout grid as the window shows it (label, header, catch rows, total
 // row), in aligned columns; the first `columns` columns of each row.
 void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t columns);
