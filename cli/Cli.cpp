@@ -51,7 +51,8 @@ std::uint64_t ClockSeed() {
 class Session {
  public:
   Session(const Options& options, const CliEnvironment& environment, std::ostream& err)
-      : messages_(err),
+      : err_(err),
+        messages_(err),
         hook_(messages_),
         random_(options.seed.value_or(ClockSeed())),
         game_(environment.format, random_) {
@@ -71,13 +72,10 @@ class Session {
   int LoadPayTable(const Options& options) {
     const std::string& path = *options.payTable;
     const PayTableLoadResult result = quindo::LoadPayTable(
-        path, game_.State(), options.spotsGiven ? LoadSpots::OfGame : LoadSpots::OfTable);
+        path, game_.State(), options.spotsGiven ? LoadSpots::Kept : LoadSpots::OfTable);
     if (result.Loaded() && result.Game) {
       const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
-      if (!conflict.empty()) {
-        messages_.Write(conflict);
-        return kExitUsage;
-      }
+      if (!conflict.empty()) return UsageFailure(err_, conflict);
     }
     if (result.Loaded()) {
       setup_ = game_.SetUpGame(result.Setup.Pool, result.Setup.Draw, result.Setup.Spots).Taken;
@@ -97,6 +95,7 @@ class Session {
   KenoGame& Game() { return game_; }
 
  private:
+  std::ostream& err_;
   MessageSink messages_;
   MessageHookScope hook_;
   quindo::RandomSource random_;
@@ -194,14 +193,6 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
                        setup, play, control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
   return outcome;
-}
-
-// A usage error: its line (which may quote arguments with control
-// characters) and the pointer to the help.
-int UsageFailure(std::ostream& err, const std::string& message) {
-  err << "quindo-cli: " << EscapeControls(message) << '\n'
-      << "Try 'quindo-cli --help' for more information.\n";
-  return kExitUsage;
 }
 
 int RunSession(const Options& options, Session& session, std::ostream& out, std::ostream& err,

@@ -33,7 +33,7 @@ GameState StateOf(const Options& options) {
 // The file as a table in its game's pool and draw (the options' without a
 // game record), its bad records reported; or the exit status of its failure.
 std::optional<ComparedTable> ReadTable(const Options& options, const std::string& path, MessageSink& messages,
-                                       int& status) {
+                                       std::ostream& err, int& status) {
   PayTableLoadResult result = LoadPayTable(path, StateOf(options), LoadSpots::OfTable);
   // Which spot counts the file pays is said by the comparison itself.
   result.Unpaid.clear();
@@ -43,8 +43,7 @@ std::optional<ComparedTable> ReadTable(const Options& options, const std::string
   if (result.Game) {
     const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
     if (!conflict.empty()) {
-      messages.Write(conflict);
-      status = kExitUsage;
+      status = UsageFailure(err, conflict);
       return std::nullopt;
     }
   }
@@ -63,14 +62,14 @@ std::optional<ComparedTable> ReadTable(const Options& options, const std::string
   return table;
 }
 
-Tables ReadTables(const Options& options, MessageSink& messages) {
+Tables ReadTables(const Options& options, MessageSink& messages, std::ostream& err) {
   Tables tables;
   if (options.payTables.empty()) {
     tables.List.push_back(DefaultTables(options.pool, options.draw));
     return tables;
   }
   for (const std::string& path : options.payTables) {
-    std::optional<ComparedTable> table = ReadTable(options, path, messages, tables.Status);
+    std::optional<ComparedTable> table = ReadTable(options, path, messages, err, tables.Status);
     if (!table) return tables;
     tables.List.push_back(std::move(*table));
   }
@@ -158,7 +157,7 @@ void WriteCompareJson(std::ostream& out, const Comparison& comparison) {
 int RunCompare(const Options& options, std::ostream& out, std::ostream& err,
                const CliEnvironment& environment) {
   MessageSink messages(err);
-  const Tables tables = ReadTables(options, messages);
+  const Tables tables = ReadTables(options, messages, err);
   if (tables.Status != kExitOk) return tables.Status;
   const SessionSetup session{options.bankrollCents, options.betCents, options.games};
   const Comparison comparison = CompareTables(tables.List, session, environment.interrupt);

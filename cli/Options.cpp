@@ -218,6 +218,31 @@ std::string NamesOf(CommandSet commands, std::string_view lastJoin = " or ") {
   return joined;
 }
 
+// The names of the presets: "keno, lotomania, ...", in lines of at most
+// width characters where a width is given.
+std::string PresetNames(std::size_t width = std::string::npos) {
+  std::string names;
+  std::size_t lineStart = 0;
+  for (const Preset& preset : Presets()) {
+    if (names.empty()) {
+      names = preset.Name;
+      continue;
+    }
+    names += ',';
+    if (names.size() - lineStart + 1 + preset.Name.size() > width) {
+      names += '\n';
+      lineStart = names.size();
+    } else {
+      names += ' ';
+    }
+    names += preset.Name;
+  }
+  return names;
+}
+
+// Of the presets' names in the help: the room beside the options.
+constexpr std::size_t kPresetNamesWidth = 50;
+
 struct OptionRule {
   std::string_view name;
   // The value's name in the help ("P"); empty for an option without value.
@@ -268,8 +293,8 @@ const std::vector<OptionRule>& OptionTable() {
        }},
       {"--preset", "NAME", kGameCommands,
        [](Command c) {
-         return std::string("the pool, draw") + (c == Command::Compare ? "" : " and spots") +
-                " of a preset (see 'quindo-cli presets')";
+         return std::string(c == Command::Compare ? "the pool and draw" : "the pool, draw and spots") +
+                " of a preset:\n" + PresetNames(kPresetNamesWidth);
        },
        [](Options& o, std::string_view v) { o.preset = v; }},
       {"--paytable", "FILE", kGameCommands,
@@ -405,13 +430,6 @@ void CheckSession(const Options& o) {
     throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
                       AmountText(o.bankrollCents)};
   }
-}
-
-// The names of the presets: "keno, lotomania, ...".
-std::string PresetNames() {
-  std::string names;
-  for (const Preset& preset : Presets()) names += (names.empty() ? "" : ", ") + std::string(preset.Name);
-  return names;
 }
 
 // --preset sets the pool and the draw, and the spots unless --spots does.
@@ -583,9 +601,6 @@ std::string CommandHelp(const CommandRule& command) {
   std::string text = "Usage: quindo-cli ";
   text.append(command.synopsis).append("\n").append(command.description);
   if ((kSetUpCommands & Only(command.command)) != 0) text.append("\n").append(kSetUpParagraph);
-  if ((kGameCommands & Only(command.command)) != 0) {
-    text.append("\nPresets of --preset: ").append(PresetNames()).append(".\n");
-  }
   return text.append("\nOptions:\n").append(FormatRows(rows, kLongOptionColumn));
 }
 

@@ -136,6 +136,7 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
 GameSetup PayTableLoad::SetupOf(const PayTableLoadResult& result) const {
   const GameSetup now{pool_, draw_, spots_};
   const GameRecord game = result.Game.value_or(GameRecord{pool_, draw_});
+  if (spotsRule_ == LoadSpots::Kept) return SetupTakenInOrder(now, game.Pool, game.Draw, spots_);
   if (spotsRule_ == LoadSpots::OfTable) {
     const std::vector<std::int32_t> paid = PayingRows(result.Payouts, result.Variants);
     if (paid.size() == 1) return SetupTakenInOrder(now, game.Pool, game.Draw, paid.front());

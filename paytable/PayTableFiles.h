@@ -30,9 +30,13 @@ enum class PayTableLoadStatus {
   Refused,    // read to its end, but its variants make no sense for the setup
 };
 
-// The spots of the setup a table is loaded for: the game's, or (OfTable)
-// the one spot count the table pays when it pays exactly one.
-enum class LoadSpots { OfGame, OfTable };
+// The spots of the setup a table is loaded for, where its game record
+// changes the draw.
+enum class LoadSpots {
+  Lowered,  // the game's, lowered to a lower draw, as a change of the boxes lowers them
+  Kept,     // the game's, kept above a lower draw, as spots given after the draw are
+  OfTable,  // the one spot count the table pays, kept; Lowered when it pays none or several
+};
 
 // What a load read. Only a load read to its end (Loaded or Refused) holds a
 // table, and only a Loaded one is to be taken over.
@@ -47,11 +51,9 @@ struct PayTableLoadResult {
   std::string Echo;
   // Of a load read to its end: its game record, if it has one, and the
   // setup the table is for, which its variants were checked against: the
-  // game's after a setup step to the record's pool and draw (SetupTaken,
-  // which lowers the spots with the draw), or, where LoadSpots picks the
-  // table's spots, the record's pool and draw with those spots taken in
-  // order (SetupTakenInOrder). A table with a game record is taken over
-  // after the setup step to that setup.
+  // game's with the record's pool and draw and the spots LoadSpots picks.
+  // A table with a game record is taken over after the setup step to that
+  // setup.
   std::optional<GameRecord> Game;
   GameSetup Setup{};
   // Good records read.
@@ -81,7 +83,7 @@ std::string LoadMessage(const PayTableLoadResult& result);
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
 // through PayTableLoad for the pool, draw and spots of game.
 PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
-                                LoadSpots spots = LoadSpots::OfGame);
+                                LoadSpots spots = LoadSpots::Lowered);
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.
@@ -107,7 +109,7 @@ class PayTableLoad {
   // Characters of a bad line shown before it is cut off with "...".
   static constexpr std::size_t kShownLineLength = 200;
 
-  explicit PayTableLoad(const GameState& game, LoadSpots spots = LoadSpots::OfGame,
+  explicit PayTableLoad(const GameState& game, LoadSpots spots = LoadSpots::Lowered,
                         std::size_t maxLineLength = LineSplitter::kDefaultMaxLineLength);
   PayTableLoad(const PayTableLoad&) = delete;
   PayTableLoad& operator=(const PayTableLoad&) = delete;
