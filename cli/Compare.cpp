@@ -11,7 +11,7 @@
 #include "engine/Csv.h"
 #include "engine/Presets.h"
 #include "engine/ReportSentences.h"
-#include "paytable/PayTableFiles.h"
+#include "paytable/ComparedFiles.h"
 
 namespace quindo::cli {
 namespace {
@@ -34,32 +34,21 @@ GameState StateOf(const Options& options) {
 // game record), its bad records reported; or the exit status of its failure.
 std::optional<ComparedTable> ReadTable(const Options& options, const std::string& path, MessageSink& messages,
                                        std::ostream& err, int& status) {
-  PayTableLoadResult result = LoadPayTable(path, StateOf(options), LoadSpots::OfTable);
-  // Which spot counts the file pays is said by the comparison itself.
-  result.Unpaid.clear();
-  if (const std::string message = LoadMessage(result); !message.empty()) messages.Write(message);
-  status = kExitUnreadableFile;
-  if (!result.Loaded()) return std::nullopt;
-  if (result.Game) {
-    const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
+  ComparedFile file = ReadComparedFile(path, StateOf(options));
+  if (!file.BadRecords.empty()) messages.Write(file.BadRecords);
+  const std::optional<GameRecord>& game = file.Load.Game;
+  if (file.Load.Loaded() && game) {
+    const std::string conflict = GameRecordConflict(options, path, game->Pool, game->Draw);
     if (!conflict.empty()) {
       status = UsageFailure(err, conflict);
       return std::nullopt;
     }
   }
-  ComparedTable table;
-  table.Name = path;
-  table.Pool = result.Setup.Pool;
-  table.Draw = result.Setup.Draw;
-  std::copy(&result.Payouts[0][0], &result.Payouts[0][0] + std::size(result.Payouts) * std::size(result.Payouts[0]),
-            &table.Payouts[0][0]);
-  table.Variants = result.Variants;
-  if (PaidTicketSpots(table.Payouts, table.Variants).empty()) {
-    messages.Write(path + " pays nothing for any number of spots");
-    return std::nullopt;
+  if (!file.Error.empty()) {
+    messages.Write(file.Error);
+    status = kExitUnreadableFile;
   }
-  status = kExitOk;
-  return table;
+  return std::move(file.Table);
 }
 
 Tables ReadTables(const Options& options, MessageSink& messages, std::ostream& err) {

@@ -141,7 +141,7 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
        "not for --preset keno"},
       {{"odds", "--paytable", outOfRange}, 1, "the game record needs a pool of 20 to 100 and a draw of 1 to 50"},
       {{"compare", "--paytable", twice}, 1, "it has more than one game record"},
-      {{"compare", "--paytable", noPayout}, 1, noPayout + " pays nothing for any number of spots"},
+      {{"compare", "--paytable", noPayout}, 1, "The pay table of \"" + noPayout + "\" pays nothing for any number of spots."},
       {{"compare", "--paytable", folder + "/no-such-quindo-table.pay"}, 1, "Cannot open file"},
       {{"odds", "--sessions", "1"}, 2, "--sessions is an option of session, not of odds"},
       // Cents and 100,000 games from $10,000,000: too many amounts for the
