@@ -168,6 +168,9 @@ class KenoEngine {
   void PDSClick();
   void KenoSetupBtnClick();
   void LotomaniaSetupBtnClick();
+  // A preset of the list on the Play page (Presets()), as the preset buttons
+  // set theirs up.
+  void PresetBoxChange(const GameSetup& preset) { ApplyPreset(preset); }
   void PayoutfileChange() { game_.MarkPayTableChanged(); }
   void PayTableSheetEnter() { game_.MarkPayTableUnchanged(); }
   void PayTableSheetExit();

@@ -5,6 +5,7 @@
 
 #include "engine/Format.h"
 #include "engine/KenoEngine.h"
+#include "ui/ComparePage.h"
 #include "ui/Form1Layout.h"
 #include "ui/QtView.h"
 #include "ui/ResultsAnalysis.h"
@@ -38,6 +39,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   const Form1Controls& Controls() const { return controls_; }
   ResultsAnalysis& Analysis() { return analysis_; }
   SessionsPage& Sessions() { return sessions_; }
+  ComparePage& Compare() { return compare_; }
   // The address the footer opens: the installed user guide.
   static QUrl ManualAddress();
   // Where "Load..." first opens: the examples folder beside the program (as
@@ -73,6 +75,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   KenoEngine engine_;
   ResultsAnalysis analysis_;
   SessionsPage sessions_;
+  ComparePage compare_;
   // The file of the last export, proposed for the next one.
   std::string exportFile_;
   bool activated_ = false;

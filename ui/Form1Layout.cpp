@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <cmath>
 
 #include "engine/PlayPage.h"
+#include "engine/Presets.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 #include "ui/Accessibility.h"
@@ -231,10 +233,10 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page, const FormatSettings& form
 }
 
 void SetPlayTabOrder(const Form1Controls& c) {
-  const std::array<QWidget*, 11> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
+  const std::array<QWidget*, 12> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
                                           c.RandomFill,  c.PoolEdit,     c.DrawEdit,
                                           c.SpotEdit,    c.StopBtn,      c.KenoSetupBtn,
-                                          c.LotomaniaSetupBtn, c.GamesPerSpots};
+                                          c.LotomaniaSetupBtn, c.PresetBox, c.GamesPerSpots};
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   QWidget* previous = order.back();
   for (QAbstractButton* item : c.NbrgamesItems->buttons()) {
@@ -258,6 +260,16 @@ void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
   c.LotomaniaSetupBtn =
       AddButton(page, "LotomaniaSetupBtn", QCoreApplication::translate("Form1", "Setup Brazilian Lotomania (100,50,20)"),
                 {16, 184, 297, 25});
+  c.PresetBox = Named(new QComboBox(page), "PresetBox");
+  c.PresetBox->addItem(QCoreApplication::translate("Form1", "Other presets..."));
+  for (const Preset& preset : Presets()) {
+    c.PresetBox->addItem(QCoreApplication::translate("Form1", "%1 (%2,%3,%4)")
+                             .arg(QString::fromUtf8(preset.Title.data(), static_cast<qsizetype>(preset.Title.size())))
+                             .arg(preset.Setup.Pool)
+                             .arg(preset.Setup.Draw)
+                             .arg(preset.Setup.Spots));
+  }
+  c.PresetBox->setGeometry(16, 224, 297, 25);
 
   QLabel* hint =
       AddLabel(page, "Label2", QCoreApplication::translate("Form1", "Click cells below to select or deselect spots"), 480,
@@ -614,6 +626,7 @@ Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QCoreApplication::translate("Form1", "Results"));
   c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QCoreApplication::translate("Form1", "Sessions"));
   c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QCoreApplication::translate("Form1", "Payout table maintenance"));
+  c.CompareSheet = AddPage(c.PageControl1, "CompareSheet", QCoreApplication::translate("Form1", "Compare"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);
   layout->addWidget(c.StaticText1);

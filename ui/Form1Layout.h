@@ -4,6 +4,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,8 @@ struct Form1Controls {
   QWidget* ResultsSheet = nullptr;
   QWidget* SessionsSheet = nullptr;
   QWidget* PayTableSheet = nullptr;
+  // "Compare": its controls are the Compare page's own (ComparePage).
+  QWidget* CompareSheet = nullptr;
 
   // "Introduction"
   QWidget* Panel1 = nullptr;
@@ -49,6 +52,8 @@ struct Form1Controls {
   IntSpinBox* SpotEdit = nullptr;
   QPushButton* KenoSetupBtn = nullptr;
   QPushButton* LotomaniaSetupBtn = nullptr;
+  // The presets by name (Presets()), after an item that chooses none.
+  QComboBox* PresetBox = nullptr;
   SpotBoard* StringGrid1 = nullptr;
   QCheckBox* RandomFill = nullptr;
   IntSpinBox* GamesPerSpots = nullptr;

@@ -1,5 +1,7 @@
 // Takes a PNG of each page of the real window, in a state that shows what
-// the page is for: quindo_screenshots OUTPUT_FOLDER
+// the page is for: quindo_screenshots OUTPUT_FOLDER; with a locale
+// (quindo_screenshots OUTPUT_FOLDER pt_BR), the Compare page only, in that
+// locale's language and formats, as compare-LOCALE.png.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -19,8 +21,11 @@
 #include "Library/Random.h"
 #include "paytable/PayTableButtons.h"
 #include "ui/Desktop.h"
+#include "ui/ComparePage.h"
 #include "ui/Form1.h"
+#include "ui/LocaleFormat.h"
 #include "ui/SpotBoard.h"
+#include "ui/Translations.h"
 
 using namespace quindo;
 
@@ -67,11 +72,61 @@ void ClickCell(quindo::ui::SpotBoard* board, int number) {
   QApplication::sendEvent(board, &release);
 }
 
+// The Compare page with three 10-spot tables side by side ("which casino
+// pays better") and the 5-spot one with eggs, compared with the Sessions
+// page's session.
+bool SaveComparePage(quindo::ui::TForm1& form, const QDir& folder, const char* name) {
+  quindo::ui::ComparePage& compare = form.Compare();
+  for (const char* file : {"keno-10-spot.pay", "keno-multiplier.pay", "keno-eggs.pay", "keno-last-ball.pay"}) {
+    compare.AddFile(std::string(QUINDO_EXAMPLES_DIR "/") + file);
+  }
+  compare.CompareBtn()->click();
+  return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().CompareSheet), folder, name);
+}
+
+// Every page in its state, the pay table of the casino-style example loaded.
+bool SaveEveryPage(quindo::ui::TForm1& form, const QDir& folder) {
+  const quindo::ui::Form1Controls& c = form.Controls();
+  bool ok = SavePage(form, 0, folder, "introduction.png");
+  // The casino-style example table, loaded and taken into the game.
+  KenoEngine& engine = form.Engine();
+  const PayTableLoadResult load = LoadPayTable(engine, QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
+  if (!load.Loaded()) {
+    std::fprintf(stderr, "%s\n", LoadMessage(load).c_str());
+    return false;
+  }
+  const GameSetup setup = engine.Setup();
+  engine.SetUpGame(setup.Pool, setup.Draw, setup.Spots);
+  c.PageControl1->setCurrentIndex(1);
+  for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
+  ok = SavePage(form, 1, folder, "play.png") && ok;
+  c.NbrgamesItems->button(5)->setChecked(true);
+  c.Play1Btn->click();
+  ok = SavePage(form, 2, folder, "results.png") && ok;
+  QScrollBar* scroll = c.ResultsScroll->verticalScrollBar();
+  scroll->setValue(scroll->maximum());
+  ok = SavePage(form, 2, folder, "analysis.png") && ok;
+  scroll->setValue(0);
+  // The user guide's worked example: $100, $1 a game, 1,000 games, and
+  // 10,000 sessions played.
+  c.PageControl1->setCurrentWidget(c.SessionsSheet);
+  c.AnalyseBtn->click();
+  c.SimulateBtn->click();
+  ok = SavePage(form, 3, folder, "sessions.png") && ok;
+  QScrollBar* sessions = c.SessionsScroll->verticalScrollBar();
+  sessions->setValue(sessions->maximum());
+  ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
+  sessions->setValue(0);
+  ok = SavePage(form, 4, folder, "paytable.png") && ok;
+  ok = SaveComparePage(form, folder, "compare.png") && ok;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER [LOCALE]\n");
     return 2;
   }
   BigIntegersStartup();
@@ -80,47 +135,23 @@ int main(int argc, char* argv[]) {
   {
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const bool localised = argc == 3;
+    const QLocale locale(QString::fromLocal8Bit(localised ? argv[2] : "en_US"));
+    if (localised) quindo::ui::InstallTranslations(locale);
     quindo::ui::QtDesktop desktop;
-    quindo::ui::TForm1 form(desktop, FormatSettings::UsEnglish());
+    quindo::ui::TForm1 form(desktop, localised ? quindo::ui::FormatSettingsFor(locale) : FormatSettings::UsEnglish());
     form.Engine().SetClockSeeding(false);
     quindo::SeedRandom(20260101);
     form.show();
     if (!WaitUntilExposed(form)) return 1;
     QApplication::processEvents();
 
-    const quindo::ui::Form1Controls& c = form.Controls();
-    bool ok = SavePage(form, 0, folder, "introduction.png");
-    // The casino-style example table, loaded and taken into the game.
-    KenoEngine& engine = form.Engine();
-    const PayTableLoadResult load = LoadPayTable(engine, QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
-    if (!load.Loaded()) {
-      std::fprintf(stderr, "%s\n", LoadMessage(load).c_str());
-      return 1;
+    if (localised) {
+      const QByteArray name = "compare-" + QByteArray(argv[2]) + ".png";
+      result = SaveComparePage(form, folder, name.constData()) ? 0 : 1;
+    } else {
+      result = SaveEveryPage(form, folder) ? 0 : 1;
     }
-    const GameSetup setup = engine.Setup();
-    engine.SetUpGame(setup.Pool, setup.Draw, setup.Spots);
-    c.PageControl1->setCurrentIndex(1);
-    for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
-    ok = SavePage(form, 1, folder, "play.png") && ok;
-    c.NbrgamesItems->button(5)->setChecked(true);
-    c.Play1Btn->click();
-    ok = SavePage(form, 2, folder, "results.png") && ok;
-    QScrollBar* scroll = c.ResultsScroll->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
-    ok = SavePage(form, 2, folder, "analysis.png") && ok;
-    scroll->setValue(0);
-    // The user guide's worked example: $100, $1 a game, 1,000 games, and
-    // 10,000 sessions played.
-    c.PageControl1->setCurrentWidget(c.SessionsSheet);
-    c.AnalyseBtn->click();
-    c.SimulateBtn->click();
-    ok = SavePage(form, 3, folder, "sessions.png") && ok;
-    QScrollBar* sessions = c.SessionsScroll->verticalScrollBar();
-    sessions->setValue(sessions->maximum());
-    ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
-    sessions->setValue(0);
-    ok = SavePage(form, 4, folder, "paytable.png") && ok;
-    result = ok ? 0 : 1;
   }
   BigFloatsShutdown();
   BigIntegersShutdown();

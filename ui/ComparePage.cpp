@@ -1,0 +1,215 @@
+#include "ui/ComparePage.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/ComparisonText.h"
+#include "engine/KenoEngine.h"
+#include "paytable/ComparedFiles.h"
+#include "paytable/PayTableButtons.h"
+#include "ui/CompareChart.h"
+#include "ui/Fonts.h"
+#include "ui/SessionsPage.h"
+
+namespace quindo::ui {
+
+namespace {
+
+constexpr int kContentWidth = 820;
+constexpr int kGridWidth = 788;
+constexpr int kGridTop = 96;
+constexpr int kRowHeight = 18;
+constexpr int kGridRows = 6;
+constexpr int kChartWidth = 460;
+constexpr int kChartHeight = 230;
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* button = Named(new QPushButton(text, parent), name);
+  button->setGeometry(place);
+  return button;
+}
+
+QLabel* AddNote(QWidget* parent, const char* name, QRect place, bool bold) {
+  auto* label = Named(new QLabel(parent), name);
+  label->setGeometry(place);
+  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+// The title broken at the blank nearest its middle, where it has one.
+QString InTwoLines(QString title) {
+  qsizetype best = -1;
+  for (qsizetype i = title.indexOf(QLatin1Char(' ')); i >= 0; i = title.indexOf(QLatin1Char(' '), i + 1)) {
+    if (best < 0 || std::abs(2 * i - title.size()) < std::abs(2 * best - title.size())) best = i;
+  }
+  if (best >= 0) title[best] = QLatin1Char('\n');
+  return title;
+}
+
+QTableWidget* AddGrid(QWidget* parent) {
+  const ComparisonCells header = ComparisonHeader();
+  auto* grid = Named(new QTableWidget(0, static_cast<int>(header.size()) + 1, parent), "CompareGrid");
+  grid->setGeometry(16, kGridTop, kGridWidth, kRowHeight * (kGridRows + 2) + 2 * grid->frameWidth() + 16);
+  grid->setFont(UiFont(Face::MsSansSerif, 11, false));
+  grid->horizontalHeader()->setFont(UiFont(Face::MsSansSerif, 11, true));
+  // Two lines of header, so that the columns are as narrow as their figures.
+  grid->horizontalHeader()->setFixedHeight(2 * kRowHeight);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->verticalHeader()->hide();
+  grid->setHorizontalHeaderItem(0, new QTableWidgetItem(QCoreApplication::translate("Form1", "Pay table")));
+  for (std::size_t col = 0; col < header.size(); ++col) {
+    const QString title = QString::fromStdString(header[col]);
+    grid->setHorizontalHeaderItem(static_cast<int>(col) + 1, new QTableWidgetItem(InTwoLines(title)));
+  }
+  grid->resizeColumnsToContents();
+  return grid;
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined << QString::fromStdString(line);
+  return joined.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ComparePage::ComparePage(QWidget* sheet, KenoEngine& engine, SessionsPage& sessions, const FormatSettings& format)
+    : engine_(engine), sessions_(sessions), format_(format) {
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = Named(new QScrollArea(sheet), "CompareScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll);
+  auto* content = Named(new QWidget(scroll), "CompareContent");
+
+  auto* filesLbl = Named(new QLabel(QCoreApplication::translate(
+                                        "Form1", "Pay tables to compare (none: the default tables of the pool and draw of Play)"),
+                                    content),
+                         "CompareFilesLbl");
+  filesLbl->move(16, 12);
+  filesLbl->adjustSize();
+  fileList_ = Named(new QListWidget(content), "CompareFileList");
+  fileList_->setGeometry(16, 32, 560, 56);
+  fileList_->setFont(UiFont(Face::MsSansSerif, 11, false));
+  addBtn_ = AddButton(content, "CompareAddBtn", QCoreApplication::translate("Form1", "Add file..."), {592, 32, 100, 25});
+  removeBtn_ = AddButton(content, "CompareRemoveBtn", QCoreApplication::translate("Form1", "Remove"), {592, 64, 100, 25});
+  compareBtn_ = AddButton(content, "CompareBtn", QCoreApplication::translate("Form1", "Compare"), {704, 32, 100, 25});
+  grid_ = AddGrid(content);
+  sessionLbl_ = AddNote(content, "CompareSessionLbl", {16, grid_->geometry().bottom() + 6, kGridWidth, 18}, false);
+  const int chartTop = sessionLbl_->geometry().bottom() + 6;
+  chart_ = Named(new CompareChart(content), "CompareChart");
+  chart_->setGeometry(16, chartTop, kChartWidth, kChartHeight);
+  notesLbl_ = AddNote(content, "CompareNotesLbl", {16 + kChartWidth + 12, chartTop, kGridWidth - kChartWidth - 12, kChartHeight}, true);
+  content->setMinimumSize(kContentWidth, chart_->geometry().bottom() + 16);
+  scroll->setWidget(content);
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+
+  QObject::connect(addBtn_, &QPushButton::clicked, &handlers_, [this] { AddBtnClick(); });
+  QObject::connect(removeBtn_, &QPushButton::clicked, &handlers_, [this] { RemoveBtnClick(); });
+  QObject::connect(compareBtn_, &QPushButton::clicked, &handlers_, [this] { CompareBtnClick(); });
+}
+
+void ComparePage::AddBtnClick() {
+  FileDialogOptions options;
+  options.Filter = QCoreApplication::translate("Files", kPayTableOpenFilter).toStdString();
+  options.DefaultExtension = kPayTableOpenExtension;
+  options.StartFolder = engine_.OpenDialogFolder();
+  if (const std::optional<std::string> path = engine_.View().ChooseFileToOpen(options)) AddFile(*path);
+}
+
+void ComparePage::AddFile(const std::string& path) {
+  if (std::find(files_.begin(), files_.end(), path) != files_.end()) return;
+  files_.push_back(path);
+  fileList_->addItem(QString::fromStdString(path));
+}
+
+void ComparePage::RemoveBtnClick() {
+  const int row = fileList_->currentRow();
+  if (row < 0 || row >= static_cast<int>(files_.size())) return;
+  files_.erase(files_.begin() + row);
+  delete fileList_->takeItem(row);
+}
+
+void ComparePage::CompareBtnClick() {
+  const SessionsPage::FieldsRead session = sessions_.ReadFields();
+  if (!session.Setup) {
+    engine_.View().ShowMessage(session.Error);
+    return;
+  }
+  std::vector<ComparedTable> tables;
+  std::vector<std::string> problems;
+  const GameState& game = engine_.State();
+  if (files_.empty()) {
+    tables.push_back(DefaultTables(game.PoolSize, game.DrawSize));
+    tables.back().Name = QCoreApplication::translate("Form1", "Default tables").toStdString();
+  }
+  for (const std::string& path : files_) {
+    ComparedFile file = ReadComparedFile(path, game);
+    for (const std::string* text : {&file.BadRecords, &file.Error}) {
+      if (!text->empty()) problems.push_back(*text);
+    }
+    if (!file.Table) continue;
+    // Named as FileLbl names a file, without its folder.
+    file.Table->Name = std::filesystem::path(path).filename().string();
+    tables.push_back(std::move(*file.Table));
+  }
+  if (!problems.empty()) engine_.View().ShowMessage(Joined(problems).toStdString());
+  if (tables.empty()) return;
+  engine_.View().SetBusyCursor(true);
+  shown_ = CompareTables(tables, *session.Setup);
+  engine_.View().SetBusyCursor(false);
+  ShowComparison();
+}
+
+void ComparePage::ShowComparison() {
+  grid_->setRowCount(0);
+  std::vector<std::string> notes;
+  for (std::size_t g = 0; g < shown_.Games.size(); ++g) {
+    const ComparedGame& game = shown_.Games[g];
+    const QString name = QString::fromStdString(game.Name);
+    for (std::size_t r = 0; r < game.Rows.size(); ++r) {
+      const int row = grid_->rowCount();
+      grid_->insertRow(row);
+      grid_->setItem(row, 0, new QTableWidgetItem(name));
+      const ComparisonCells cells = ComparisonRowCells(shown_, {g, r}, format_);
+      for (std::size_t col = 0; col < cells.size(); ++col) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(cells[col]));
+        item->setTextAlignment(col + 1 == cells.size() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                       : Qt::AlignRight | Qt::AlignVCenter);
+        grid_->setItem(row, static_cast<int>(col) + 1, item);
+      }
+    }
+    for (const std::string& note : ComparedGameNotes(game)) notes.push_back(ComparedGameTitle(game) + ": " + note);
+  }
+  grid_->resizeColumnsToContents();
+  notes.insert(notes.begin(), ComparisonBestLine(shown_, format_));
+  sessionLbl_->setText(QString::fromStdString(ComparisonSessionLine(shown_.Session, format_)));
+  notesLbl_->setText(Joined(notes));
+  chart_->Show(shown_, format_);
+}
+
+}  // namespace quindo::ui
