@@ -55,7 +55,7 @@ ComparisonCells ComparisonRowCells(const Comparison& comparison, ComparisonCell 
           FormatNumber(summary.StdDev, 2, format),
           BetCount(summary.Cost, format),
           FormatMoney(row.TopPrize, format),
-          Tr(QT_TRANSLATE_NOOP("Compare", "1 in %1"), {FormatNumber(row.TopPrizeOdds, 0, format)}),
+          Tr(QT_TRANSLATE_NOOP("Compare", "1 in %1"), {FormatNumber(row.TopPrizeOdds, 2, format)}),
           Probability(row.Session, &SessionFigures::PRuin, format),
           Probability(row.Session, &SessionFigures::PAhead, format),
           best};

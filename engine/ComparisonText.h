@@ -21,7 +21,7 @@ ComparisonCells ComparisonHeader();
 
 // The cells of one row: the spot count, the return, house edge and hit
 // frequency in percent, the standard deviation per bet, the cost in bets,
-// the top prize as money and its odds ("1 in 8,911,711"), the two session
+// the top prize as money and its odds ("1 in 8,911,711.18"), the two session
 // probabilities (empty without session figures) and the mark of the best
 // row of its game ("best") and of all ("best of all").
 ComparisonCells ComparisonRowCells(const Comparison& comparison, ComparisonCell cell,

@@ -51,6 +51,8 @@ QLabel* AddNote(QWidget* parent, const char* name, QRect place, bool bold) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Empty until ShowText writes into it.
+  label->hide();
   return label;
 }
 
@@ -128,9 +130,26 @@ ComparePage::ComparePage(QWidget* sheet, KenoEngine& engine, SessionsPage& sessi
   scroll->viewport()->setAutoFillBackground(false);
   content->setAutoFillBackground(false);
 
+  Describe(filesLbl);
   QObject::connect(addBtn_, &QPushButton::clicked, &handlers_, [this] { AddBtnClick(); });
   QObject::connect(removeBtn_, &QPushButton::clicked, &handlers_, [this] { RemoveBtnClick(); });
   QObject::connect(compareBtn_, &QPushButton::clicked, &handlers_, [this] { CompareBtnClick(); });
+}
+
+void ComparePage::Describe(QLabel* filesLbl) {
+  const auto describe = [](QWidget* control, const QString& name, const char* description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(QCoreApplication::translate("quindo::ui::Accessibility", description));
+  };
+  filesLbl->setBuddy(fileList_);
+  describe(fileList_, filesLbl->text(), "The pay table files compared, in their order");
+  describe(addBtn_, addBtn_->text(), "Asks for a pay table file to compare");
+  describe(removeBtn_, removeBtn_->text(), "Takes the selected file off the list");
+  describe(compareBtn_, compareBtn_->text(),
+           "Compares every number of spots of the files with the session of the Sessions page");
+  describe(grid_, QCoreApplication::translate("quindo::ui::Accessibility", "Comparison"), "A row for each pay table and number of spots, the best of each table first");
+  describe(chart_, QCoreApplication::translate("quindo::ui::Accessibility", "Return against hit frequency"),
+           "A mark for each row of the grid: its hit frequency across, its return up");
 }
 
 void ComparePage::AddBtnClick() {
@@ -207,8 +226,8 @@ void ComparePage::ShowComparison() {
   }
   grid_->resizeColumnsToContents();
   notes.insert(notes.begin(), ComparisonBestLine(shown_, format_));
-  sessionLbl_->setText(QString::fromStdString(ComparisonSessionLine(shown_.Session, format_)));
-  notesLbl_->setText(Joined(notes));
+  ShowText(sessionLbl_, QString::fromStdString(ComparisonSessionLine(shown_.Session, format_)));
+  ShowText(notesLbl_, Joined(notes));
   chart_->Show(shown_, format_);
 }
 

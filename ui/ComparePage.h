@@ -60,6 +60,8 @@ class ComparePage {
 
  private:
   void ShowComparison();
+  // Names and descriptions for the screen readers; the files' caption labels the list.
+  void Describe(QLabel* filesLbl);
 
   KenoEngine& engine_;
   SessionsPage& sessions_;
