@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <filesystem>
 #include <cstdlib>
 #include <optional>
@@ -31,30 +30,6 @@ constexpr int kRowHeight = 18;
 constexpr int kGridRows = 6;
 constexpr int kChartWidth = 460;
 constexpr int kChartHeight = 230;
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-  auto* button = Named(new QPushButton(text, parent), name);
-  button->setGeometry(place);
-  return button;
-}
-
-QLabel* AddNote(QWidget* parent, const char* name, QRect place, bool bold) {
-  auto* label = Named(new QLabel(parent), name);
-  label->setGeometry(place);
-  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // Empty until ShowText writes into it.
-  label->hide();
-  return label;
-}
 
 // The title broken at the blank nearest its middle, where it has one.
 QString InTwoLines(QString title) {
@@ -99,13 +74,8 @@ QString Joined(const std::vector<std::string>& lines) {
 
 ComparePage::ComparePage(QWidget* sheet, KenoEngine& engine, SessionsPage& sessions, const FormatSettings& format)
     : engine_(engine), sessions_(sessions), format_(format) {
-  auto* layout = new QVBoxLayout(sheet);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = Named(new QScrollArea(sheet), "CompareScroll");
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  layout->addWidget(scroll);
-  auto* content = Named(new QWidget(scroll), "CompareContent");
+  QScrollArea* scroll = nullptr;
+  QWidget* content = Named(AddScrolledContent(sheet, "CompareScroll", scroll), "CompareContent");
 
   auto* filesLbl = Named(new QLabel(QCoreApplication::translate(
                                         "Form1", "Pay tables to compare (none: the default tables of the pool and draw of Play)"),
@@ -120,15 +90,13 @@ ComparePage::ComparePage(QWidget* sheet, KenoEngine& engine, SessionsPage& sessi
   removeBtn_ = AddButton(content, "CompareRemoveBtn", QCoreApplication::translate("Form1", "Remove"), {592, 64, 100, 25});
   compareBtn_ = AddButton(content, "CompareBtn", QCoreApplication::translate("Form1", "Compare"), {704, 32, 100, 25});
   grid_ = AddGrid(content);
-  sessionLbl_ = AddNote(content, "CompareSessionLbl", {16, grid_->geometry().bottom() + 6, kGridWidth, 18}, false);
+  sessionLbl_ = AddTextLabel(content, "CompareSessionLbl", {16, grid_->geometry().bottom() + 6, kGridWidth, 18}, false);
   const int chartTop = sessionLbl_->geometry().bottom() + 6;
   chart_ = Named(new CompareChart(content), "CompareChart");
   chart_->setGeometry(16, chartTop, kChartWidth, kChartHeight);
-  notesLbl_ = AddNote(content, "CompareNotesLbl", {16 + kChartWidth + 12, chartTop, kGridWidth - kChartWidth - 12, kChartHeight}, true);
+  notesLbl_ = AddTextLabel(content, "CompareNotesLbl", {16 + kChartWidth + 12, chartTop, kGridWidth - kChartWidth - 12, kChartHeight}, true);
   content->setMinimumSize(kContentWidth, chart_->geometry().bottom() + 16);
-  scroll->setWidget(content);
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
+  SetScrolledContent(scroll, content);
 
   Describe(filesLbl);
   QObject::connect(addBtn_, &QPushButton::clicked, &handlers_, [this] { AddBtnClick(); });

@@ -81,23 +81,11 @@ constexpr int kIntroductionTop = 16;
 constexpr int kFooterHeight = 20;
 const QColor kIntroductionColour(255, 255, 221);
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = Named(new QLabel(text, parent), name);
   label->move(left, top);
   label->adjustSize();
   return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-  auto* button = Named(new QPushButton(text, parent), name);
-  button->setGeometry(place);
-  return button;
 }
 
 IntSpinBox* AddSpinBox(QWidget* parent, const char* name, SpinBox box, int left, int top) {
@@ -118,28 +106,6 @@ QPlainTextEdit* AddFixedText(QWidget* parent, const char* name, const char* text
   memo->setGeometry(place);
   memo->setPlainText(QCoreApplication::translate("Texts", text));
   return memo;
-}
-
-// A page whose content scrolls once the window is smaller than the
-// content's minimum size: the content widget, on which the page's controls
-// lie.
-QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scroll) {
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  scroll = Named(new QScrollArea(page), name);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  layout->addWidget(scroll);
-  // Made within the page so that its labels size themselves in the page's font.
-  return new QWidget(scroll);
-}
-
-// Hands the content to its scroll area, keeping the look of the page below
-// it (a scroll area fills its view and content with the window colour).
-void SetScrolledContent(QScrollArea* scroll, QWidget* content) {
-  scroll->setWidget(content);
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
 }
 
 // The size at which a plain text box shows each line of its text as one
@@ -353,18 +319,6 @@ void BuildIntervalGrid(Form1Controls& c) {
   QScrollBar* intervals = c.IntervalGrid->verticalScrollBar();
   QObject::connect(payouts, &QScrollBar::valueChanged, intervals, &QScrollBar::setValue);
   QObject::connect(intervals, &QScrollBar::valueChanged, payouts, &QScrollBar::setValue);
-}
-
-QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) {
-  auto* label = Named(new QLabel(parent), name);
-  label->setGeometry(place);
-  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // Empty until ShowText writes into it.
-  label->hide();
-  return label;
 }
 
 // The summary, the observed return and the note under the payout grid,
@@ -595,6 +549,46 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 }
 
 }  // namespace
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* button = Named(new QPushButton(text, parent), name);
+  button->setGeometry(place);
+  return button;
+}
+
+// A page whose content scrolls once the window is smaller than the
+// content's minimum size: the content widget, on which the page's controls
+// lie.
+QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scroll) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scroll = Named(new QScrollArea(page), name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll);
+  // Made within the page so that its labels size themselves in the page's font.
+  return new QWidget(scroll);
+}
+
+// Hands the content to its scroll area, keeping the look of the page below
+// it (a scroll area fills its view and content with the window colour).
+void SetScrolledContent(QScrollArea* scroll, QWidget* content) {
+  scroll->setWidget(content);
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+}
+
+QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) {
+  auto* label = Named(new QLabel(parent), name);
+  label->setGeometry(place);
+  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Empty until ShowText writes into it.
+  label->hide();
+  return label;
+}
 
 void ShowText(QLabel* label, const QString& text) {
   label->setText(text);

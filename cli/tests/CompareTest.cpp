@@ -20,23 +20,6 @@ namespace {
 
 const std::string kExamples = QUINDO_EXAMPLES_DIR;
 
-// A pay table file that lives as long as the object.
-class PayFile {
- public:
-  PayFile(const std::string& name, const std::string& text)
-      : path_(std::filesystem::temp_directory_path() /
-              ("quindo-cli-compare-" + std::to_string(getpid()) + "-" + name + ".pay")) {
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~PayFile() { std::filesystem::remove(path_); }
-  PayFile(const PayFile&) = delete;
-  PayFile& operator=(const PayFile&) = delete;
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // A casino keno game of pool 80 and draw 20 with prizes for 1 to 10 spots,
 // in whole bets: pays[s] lists the prize of each catch 0 .. s.
 const std::map<int, std::vector<unsigned long>> kCasinoGame = {
