@@ -20,8 +20,7 @@ std::int32_t TopCatchOf(const PayTableSummary& summary) {
   return top.value_or(0);
 }
 
-ComparisonRow RowOf(const GameState& state, const SessionSetup& session,
-                    const std::atomic<bool>* stop) {
+ComparisonRow RowOf(const GameState& state) {
   ComparisonRow row;
   row.Spots = state.SpotCount;
   row.Summary = AnalyzePayTable(state);
@@ -29,28 +28,21 @@ ComparisonRow RowOf(const GameState& state, const SessionSetup& session,
   const PayoutRow& top = row.Summary.Rows[static_cast<std::size_t>(row.TopCatch)];
   row.TopPrize = top.Payout;
   row.TopPrizeOdds = top.Odds;
-  const SessionAnalysis analysis = AnalyzeSession(state, session, stop);
-  if (analysis.Error.empty()) {
-    row.Session = analysis.Figures;
-  } else {
-    row.SessionError = analysis.Error;
-  }
+  row.Game = std::make_shared<const GameState>(state);
   return row;
 }
 
-ComparedGame CompareTable(KenoGame& game, const ComparedTable& table, const SessionSetup& session,
-                          const std::atomic<bool>* stop) {
+ComparedGame CompareTable(KenoGame& game, const ComparedTable& table) {
   ComparedGame compared{table.Name, table.Pool, table.Draw, {}, {}};
   const std::vector<std::int32_t> spots =
       table.Spots.empty() ? PaidTicketSpots(table.Payouts, table.Variants) : table.Spots;
   for (const std::int32_t s : spots) {
-    if (stop != nullptr && stop->load()) break;
     game.SetUpGame(table.Pool, table.Draw, s);
     if (std::string problem = game.TakeOverPayTable(table.Payouts, table.Variants); !problem.empty()) {
       compared.Skipped.push_back(std::move(problem));
       continue;
     }
-    compared.Rows.push_back(RowOf(game.State(), session, stop));
+    compared.Rows.push_back(RowOf(game.State()));
   }
   std::stable_sort(compared.Rows.begin(), compared.Rows.end(),
                    [](const ComparisonRow& a, const ComparisonRow& b) {
@@ -101,19 +93,11 @@ ComparedTable DefaultTables(std::int32_t pool, std::int32_t draw) {
   return table;
 }
 
-Comparison CompareTables(const std::vector<ComparedTable>& tables, const SessionSetup& session,
-                         const std::atomic<bool>* stop) {
+Comparison CompareOdds(const std::vector<ComparedTable>& tables, const SessionSetup& session) {
   Comparison comparison;
   comparison.Session = session;
   KenoGame game;
-  for (const ComparedTable& table : tables) {
-    comparison.Games.push_back(CompareTable(game, table, session, stop));
-    if (stop != nullptr && stop->load()) {
-      comparison.Games.clear();
-      comparison.Stopped = true;
-      return comparison;
-    }
-  }
+  for (const ComparedTable& table : tables) comparison.Games.push_back(CompareTable(game, table));
   for (std::size_t g = 0; g < comparison.Games.size(); ++g) {
     const std::vector<ComparisonRow>& rows = comparison.Games[g].Rows;
     if (rows.empty()) continue;
@@ -123,6 +107,34 @@ Comparison CompareTables(const std::vector<ComparedTable>& tables, const Session
       comparison.Best = ComparisonCell{g, 0};
     }
   }
+  return comparison;
+}
+
+void AddSessionFigures(Comparison& comparison, const std::atomic<bool>* stop) {
+  for (ComparedGame& game : comparison.Games) {
+    for (ComparisonRow& row : game.Rows) {
+      if (stop != nullptr && stop->load()) {
+        comparison.Stopped = true;
+        return;
+      }
+      const SessionAnalysis analysis = AnalyzeSession(*row.Game, comparison.Session, stop);
+      if (analysis.Stopped) {
+        comparison.Stopped = true;
+        return;
+      }
+      if (analysis.Error.empty()) {
+        row.Session = analysis.Figures;
+      } else {
+        row.SessionError = analysis.Error;
+      }
+    }
+  }
+}
+
+Comparison CompareTables(const std::vector<ComparedTable>& tables, const SessionSetup& session,
+                         const std::atomic<bool>* stop) {
+  Comparison comparison = CompareOdds(tables, session);
+  AddSessionFigures(comparison, stop);
   return comparison;
 }
 

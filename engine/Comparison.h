@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,9 +61,12 @@ struct ComparisonRow {
   extended TopPrize = 0;
   extended TopPrizeOdds = 0;
   // The exact session figures (AnalyzeSession); none when the session was
-  // not worked out, SessionError saying why.
+  // not worked out, SessionError saying why (empty while they are yet to
+  // be worked out, AddSessionFigures).
   std::optional<SessionFigures> Session;
   std::string SessionError;
+  // The game of the row: its setup with the table taken over.
+  std::shared_ptr<const GameState> Game;
 };
 
 struct ComparedGame {
@@ -88,16 +92,26 @@ struct Comparison {
   // The row of the highest return of all, the earlier game on a tie; none
   // without rows.
   std::optional<ComparisonCell> Best;
-  // The stop came before the comparison was done: it holds no games.
+  // The stop came before the session figures were all worked out.
   bool Stopped = false;
 };
 
-// Compares the tables: each spot count set up afresh as the setup step
-// does (SetUpGame on a game of its own, which uses the arithmetic units:
-// one thread at a time, as KenoGame.h says), the table taken over, then
-// AnalyzePayTable and AnalyzeSession with session. Once stop is set (it may
-// be null) the comparison ends, Stopped.
+// Compares the tables (CompareOdds), then works out the session figures of
+// every row (AddSessionFigures). Once stop is set (it may be null) the
+// comparison ends, Stopped.
 Comparison CompareTables(const std::vector<ComparedTable>& tables, const SessionSetup& session,
                          const std::atomic<bool>* stop = nullptr);
+
+// The comparison without the session figures: each spot count set up
+// afresh as the setup step does (SetUpGame on a game of its own, which uses
+// the arithmetic units: one thread at a time, as KenoGame.h says), the
+// table taken over, then AnalyzePayTable. Quick: what takes long is the
+// session figures.
+Comparison CompareOdds(const std::vector<ComparedTable>& tables, const SessionSetup& session);
+
+// The session figures of every row, AnalyzeSession of its game with the
+// comparison's session: no arithmetic unit takes part, so any thread may
+// work them out. Once stop is set the rows left keep none, Stopped.
+void AddSessionFigures(Comparison& comparison, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace quindo

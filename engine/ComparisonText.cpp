@@ -86,7 +86,7 @@ std::vector<std::string> ComparedGameNotes(const ComparedGame& game) {
   std::vector<std::string> reasons;
   std::map<std::string, std::vector<std::int32_t>> spotsOf;
   for (const ComparisonRow& row : game.Rows) {
-    if (row.Session) continue;
+    if (row.Session || row.SessionError.empty()) continue;
     if (spotsOf[row.SessionError].empty()) reasons.push_back(row.SessionError);
     spotsOf[row.SessionError].push_back(row.Spots);
   }

@@ -35,8 +35,8 @@ std::string ComparedGameTitle(const ComparedGame& game);
 std::string ComparisonSessionLine(const SessionSetup& session, const FormatSettings& format);
 
 // What the game's table leaves out: the spot counts skipped, the rows
-// without session figures (one line for each reason, naming their spot
-// counts), or that it pays for no spot count.
+// whose session figures were refused (one line for each reason, naming
+// their spot counts), or that it pays for no spot count.
 std::vector<std::string> ComparedGameNotes(const ComparedGame& game);
 
 // "Best of all: keno-10-spot.pay with 10 spots, a return of 75.14%", or

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QThread>
 #include <filesystem>
 #include <cstdlib>
 #include <optional>
@@ -120,6 +121,8 @@ void ComparePage::Describe(QLabel* filesLbl) {
            "A mark for each row of the grid: its hit frequency across, its return up");
 }
 
+ComparePage::~ComparePage() { StopWorker(); }
+
 void ComparePage::AddBtnClick() {
   FileDialogOptions options;
   options.Filter = QCoreApplication::translate("Files", kPayTableOpenFilter).toStdString();
@@ -166,10 +169,50 @@ void ComparePage::CompareBtnClick() {
   }
   if (!problems.empty()) engine_.View().ShowMessage(Joined(problems).toStdString());
   if (tables.empty()) return;
-  engine_.View().SetBusyCursor(true);
-  shown_ = CompareTables(tables, *session.Setup);
-  engine_.View().SetBusyCursor(false);
+  StopWorker();
+  shown_ = CompareOdds(tables, *session.Setup);
   ShowComparison();
+  StartWorker();
+}
+
+void ComparePage::StartWorker() {
+  working_ = std::make_shared<Comparison>(shown_);
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  worker_.reset(QThread::create([comparison = working_, stop = stop_] {
+    try {
+      AddSessionFigures(*comparison, stop.get());
+    } catch (const std::bad_alloc&) {
+      comparison->Stopped = true;
+    }
+  }));
+  QObject::connect(worker_.get(), &QThread::finished, &workerContext_, [this] {
+    if (worker_ && worker_->isFinished()) WorkerDone();
+  });
+  ShowText(sessionLbl_, QCoreApplication::translate("Form1", "Working out the session figures..."));
+  worker_->start();
+}
+
+// A thread that StopWorker stopped ends here no more: one that stopped by
+// itself ran out of memory, and the rows keep no session figures.
+void ComparePage::WorkerDone() {
+  worker_->wait();
+  worker_.reset();
+  const bool outOfMemory = working_->Stopped;
+  if (!outOfMemory) shown_ = std::move(*working_);
+  working_.reset();
+  ShowComparison();
+  if (outOfMemory) {
+    engine_.View().ShowMessage(
+        QCoreApplication::translate("Form1", "Not enough memory for the session figures of the comparison").toStdString());
+  }
+}
+
+void ComparePage::StopWorker() {
+  if (!worker_) return;
+  *stop_ = true;
+  worker_->wait();
+  worker_.reset();
+  working_.reset();
 }
 
 void ComparePage::ShowComparison() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QThread;
 
 namespace quindo {
 class KenoEngine;
@@ -23,7 +26,8 @@ class KenoEngine;
 // grid with a row per game and spot count, the best of each game first,
 // notes on what is left out, the best of all, and a chart of the return
 // against the hit frequency. The figures are the model's comparison
-// (CompareTables), as quindo-cli compare prints them.
+// (CompareTables), as quindo-cli compare prints them: all but the session
+// figures at once, those as a thread has worked them out.
 namespace quindo::ui {
 
 class SessionsPage;
@@ -33,6 +37,8 @@ class ComparePage {
  public:
   // Builds the page's controls on sheet.
   ComparePage(QWidget* sheet, KenoEngine& engine, SessionsPage& sessions, const FormatSettings& format);
+  // Stops the thread at work and waits for it.
+  ~ComparePage();
   ComparePage(const ComparePage&) = delete;
   ComparePage& operator=(const ComparePage&) = delete;
 
@@ -44,8 +50,12 @@ class ComparePage {
   void RemoveBtnClick();
   // "Compare": reads the session and the files and shows their comparison;
   // files that cannot be compared, bad records and fields that hold no
-  // session are said in one message, and the files left are compared.
+  // session are said in one message, and the files left are compared. The
+  // session figures of an earlier comparison still being worked out are
+  // given up.
   void CompareBtnClick();
+  // The session figures are being worked out.
+  bool Working() const { return worker_ != nullptr; }
 
   const Comparison& Shown() const { return shown_; }
   const std::vector<std::string>& Files() const { return files_; }
@@ -60,6 +70,9 @@ class ComparePage {
 
  private:
   void ShowComparison();
+  void StartWorker();
+  void WorkerDone();
+  void StopWorker();
   // Names and descriptions for the screen readers; the files' caption labels the list.
   void Describe(QLabel* filesLbl);
 
@@ -77,6 +90,13 @@ class ComparePage {
   QLabel* notesLbl_;
   CompareChart* chart_;
   QObject handlers_;
+  // The thread at work on the session figures, the comparison it completes
+  // and what stops it.
+  std::unique_ptr<QThread> worker_;
+  std::shared_ptr<Comparison> working_;
+  std::shared_ptr<std::atomic<bool>> stop_;
+  // Where the thread's end is told: gone with the page.
+  QObject workerContext_;
 };
 
 }  // namespace quindo::ui

@@ -76,7 +76,8 @@ class ComparePageTest : public WindowTest {
   void init() { StartWindow(); }
   void cleanup() { CloseWindow(); }
 
-  // Two 10-spot tables side by side with the Sessions page's session: the
+  // Two 10-spot tables side by side with the Sessions page's session (the
+  // session figures of an earlier one given up): the
   // grid holds the model's rows, the best marked, the session named, the
   // variant table's missing session figures said, and the chart a mark per
   // row at its hit frequency and return.
@@ -86,9 +87,17 @@ class ComparePageTest : public WindowTest {
     AddExample("keno-10-spot.pay");
     AddExample("keno-10-spot.pay");
     QCOMPARE(Page().FileList()->count(), 2);
+    // A comparison of another session, given up for the one asked next.
+    form_->Sessions().ShowSetup({10'000, 100, 1'000});
+    // Called, not clicked: no event, and so no end of the thread, comes
+    // between the click and the checks.
+    Page().CompareBtnClick();
+    QVERIFY(Page().Working());
+    QCOMPARE(Page().SessionLabel()->text(), QStringLiteral("Working out the session figures..."));
     const SessionSetup session{5'000, 50, 200};
     form_->Sessions().ShowSetup(session);
     QTest::mouseClick(Page().CompareBtn(), Qt::LeftButton);
+    QTRY_VERIFY(!Page().Working());
     QCOMPARE(desktop_->messages, QStringList());
 
     const Comparison model = ModelComparison({"keno-multiplier.pay", "keno-10-spot.pay"}, State(), session);
@@ -155,6 +164,7 @@ class ComparePageTest : public WindowTest {
     const SessionSetup session{1'000, 100, 50};
     form_->Sessions().ShowSetup(session);
     QTest::mouseClick(Page().CompareBtn(), Qt::LeftButton);
+    QTRY_VERIFY(!Page().Working());
     ComparedTable defaults = DefaultTables(31, 7);
     defaults.Name = "Default tables";
     ExpectGridShows(CompareTables({defaults}, session));

@@ -81,6 +81,7 @@ bool SaveComparePage(quindo::ui::TForm1& form, const QDir& folder, const char* n
     compare.AddFile(std::string(QUINDO_EXAMPLES_DIR "/") + file);
   }
   compare.CompareBtn()->click();
+  while (compare.Working()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().CompareSheet), folder, name);
 }
 
