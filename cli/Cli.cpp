@@ -11,6 +11,7 @@
 #include "Library/BigIntegers.h"
 #include "Library/Hooks.h"
 #include "Library/Random.h"
+#include "cli/DrawsCommand.h"
 #include "cli/Compare.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
@@ -241,6 +242,8 @@ int RunCommand(const Options& options, std::ostream& out, std::ostream& err, con
       return RunOdds(options, session, out);
     case Command::Session:
       return RunSession(options, session, out, err, environment);
+    case Command::Draws:
+      return RunDraws(options, session.Game().State(), out, err, environment.format);
     default:
       return RunPlay(options, session, out, err, environment);
   }
@@ -252,6 +255,8 @@ const char* WorkOf(Command command) {
       return "the odds";
     case Command::Session:
       return "the session";
+    case Command::Draws:
+      return "the draws";
     case Command::Compare:
       return "the comparison";
     default:
@@ -279,6 +284,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Odds:
     case Command::Play:
     case Command::Session:
+    case Command::Draws:
     case Command::Compare:
       break;
   }

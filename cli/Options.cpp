@@ -79,12 +79,12 @@ std::int64_t ParseAmount(std::string_view option, std::string_view text) {
   return amount;
 }
 
-std::vector<std::int32_t> ParsePickList(std::string_view text) {
+std::vector<std::int32_t> ParsePickList(std::string_view option, std::string_view text) {
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    numbers.push_back(ParseInteger<std::int32_t>("--pick", text.substr(start, comma - start), 1,
+    numbers.push_back(ParseInteger<std::int32_t>(option, text.substr(start, comma - start), 1,
                                                  100));
     if (comma == text.size()) return numbers;
     start = comma + 1;
@@ -93,7 +93,8 @@ std::vector<std::int32_t> ParsePickList(std::string_view text) {
 
 // The payout grid and the session report have a csv form; a run of games has not.
 bool WritesCsv(Command command) {
-  return command == Command::Odds || command == Command::Session || command == Command::Compare;
+  return command == Command::Odds || command == Command::Session || command == Command::Draws ||
+         command == Command::Compare;
 }
 
 std::string FormatChoices(Command command) {
@@ -173,6 +174,18 @@ random spots in each session without --pick. A --seed gives the same
 sessions on any number of --threads. Ctrl-C stops the simulation and prints
 the figures of the sessions so far.
 )"},
+    {Command::Draws, "draws", "draws FILE [OPTION]...",
+     "test a history of real draws against the exact odds",
+     R"(Read the draws of FILE (the operator's download layout or one draw a line)
+for the game of --pool and --draw or of a --preset, and test them against a
+fair draw: the numbers' frequencies (the chi-square corrected for drawing
+without replacement, and each number after Holm's correction), the two halves
+of the history and each year, numbers repeated in the next draw, the gaps
+between a number's draws and the pairs drawn together. With --ticket, the
+ticket's catches in every draw against the exact catch law, its longest runs
+without a catch and, with --paytable, what it would have paid. Lines that do
+not hold a draw of the game are skipped and listed (the first 20).
+)"},
     {Command::Compare, "compare", "compare [--paytable=FILE]... [OPTION]...",
      "compare spot counts and pay tables: which bet is best", kCompareParagraph},
     {Command::Presets, "presets", "presets", "list the presets of --preset",
@@ -200,8 +213,8 @@ constexpr CommandSet Only(Command command) { return 1u << static_cast<unsigned>(
 constexpr CommandSet kEveryCommand = ~CommandSet{0};
 // The commands that set up a game from --pool, --draw, --spots and --paytable.
 constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play) | Only(Command::Session);
-// The commands that take a pool and draw (and pay tables) without spots.
-constexpr CommandSet kGameCommands = kSetUpCommands | Only(Command::Compare);
+// The commands that take a game's pool and draw, the output format and a pay table.
+constexpr CommandSet kGameCommands = kSetUpCommands | Only(Command::Draws) | Only(Command::Compare);
 
 // The names of the commands in the set: "odds", "odds or play", "odds, play
 // or ...", with "and" in place of "or" where asked.
@@ -286,17 +299,26 @@ const std::vector<OptionRule>& OptionTable() {
          o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit);
          o.drawGiven = true;
        }},
+      {"--preset", "NAME", kGameCommands,
+       [](Command c) {
+         if (c == Command::Draws) {
+           return "the pool and draw of a lottery (a --pool or --draw\nchanges them):\n" + PresetNames(kPresetNamesWidth);
+         }
+         return std::string(c == Command::Compare ? "the pool and draw" : "the pool, draw and spots") +
+                " of a preset:\n" + PresetNames(kPresetNamesWidth);
+       },
+       [](Options& o, std::string_view v) { o.preset = v; }},
+      {"--ticket", "LIST", Only(Command::Draws),
+       Fixed("the numbers of a ticket, as 3,17,42 (1.." + std::to_string(kMaxSpotCount) + " numbers)"),
+       [](Options& o, std::string_view v) {
+         o.ticket = ParsePickList("--ticket", v);
+         o.spots = static_cast<std::int32_t>(o.ticket.size());
+       }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
        [](Options& o, std::string_view v) {
          o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit);
          o.spotsGiven = true;
        }},
-      {"--preset", "NAME", kGameCommands,
-       [](Command c) {
-         return std::string(c == Command::Compare ? "the pool and draw" : "the pool, draw and spots") +
-                " of a preset:\n" + PresetNames(kPresetNamesWidth);
-       },
-       [](Options& o, std::string_view v) { o.preset = v; }},
       {"--paytable", "FILE", kGameCommands,
        [](Command c) {
          return c == Command::Compare
@@ -344,7 +366,7 @@ const std::vector<OptionRule>& OptionTable() {
                     ? std::string("the spots of every session, as 3,17,42 (without it each\nsession draws new spots)")
                     : std::string("the first spots, in their order, as 3,17,42");
        },
-       [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
+       [](Options& o, std::string_view v) { o.pick = ParsePickList("--pick", v); }},
       {"--threads", "T", kPlay | kSession,
        Fixed("threads to play on, 1.." + std::to_string(kMaxThreads) + " (default: one per core)"),
        [](Options& o, std::string_view v) {
@@ -403,6 +425,20 @@ void CheckSpotsLastTheRun(const Options& o) {
   }
 }
 
+// The numbers of a list option: each once and in the pool.
+void CheckListedNumbers(std::string_view option, const std::vector<std::int32_t>& numbers, std::int32_t pool) {
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] > pool) {
+      throw BadArgument{std::string(option) + " number " + std::to_string(numbers[i]) + " lies outside the pool 1.." +
+                        std::to_string(pool)};
+    }
+    if (std::find(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(i), numbers[i]) !=
+        numbers.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw BadArgument{std::string(option) + " names " + std::to_string(numbers[i]) + " twice"};
+    }
+  }
+}
+
 // The picked spots: no more than the spots, each once and in the pool.
 void CheckPick(const Options& o) {
   if (std::cmp_greater(o.pick.size(), o.spots)) {
@@ -410,16 +446,7 @@ void CheckPick(const Options& o) {
                       CountNoun(static_cast<std::int64_t>(o.pick.size()), "number", "numbers") + ", more than --spots " +
                       std::to_string(o.spots)};
   }
-  for (std::size_t i = 0; i < o.pick.size(); ++i) {
-    if (o.pick[i] > o.pool) {
-      throw BadArgument{"--pick number " + std::to_string(o.pick[i]) + " lies outside the pool 1.." +
-                        std::to_string(o.pool)};
-    }
-    if (std::find(o.pick.begin(), o.pick.begin() + static_cast<std::ptrdiff_t>(i), o.pick[i]) !=
-        o.pick.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw BadArgument{"--pick names " + std::to_string(o.pick[i]) + " twice"};
-    }
-  }
+  CheckListedNumbers("--pick", o.pick, o.pool);
 }
 
 void CheckSession(const Options& o) {
@@ -432,12 +459,19 @@ void CheckSession(const Options& o) {
   }
 }
 
-// --preset sets the pool and the draw, and the spots unless --spots does.
+// --preset sets the pool and the draw, and the spots of a game set up
+// unless --spots does. For draws, --pool and --draw change the preset's;
+// the others take them from one or the other.
 void ApplyPreset(Options& o) {
   if (!o.preset) return;
   const Preset* preset = FindPreset(*o.preset);
   if (preset == nullptr) {
-    throw BadArgument{"unknown preset '" + *o.preset + "' (use " + PresetNames() + ")"};
+    throw BadArgument{"--preset expects one of " + PresetNames() + ", not '" + *o.preset + "'"};
+  }
+  if (o.command == Command::Draws) {
+    if (!o.poolGiven) o.pool = preset->Setup.Pool;
+    if (!o.drawGiven) o.draw = preset->Setup.Draw;
+    return;
   }
   if (o.poolGiven || o.drawGiven) {
     throw BadArgument{"--preset " + *o.preset + " sets the pool and the draw: give it without " +
@@ -446,7 +480,7 @@ void ApplyPreset(Options& o) {
   o.pool = preset->Setup.Pool;
   o.draw = preset->Setup.Draw;
   o.poolGiven = o.drawGiven = true;
-  if (!o.spotsGiven) o.spots = preset->Setup.Spots;
+  if (!o.spotsGiven && (kSetUpCommands & Only(o.command)) != 0) o.spots = preset->Setup.Spots;
 }
 
 // compare's session: a bet of 1.00 and a bankroll of 100 bets unless given.
@@ -460,6 +494,16 @@ void CheckCompare(Options& o) {
   }
 }
 
+void CheckDraws(const Options& o) {
+  if (o.historyFile.empty()) throw BadArgument{"draws needs a FILE of draws"};
+  if (o.payTable && o.ticket.empty()) throw BadArgument{"--paytable needs --ticket with draws"};
+  if (std::cmp_greater(o.ticket.size(), kMaxSpotCount)) {
+    throw BadArgument{"--ticket names " + std::to_string(o.ticket.size()) + " numbers, more than " +
+                      std::to_string(kMaxSpotCount)};
+  }
+  CheckListedNumbers("--ticket", o.ticket, o.pool);
+}
+
 // The setup rules that involve more than one option.
 void CheckCombination(Options& o) {
   ApplyPreset(o);
@@ -471,6 +515,7 @@ void CheckCombination(Options& o) {
     CheckSession(o);
     CheckPick(o);
   }
+  if (o.command == Command::Draws) CheckDraws(o);
   if (o.command == Command::Compare) CheckCompare(o);
   if (o.command != Command::Play) return;
   if (o.games == 0) throw BadArgument{"play needs --games N"};
@@ -498,6 +543,11 @@ Options Parse(const std::vector<std::string>& args) {
       answer.command = arg == "--version" ? Command::Version : Command::Help;
       answer.helpTopic = options.command;
       return answer;
+    }
+    if (options.command == Command::Draws && (arg == "-" || !arg.starts_with("-"))) {
+      if (!options.historyFile.empty()) throw BadArgument{"draws reads one FILE, not also '" + std::string(arg) + "'"};
+      options.historyFile = arg;
+      continue;
     }
     std::optional<std::string_view> inlineValue;
     if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {

@@ -12,7 +12,7 @@
 // the window's controls before anything is computed.
 namespace quindo::cli {
 
-enum class Command { Odds, Play, Session, Compare, Presets, Help, Version };
+enum class Command { Odds, Play, Session, Draws, Compare, Presets, Help, Version };
 enum class OutputFormat { Text, Csv, Json };
 
 inline constexpr std::int64_t kMaxGames = 1'000'000'000'000;
@@ -55,6 +55,10 @@ struct Options {
   std::int64_t bankrollCents = 0;
   std::int64_t betCents = 0;
   std::optional<std::int64_t> sessions;
+  // draws only: the history file and the ticket checked against it (its
+  // size is the spots).
+  std::string historyFile;
+  std::vector<std::int32_t> ticket;
 };
 
 struct UsageError {

@@ -134,7 +134,10 @@ void ComparePage::AddBtnClick() {
 void ComparePage::AddFile(const std::string& path) {
   if (std::find(files_.begin(), files_.end(), path) != files_.end()) return;
   files_.push_back(path);
-  fileList_->addItem(QString::fromStdString(path));
+  // Named without its folder, as FileLbl names a file; the whole path in its tool tip.
+  auto* item = new QListWidgetItem(QString::fromStdString(std::filesystem::path(path).filename().string()));
+  item->setToolTip(QString::fromStdString(path));
+  fileList_->addItem(item);
 }
 
 void ComparePage::RemoveBtnClick() {

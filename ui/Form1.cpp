@@ -50,6 +50,7 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
       engine_(view_),
       analysis_(controls_, engine_),
       sessions_(controls_, engine_),
+      draws_(controls_.DrawsSheet, engine_),
       compare_(controls_.CompareSheet, engine_, sessions_, format) {
   ApplyFormatSettings(engine_.Game(), format);
   sessions_.ShowSetup(SessionSetup{});
@@ -136,6 +137,7 @@ void TForm1::ConnectSessionsPage() {
   connect(c.SessionExportBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Export(); });
   connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
     if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
+    if (controls_.PageControl1->currentWidget() == controls_.DrawsSheet) draws_.Shown();
   });
 }
 

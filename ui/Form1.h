@@ -7,17 +7,18 @@
 #include "engine/KenoEngine.h"
 #include "ui/ComparePage.h"
 #include "ui/Form1Layout.h"
+#include "ui/DrawsPage.h"
 #include "ui/QtView.h"
 #include "ui/ResultsAnalysis.h"
 #include "ui/SessionsPage.h"
 
-// The main window: the five pages above the footer, every control's event
+// The main window: the six pages above the footer, every control's event
 // bound to the engine's handler of the same name, the arithmetic units'
 // message and event hooks pointed at the window, and the window's own
 // behaviour around runs of games (the controls that would disturb a run are
 // disabled, Escape stops it, closing the window stops it first, a progress
 // bar shows how far it got), the analysis on the "Results" page with its
-// export, and the "Sessions" page.
+// export, the "Sessions" page and the "Draws" page.
 namespace quindo::ui {
 
 class Desktop;
@@ -39,6 +40,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   const Form1Controls& Controls() const { return controls_; }
   ResultsAnalysis& Analysis() { return analysis_; }
   SessionsPage& Sessions() { return sessions_; }
+  DrawsPage& Draws() { return draws_; }
   ComparePage& Compare() { return compare_; }
   // The address the footer opens: the installed user guide.
   static QUrl ManualAddress();
@@ -75,6 +77,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   KenoEngine engine_;
   ResultsAnalysis analysis_;
   SessionsPage sessions_;
+  DrawsPage draws_;
   ComparePage compare_;
   // The file of the last export, proposed for the next one.
   std::string exportFile_;

@@ -620,6 +620,7 @@ Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QCoreApplication::translate("Form1", "Results"));
   c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QCoreApplication::translate("Form1", "Sessions"));
   c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QCoreApplication::translate("Form1", "Payout table maintenance"));
+  c.DrawsSheet = AddPage(c.PageControl1, "DrawsSheet", QCoreApplication::translate("Form1", "Draws"));
   c.CompareSheet = AddPage(c.PageControl1, "CompareSheet", QCoreApplication::translate("Form1", "Compare"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);

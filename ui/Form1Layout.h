@@ -41,6 +41,8 @@ struct Form1Controls {
   QWidget* TabSheet2 = nullptr;
   QWidget* ResultsSheet = nullptr;
   QWidget* SessionsSheet = nullptr;
+  // "Draws": built by its page (DrawsPage).
+  QWidget* DrawsSheet = nullptr;
   QWidget* PayTableSheet = nullptr;
   // "Compare": its controls are the Compare page's own (ComparePage).
   QWidget* CompareSheet = nullptr;

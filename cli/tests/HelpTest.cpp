@@ -30,7 +30,7 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 
 TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
   const std::vector<std::string> standard = {"--help", "--version"};
-  const std::vector<std::string> setUp = {"--pool=P", "--draw=D", "--spots=S", "--preset=NAME",
+  const std::vector<std::string> setUp = {"--pool=P", "--draw=D", "--preset=NAME", "--spots=S",
                                           "--paytable=FILE", "--format=FORMAT"};
   const std::vector<std::string> compare = {"--pool=P",    "--draw=D",         "--preset=NAME",
                                             "--paytable=FILE", "--format=FORMAT", "--games=N",

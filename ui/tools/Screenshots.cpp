@@ -1,11 +1,13 @@
 // Takes a PNG of each page of the real window, in a state that shows what
-// the page is for: quindo_screenshots OUTPUT_FOLDER; with a locale
-// (quindo_screenshots OUTPUT_FOLDER pt_BR), the Compare page only, in that
-// locale's language and formats, as compare-LOCALE.png.
+// the page is for: quindo_screenshots OUTPUT_FOLDER. With --draws LOCALE
+// (or --compare LOCALE) first, only the Draws (or Compare) page, in that
+// locale's language and format (draws-LOCALE.png, compare-LOCALE.png).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
+#include <string>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
@@ -22,10 +25,11 @@
 #include "paytable/PayTableButtons.h"
 #include "ui/Desktop.h"
 #include "ui/ComparePage.h"
+#include "ui/DrawsPage.h"
 #include "ui/Form1.h"
 #include "ui/LocaleFormat.h"
-#include "ui/SpotBoard.h"
 #include "ui/Translations.h"
+#include "ui/SpotBoard.h"
 
 using namespace quindo;
 
@@ -72,8 +76,28 @@ void ClickCell(quindo::ui::SpotBoard* board, int number) {
   QApplication::sendEvent(board, &release);
 }
 
-// The Compare page with three 10-spot tables side by side ("which casino
-// pays better") and the 5-spot one with eggs, compared with the Sessions
+// How far the Draws page scrolls down for the picture of its charts.
+constexpr int kDrawsChartsScroll = 700;
+
+// The Lotofácil history on the Draws page, for the Lotofácil game with the
+// first fifteen numbers as spots; false without the shared histories.
+bool ShowLotofacilDraws(quindo::ui::TForm1& form) {
+  const QString history = QStringLiteral(QUINDO_SHARED_DATA "/draws/lotofacil.csv");
+  if (!QFileInfo::exists(history)) {
+    std::fprintf(stderr, "no draw history at %s: no screenshot of the Draws page\n", qPrintable(history));
+    return false;
+  }
+  const quindo::ui::Form1Controls& c = form.Controls();
+  form.Engine().SetUpGame(25, 15, 15);
+  c.PageControl1->setCurrentIndex(1);
+  for (int number = 1; number <= 15; ++number) ClickCell(c.StringGrid1, number);
+  c.PageControl1->setCurrentWidget(c.DrawsSheet);
+  form.Draws().OpenFile(history.toStdString());
+  return true;
+}
+
+// The Compare page with the 10-spot table, the same with a multiplier and
+// two 5-spot ones with variants side by side, compared with the Sessions
 // page's session.
 bool SaveComparePage(quindo::ui::TForm1& form, const QDir& folder, const char* name) {
   quindo::ui::ComparePage& compare = form.Compare();
@@ -85,74 +109,87 @@ bool SaveComparePage(quindo::ui::TForm1& form, const QDir& folder, const char* n
   return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().CompareSheet), folder, name);
 }
 
-// Every page in its state, the pay table of the casino-style example loaded.
-bool SaveEveryPage(quindo::ui::TForm1& form, const QDir& folder) {
-  const quindo::ui::Form1Controls& c = form.Controls();
-  bool ok = SavePage(form, 0, folder, "introduction.png");
-  // The casino-style example table, loaded and taken into the game.
-  KenoEngine& engine = form.Engine();
-  const PayTableLoadResult load = LoadPayTable(engine, QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
-  if (!load.Loaded()) {
-    std::fprintf(stderr, "%s\n", LoadMessage(load).c_str());
-    return false;
-  }
-  const GameSetup setup = engine.Setup();
-  engine.SetUpGame(setup.Pool, setup.Draw, setup.Spots);
-  c.PageControl1->setCurrentIndex(1);
-  for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
-  ok = SavePage(form, 1, folder, "play.png") && ok;
-  c.NbrgamesItems->button(5)->setChecked(true);
-  c.Play1Btn->click();
-  ok = SavePage(form, 2, folder, "results.png") && ok;
-  QScrollBar* scroll = c.ResultsScroll->verticalScrollBar();
-  scroll->setValue(scroll->maximum());
-  ok = SavePage(form, 2, folder, "analysis.png") && ok;
-  scroll->setValue(0);
-  // The user guide's worked example: $100, $1 a game, 1,000 games, and
-  // 10,000 sessions played.
-  c.PageControl1->setCurrentWidget(c.SessionsSheet);
-  c.AnalyseBtn->click();
-  c.SimulateBtn->click();
-  ok = SavePage(form, 3, folder, "sessions.png") && ok;
-  QScrollBar* sessions = c.SessionsScroll->verticalScrollBar();
-  sessions->setValue(sessions->maximum());
-  ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
-  sessions->setValue(0);
-  ok = SavePage(form, 4, folder, "paytable.png") && ok;
-  ok = SaveComparePage(form, folder, "compare.png") && ok;
-  return ok;
+// Only the Draws (or, with compare, the Compare) page, in the language and
+// format of locale.
+int PageInLocale(int argc, char* argv[], bool compare, const char* locale, const QDir& folder) {
+  QApplication app(argc, argv);
+  quindo::ui::InstallTranslations(QLocale(QString::fromLatin1(locale)));
+  quindo::ui::QtDesktop desktop;
+  quindo::ui::TForm1 form(desktop, quindo::ui::FormatSettingsFor(QLocale(QString::fromLatin1(locale))));
+  form.Engine().SetClockSeeding(false);
+  form.show();
+  if (!WaitUntilExposed(form)) return 1;
+  if (compare) return SaveComparePage(form, folder, (std::string("compare-") + locale + ".png").c_str()) ? 0 : 1;
+  if (!ShowLotofacilDraws(form)) return 1;
+  const std::string name = std::string("draws-") + locale + ".png";
+  return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().DrawsSheet), folder, name.c_str()) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: quindo_screenshots OUTPUT_FOLDER [LOCALE]\n");
+  const bool compareOnly = argc == 4 && std::string(argv[1]) == "--compare";
+  const bool drawsOnly = argc == 4 && std::string(argv[1]) == "--draws";
+  if (argc != 2 && !drawsOnly && !compareOnly) {
+    std::fprintf(stderr, "usage: quindo_screenshots [--draws LOCALE | --compare LOCALE] OUTPUT_FOLDER\n");
     return 2;
   }
   BigIntegersStartup();
   BigFloatsStartup();
   int result = 0;
-  {
+  if (drawsOnly || compareOnly) {
+    int qtArgc = 1;
+    result = PageInLocale(qtArgc, argv, compareOnly, argv[2], QDir(QString::fromLocal8Bit(argv[3])));
+  } else {
     QApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool localised = argc == 3;
-    const QLocale locale(QString::fromLocal8Bit(localised ? argv[2] : "en_US"));
-    if (localised) quindo::ui::InstallTranslations(locale);
     quindo::ui::QtDesktop desktop;
-    quindo::ui::TForm1 form(desktop, localised ? quindo::ui::FormatSettingsFor(locale) : FormatSettings::UsEnglish());
+    quindo::ui::TForm1 form(desktop, FormatSettings::UsEnglish());
     form.Engine().SetClockSeeding(false);
     quindo::SeedRandom(20260101);
     form.show();
     if (!WaitUntilExposed(form)) return 1;
     QApplication::processEvents();
 
-    if (localised) {
-      const QByteArray name = "compare-" + QByteArray(argv[2]) + ".png";
-      result = SaveComparePage(form, folder, name.constData()) ? 0 : 1;
-    } else {
-      result = SaveEveryPage(form, folder) ? 0 : 1;
+    const quindo::ui::Form1Controls& c = form.Controls();
+    bool ok = SavePage(form, 0, folder, "introduction.png");
+    // The casino-style example table, loaded and taken into the game.
+    KenoEngine& engine = form.Engine();
+    const PayTableLoadResult load = LoadPayTable(engine, QUINDO_EXAMPLES_DIR "/keno-10-spot.pay");
+    if (!load.Loaded()) {
+      std::fprintf(stderr, "%s\n", LoadMessage(load).c_str());
+      return 1;
     }
+    const GameSetup setup = engine.Setup();
+    engine.SetUpGame(setup.Pool, setup.Draw, setup.Spots);
+    c.PageControl1->setCurrentIndex(1);
+    for (int number : {7, 12, 23, 34, 45, 56, 61, 72}) ClickCell(c.StringGrid1, number);
+    ok = SavePage(form, 1, folder, "play.png") && ok;
+    c.NbrgamesItems->button(5)->setChecked(true);
+    c.Play1Btn->click();
+    ok = SavePage(form, 2, folder, "results.png") && ok;
+    QScrollBar* scroll = c.ResultsScroll->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    ok = SavePage(form, 2, folder, "analysis.png") && ok;
+    scroll->setValue(0);
+    // The user guide's worked example: $100, $1 a game, 1,000 games, and
+    // 10,000 sessions played.
+    c.PageControl1->setCurrentWidget(c.SessionsSheet);
+    c.AnalyseBtn->click();
+    c.SimulateBtn->click();
+    ok = SavePage(form, 3, folder, "sessions.png") && ok;
+    QScrollBar* sessions = c.SessionsScroll->verticalScrollBar();
+    sessions->setValue(sessions->maximum());
+    ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
+    sessions->setValue(0);
+    ok = SavePage(form, 4, folder, "paytable.png") && ok;
+    if (ShowLotofacilDraws(form)) {
+      ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws.png") && ok;
+      c.DrawsSheet->findChild<QScrollArea*>()->verticalScrollBar()->setValue(kDrawsChartsScroll);
+      ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws-charts.png") && ok;
+    }
+    ok = SaveComparePage(form, folder, "compare.png") && ok;
+    result = ok ? 0 : 1;
   }
   BigFloatsShutdown();
   BigIntegersShutdown();
