@@ -17,6 +17,7 @@
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
+#include "cli/Progress.h"
 #include "cli/SessionRuns.h"
 #include "engine/Escape.h"
 #include "engine/KenoGame.h"
@@ -73,7 +74,7 @@ class Session {
   int LoadPayTable(const Options& options) {
     const std::string& path = *options.payTable;
     const PayTableLoadResult result = quindo::LoadPayTable(
-        path, game_.State(), options.spotsGiven ? LoadSpots::Kept : LoadSpots::OfTable);
+        path, game_.State(), InputKinds::FilesAndPipes, options.spotsGiven ? LoadSpots::Kept : LoadSpots::OfTable);
     if (result.Loaded() && result.Game) {
       const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
       if (!conflict.empty()) return UsageFailure(err_, conflict);
@@ -144,13 +145,15 @@ int ReportRunEnd(RunEnd end, std::int64_t played, std::int64_t games,
   return kExitRunEndedEarly;
 }
 
-// The progress of a long run on the error stream when it is a terminal.
+// The progress of a long run on the error stream when it is a terminal,
+// each line written over the one before.
 std::function<void(std::int64_t)> ProgressLine(std::ostream& err, const CliEnvironment& environment,
-                                               std::int64_t total, const char* what) {
+                                               std::int64_t total, const char* what, const char* unit) {
   if (!environment.showProgress) return {};
-  return [&err, &environment, total, what](std::int64_t done) {
-    err << '\r' << FormatNumber(static_cast<extended>(done), 0, environment.format) << " of "
-        << FormatNumber(static_cast<extended>(total), 0, environment.format) << ' ' << what << std::flush;
+  const auto start = std::chrono::steady_clock::now();
+  return [&err, &environment, total, what, unit, start](std::int64_t done) {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    err << "\r\x1b[K" << ProgressText(done, total, elapsed.count(), what, unit, environment.format) << std::flush;
   };
 }
 
@@ -160,7 +163,7 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
-  control.progress = ProgressLine(err, environment, options.games, "games played");
+  control.progress = ProgressLine(err, environment, options.games, "games played", "games");
   const PlayOptions play{options.games, options.gamesPerSet, options.randomFill};
   const RunOutcome outcome =
       PlayRun(session.Game(), session.Messages(), PlanRun(options.games, options.gamesPerSet, threads), play,
@@ -186,7 +189,7 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
-  control.progress = ProgressLine(err, environment, *options.sessions, "sessions simulated");
+  control.progress = ProgressLine(err, environment, *options.sessions, "sessions simulated", "sessions");
   SessionPlayOptions play;
   play.NewSpotsPerSession = !pickedSpots;
   const SessionOutcome outcome =

@@ -34,7 +34,7 @@ GameState StateOf(const Options& options) {
 // game record), its bad records reported; or the exit status of its failure.
 std::optional<ComparedTable> ReadTable(const Options& options, const std::string& path, MessageSink& messages,
                                        std::ostream& err, int& status) {
-  ComparedFile file = ReadComparedFile(path, StateOf(options));
+  ComparedFile file = ReadComparedFile(path, StateOf(options), InputKinds::FilesAndPipes);
   if (!file.BadRecords.empty()) messages.Write(file.BadRecords);
   const std::optional<GameRecord>& game = file.Load.Game;
   if (file.Load.Loaded() && game) {

@@ -322,8 +322,8 @@ const std::vector<OptionRule>& OptionTable() {
       {"--paytable", "FILE", kGameCommands,
        [](Command c) {
          return c == Command::Compare
-                    ? std::string("compare the pay table file FILE; give it again for more")
-                    : std::string("load the pay table file FILE");
+                    ? std::string("compare the pay table file FILE (- for standard input);\ngive it again for more")
+                    : std::string("load the pay table file FILE (- for standard input)");
        },
        [](Options& o, std::string_view v) {
          o.payTable = v;
@@ -536,18 +536,28 @@ Options Parse(const std::vector<std::string>& args) {
   Options options;
   options.command = ParseCommand(args[0]);
   if (options.command == Command::Help || options.command == Command::Version) return options;
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    if (arg == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    // Only draws takes an operand, its FILE: any other word that is not an
+    // option, or anything after "--", is out of place.
+    if (optionsEnded || !arg.starts_with('-') || arg == "-") {
+      if (options.command != Command::Draws) {
+        throw BadArgument{"unexpected argument '" + std::string(arg) + "'"};
+      }
+      if (!options.historyFile.empty()) throw BadArgument{"draws reads one FILE, not also '" + std::string(arg) + "'"};
+      options.historyFile = arg;
+      continue;
+    }
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       Options answer;
       answer.command = arg == "--version" ? Command::Version : Command::Help;
       answer.helpTopic = options.command;
       return answer;
-    }
-    if (options.command == Command::Draws && (arg == "-" || !arg.starts_with("-"))) {
-      if (!options.historyFile.empty()) throw BadArgument{"draws reads one FILE, not also '" + std::string(arg) + "'"};
-      options.historyFile = arg;
-      continue;
     }
     std::optional<std::string_view> inlineValue;
     if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {

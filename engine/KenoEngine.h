@@ -168,9 +168,8 @@ class KenoEngine {
   void PDSClick();
   void KenoSetupBtnClick();
   void LotomaniaSetupBtnClick();
-  // A preset of the list on the Play page (Presets()), as the preset buttons
-  // set theirs up.
-  void PresetBoxChange(const GameSetup& preset) { ApplyPreset(preset); }
+  // A preset of the Game menu or of the list on the Play page (Presets()), set up as the two preset buttons set theirs.
+  void PresetClick(const GameSetup& preset) { ApplyPreset(preset); }
   void PayoutfileChange() { game_.MarkPayTableChanged(); }
   void PayTableSheetEnter() { game_.MarkPayTableUnchanged(); }
   void PayTableSheetExit();

@@ -7,9 +7,9 @@
 
 namespace quindo {
 
-ComparedFile ReadComparedFile(const std::string& path, const GameState& game) {
+ComparedFile ReadComparedFile(const std::string& path, const GameState& game, InputKinds kinds) {
   ComparedFile file;
-  file.Load = LoadPayTable(path, game, LoadSpots::OfTable);
+  file.Load = LoadPayTable(path, game, kinds, LoadSpots::OfTable);
   PayTableLoadResult& load = file.Load;
   load.Unpaid.clear();
   if (!load.Loaded()) {

@@ -26,6 +26,7 @@ struct ComparedFile {
   std::string BadRecords;
 };
 
-ComparedFile ReadComparedFile(const std::string& path, const GameState& game);
+// Reads the input at path of the kinds given (InputFile).
+ComparedFile ReadComparedFile(const std::string& path, const GameState& game, InputKinds kinds);
 
 }  // namespace quindo

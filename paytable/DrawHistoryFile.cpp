@@ -33,9 +33,10 @@ class HistoryLines {
 
 }  // namespace
 
-DrawHistoryLoad LoadDrawHistory(const std::string& path, std::int32_t pool, std::int32_t draw) {
+DrawHistoryLoad LoadDrawHistory(const std::string& path, std::int32_t pool, std::int32_t draw,
+                                InputKinds kinds) {
   DrawHistoryLoad load;
-  InputFile file(path, kMaxDrawHistoryFileSize, TooLarge());
+  InputFile file(path, kMaxDrawHistoryFileSize, TooLarge(), kinds);
   if (!file.IsOpen()) {
     load.Error = Tr(QT_TRANSLATE_NOOP("Draws", "Cannot open file %1: %2"), {QuotedPath(path), file.OpenError()});
     return load;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/DrawHistory.h"
+#include "paytable/InputFile.h"
 
 namespace quindo {
 
@@ -24,9 +25,11 @@ struct DrawHistoryLoad {
   bool Loaded() const { return Error.empty(); }
 };
 
-// The history in the file for a game of pool numbers, draw of them drawn.
-// Bytes that are not UTF-8 are read as Latin-1.
-DrawHistoryLoad LoadDrawHistory(const std::string& path, std::int32_t pool, std::int32_t draw);
+// The history in the input at path (InputFile, of the kinds given) for a
+// game of pool numbers, draw of them drawn. Bytes that are not UTF-8 are read
+// as Latin-1.
+DrawHistoryLoad LoadDrawHistory(const std::string& path, std::int32_t pool, std::int32_t draw,
+                                InputKinds kinds = InputKinds::FilesAndPipes);
 
 // The history in a text, its lines ended as a file's may be.
 DrawHistory ReadDrawHistoryText(std::string_view text, std::int32_t pool, std::int32_t draw);

@@ -80,8 +80,9 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   return message;
 }
 
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, LoadSpots spots) {
-  InputFile file(path, kMaxPayTableFileSize, TooLarge());
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, InputKinds kinds,
+                                LoadSpots spots) {
+  InputFile file(path, kMaxPayTableFileSize, TooLarge(), kinds);
   if (!file.IsOpen()) {
     PayTableLoadResult result;
     result.Status = PayTableLoadStatus::NotOpened;

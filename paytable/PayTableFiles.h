@@ -80,9 +80,11 @@ struct PayTableLoadResult {
 // there is none of these.
 std::string LoadMessage(const PayTableLoadResult& result);
 
-// Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
-// through PayTableLoad for the pool, draw and spots of game.
+// Reads the input at path (InputFile, of the kinds given), of at most
+// kMaxPayTableFileSize bytes, through PayTableLoad for the pool, draw and
+// spots of game.
 PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
+                                InputKinds kinds = InputKinds::FilesAndPipes,
                                 LoadSpots spots = LoadSpots::Lowered);
 
 struct PayTableSaveResult {

@@ -161,7 +161,8 @@ void ComparePage::CompareBtnClick() {
     tables.back().Name = QCoreApplication::translate("Form1", "Default tables").toStdString();
   }
   for (const std::string& path : files_) {
-    ComparedFile file = ReadComparedFile(path, game);
+    // Regular files only, as "Load... " reads them: the window does not wait on a FIFO.
+    ComparedFile file = ReadComparedFile(path, game, InputKinds::FilesOnly);
     for (const std::string* text : {&file.BadRecords, &file.Error}) {
       if (!text->empty()) problems.push_back(*text);
     }

@@ -191,7 +191,7 @@ void DrawsPage::Take(const std::string& path, const Subject& subject, const Draw
   try {
     std::optional<DrawHistory> history;
     if (read == nullptr) {
-      DrawHistoryLoad load = LoadDrawHistory(path, subject.Game.Pool, subject.Game.Draw);
+      DrawHistoryLoad load = LoadDrawHistory(path, subject.Game.Pool, subject.Game.Draw, InputKinds::FilesOnly);
       if (!load.Loaded()) {
         engine_.View().ShowMessage(load.Error);
         return;

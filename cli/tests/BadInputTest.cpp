@@ -62,6 +62,10 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"odds", "--spots"}, 2, "--spots needs a value"},
       {{"odds", "--format", "xml"}, 2, "--format expects text, csv or json"},
       {{"odds", "--bogus"}, 2, "unknown option '--bogus'"},
+      // No command takes operands, before or after "--".
+      {{"odds", "10"}, 2, "unexpected argument '10'"},
+      {{"odds", "-"}, 2, "unexpected argument '-'"},
+      {{"odds", "--pool", "30", "--", "--spots", "4"}, 2, "unexpected argument '--spots'"},
       {{"odds", "--games", "10"}, 2, "--games is an option of play"},
       {{"play"}, 2, "play needs --games N"},
       {{"play", "--games", "0"}, 2, "--games expects an integer in 1..1000000000000"},
@@ -153,7 +157,7 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"odds", std::string("--b\0gus\x07", 8)}, 2, "unknown option '--b\\x00gus\\x07'"},
       {{"odds", "--paytable", folder + "/no-such-quindo-table.pay"}, 1, "Cannot open file"},
       {{"odds", "--paytable", folder}, 1, "Cannot open file"},
-      {{"odds", "--paytable", "/dev/zero"}, 1, "not a regular file"},
+      {{"odds", "--paytable", "/dev/zero"}, 1, "not a file or a pipe"},
       {{"odds", "--paytable", "/proc/self/mem"}, 1, "Cannot read file"},
       {{"odds", "--paytable", large}, 1, "larger than"},
       // --spots given: the spots of a file that pays one spot count are not taken.

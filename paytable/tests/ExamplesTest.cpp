@@ -74,7 +74,7 @@ TEST(Examples, EachCarriesItsGameRecord) {
     if (entry.path().extension() != ".pay") continue;
     SCOPED_TRACE(entry.path().filename().string());
     const PayTableLoadResult result =
-        LoadPayTable(entry.path().string(), engine.State(), LoadSpots::OfTable);
+        LoadPayTable(entry.path().string(), engine.State(), InputKinds::FilesOnly, LoadSpots::OfTable);
     ASSERT_TRUE(result.Loaded());
     ASSERT_TRUE(result.Game);
     EXPECT_EQ(result.Setup.Pool, result.Game->Pool);

@@ -50,7 +50,7 @@ class ComparePageTest : public WindowTest {
                                     const SessionSetup& session) {
     std::vector<ComparedTable> tables;
     for (const std::string& name : names) {
-      ComparedFile file = ReadComparedFile(kExamples.toStdString() + "/" + name, game);
+      ComparedFile file = ReadComparedFile(kExamples.toStdString() + "/" + name, game, InputKinds::FilesOnly);
       file.Table->Name = name;
       tables.push_back(*file.Table);
     }

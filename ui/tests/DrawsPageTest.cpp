@@ -12,6 +12,8 @@
 #include <QTest>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "Library/Random.h"
 #include "engine/DrawSentences.h"
 #include "paytable/DrawHistoryFile.h"
@@ -158,6 +160,14 @@ class DrawsPageTest : public WindowTest {
     OpenThroughTheButton(folder_.filePath("missing.txt"));
     QCOMPARE(desktop_->messages.size(), 1);
     QVERIFY(desktop_->messages[0].startsWith(QStringLiteral("Cannot open file")));
+    ComparePage(path, 25, 15);
+
+    // A FIFO with no writer would keep the window waiting: it is refused.
+    const QString fifo = folder_.filePath("draws.fifo");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    OpenThroughTheButton(fifo);
+    QCOMPARE(desktop_->messages.size(), 2);
+    QVERIFY(desktop_->messages[1].contains(QStringLiteral("not a regular file")));
     ComparePage(path, 25, 15);
   }
 

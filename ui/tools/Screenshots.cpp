@@ -1,7 +1,11 @@
 // Takes a PNG of each page of the real window, in a state that shows what
-// the page is for: quindo_screenshots OUTPUT_FOLDER. With --draws LOCALE
-// (or --compare LOCALE) first, only the Draws (or Compare) page, in that
-// locale's language and format (draws-LOCALE.png, compare-LOCALE.png).
+// the page is for, and of its File menu open:
+//   quindo_screenshots OUTPUT_FOLDER
+// or only the Draws (or Compare) page, in the language and format of LOCALE
+// (draws-LOCALE.png, compare-LOCALE.png):
+//   quindo_screenshots --draws LOCALE OUTPUT_FOLDER (or --compare LOCALE)
+// or only the window with its File menu open, in the language and formats of
+// the locale: quindo_screenshots --menus OUTPUT_FILE
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -9,7 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,8 +35,8 @@
 #include "ui/DrawsPage.h"
 #include "ui/Form1.h"
 #include "ui/LocaleFormat.h"
-#include "ui/Translations.h"
 #include "ui/SpotBoard.h"
+#include "ui/Translations.h"
 
 using namespace quindo;
 
@@ -125,13 +132,50 @@ int PageInLocale(int argc, char* argv[], bool compare, const char* locale, const
   return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().DrawsSheet), folder, name.c_str()) ? 0 : 1;
 }
 
+// The window with its File menu open below the menu bar, painted in one
+// picture: a menu is a window of its own.
+bool SaveFileMenu(quindo::ui::TForm1& form, const QString& path) {
+  QMenuBar* bar = form.menuBar();
+  QMenu* file = form.findChild<QMenu*>(QStringLiteral("FileMenu"));
+  const QRect title = bar->actionGeometry(file->menuAction());
+  bar->setActiveAction(file->menuAction());
+  QApplication::processEvents();
+  QPixmap picture = form.grab();
+  const QPixmap menu = file->grab();
+  const QPoint at = bar->mapTo(&form, title.bottomLeft() + QPoint(0, 1));
+  QPainter painter(&picture);
+  painter.drawPixmap(at, menu);
+  painter.end();
+  file->hide();
+  if (!picture.save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s\n", qPrintable(path));
+  return true;
+}
+
+// The window in the locale's language with its File menu open.
+int MenusOnly(const QString& path) {
+  quindo::ui::InstallTranslations();
+  quindo::ui::QtDesktop desktop;
+  quindo::ui::TForm1 form(desktop, quindo::ui::StartUpFormat());
+  form.show();
+  if (!WaitUntilExposed(form)) return 1;
+  QApplication::processEvents();
+  return SaveFileMenu(form, path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const bool compareOnly = argc == 4 && std::string(argv[1]) == "--compare";
   const bool drawsOnly = argc == 4 && std::string(argv[1]) == "--draws";
-  if (argc != 2 && !drawsOnly && !compareOnly) {
-    std::fprintf(stderr, "usage: quindo_screenshots [--draws LOCALE | --compare LOCALE] OUTPUT_FOLDER\n");
+  const bool menusOnly = argc == 3 && std::string(argv[1]) == "--menus";
+  if (argc != 2 && !drawsOnly && !compareOnly && !menusOnly) {
+    std::fprintf(stderr,
+                 "usage: quindo_screenshots OUTPUT_FOLDER | --draws LOCALE OUTPUT_FOLDER | --compare LOCALE OUTPUT_FOLDER | "
+                 "--menus OUTPUT_FILE\n");
     return 2;
   }
   BigIntegersStartup();
@@ -142,6 +186,7 @@ int main(int argc, char* argv[]) {
     result = PageInLocale(qtArgc, argv, compareOnly, argv[2], QDir(QString::fromLocal8Bit(argv[3])));
   } else {
     QApplication app(argc, argv);
+    if (menusOnly) return MenusOnly(QString::fromLocal8Bit(argv[2]));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     quindo::ui::QtDesktop desktop;
     quindo::ui::TForm1 form(desktop, FormatSettings::UsEnglish());
@@ -189,6 +234,7 @@ int main(int argc, char* argv[]) {
       ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws-charts.png") && ok;
     }
     ok = SaveComparePage(form, folder, "compare.png") && ok;
+    ok = SaveFileMenu(form, folder.filePath(QStringLiteral("menus.png"))) && ok;
     result = ok ? 0 : 1;
   }
   BigFloatsShutdown();

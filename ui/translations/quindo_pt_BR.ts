@@ -713,6 +713,22 @@
         <source>Draws</source>
         <translation>Sorteios</translation>
     </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nenhum arquivo recente</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it is taken off the recent files.</source>
+        <translation>O arquivo &quot;%1&quot; não existe mais; ele foi retirado dos arquivos recentes.</translation>
+    </message>
+    <message>
+        <source>Quindo %1
+
+A keno and LotoMania simulator with exact odds, worked out with its own arbitrary-precision arithmetic.</source>
+        <translation>Quindo %1
+
+Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua própria aritmética de precisão arbitrária.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -772,6 +788,97 @@
             <numerusform>%1 jogo pulado: ele precisava de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
             <numerusform>%1 jogos pulados: eles precisavam de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Pay table files, exports and quitting</source>
+        <translation>Arquivos de tabela de pagamentos, exportações e saída</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Arquivos &amp;recentes</translation>
+    </message>
+    <message>
+        <source>The pay table files opened or saved last</source>
+        <translation>Os últimos arquivos de tabela de pagamentos abertos ou salvos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Export results...</source>
+        <translation>&amp;Exportar resultados...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport sessions...</source>
+        <translation>E&amp;xportar sessões...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>The presets, playing games and the settings</source>
+        <translation>As predefinições, jogar partidas e as configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Play games</source>
+        <translation>&amp;Jogar partidas</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear statistics</source>
+        <translation>&amp;Limpar estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>The user guide and what Quindo is</source>
+        <translation>O guia do usuário e o que é o Quindo</translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation>&amp;Guia do usuário</translation>
+    </message>
+    <message>
+        <source>&amp;About Quindo</source>
+        <translation>&amp;Sobre o Quindo</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>The menus File, Game and Help</source>
+        <translation>Os menus Arquivo, Jogo e Ajuda</translation>
     </message>
 </context>
 <context>
@@ -847,6 +954,10 @@
     <message>
         <source>%1 is beyond the limit of %2 either way</source>
         <translation>%1 passa do limite de %2, para mais ou para menos</translation>
+    </message>
+    <message>
+        <source>not a file or a pipe</source>
+        <translation>não é um arquivo nem um pipe</translation>
     </message>
 </context>
 <context>
