@@ -12,6 +12,7 @@
 #include "Library/Hooks.h"
 #include "Library/Random.h"
 #include "cli/DrawsCommand.h"
+#include "cli/Compare.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
@@ -52,7 +53,8 @@ std::uint64_t ClockSeed() {
 class Session {
  public:
   Session(const Options& options, const CliEnvironment& environment, std::ostream& err)
-      : messages_(err),
+      : err_(err),
+        messages_(err),
         hook_(messages_),
         random_(options.seed.value_or(ClockSeed())),
         game_(environment.format, random_) {
@@ -62,16 +64,28 @@ class Session {
     setup_ = game_.SetUpGame(options.pool, options.draw, options.spots).Taken;
   }
 
-  // Loads the pay table file and sets the game up afresh with it; false
-  // when the file could not be read to its end (the message says why and
-  // the default pay table stays), or when it pays nothing for the spots
-  // chosen (the message says for which spot counts it pays).
-  bool LoadPayTable(const std::string& path) {
-    const PayTableLoadResult result = quindo::LoadPayTable(path, game_.State());
-    if (result.Loaded()) game_.TakeOverPayTable(result.Payouts, result.Variants);
+  // Loads the pay table file of the options and sets the game up afresh
+  // with it, in the pool and draw of its game record and, without --spots,
+  // the one spot count it pays. Fails with kExitUnreadableFile when the file
+  // could not be read to its end (the message says why and the default pay
+  // table stays) or when it pays nothing for the spots chosen (the message
+  // says for which spot counts it pays), and with kExitUsage when its game
+  // record contradicts the options.
+  int LoadPayTable(const Options& options) {
+    const std::string& path = *options.payTable;
+    const PayTableLoadResult result = quindo::LoadPayTable(
+        path, game_.State(), InputKinds::FilesAndPipes, options.spotsGiven ? LoadSpots::Kept : LoadSpots::OfTable);
+    if (result.Loaded() && result.Game) {
+      const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
+      if (!conflict.empty()) return UsageFailure(err_, conflict);
+    }
+    if (result.Loaded()) {
+      setup_ = game_.SetUpGame(result.Setup.Pool, result.Setup.Draw, result.Setup.Spots).Taken;
+      game_.TakeOverPayTable(result.Payouts, result.Variants);
+    }
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) game_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
-    return result.Loaded() && result.Unpaid.empty();
+    return result.Loaded() && result.Unpaid.empty() ? kExitOk : kExitUnreadableFile;
   }
 
   // The numbers as the player's spots, in their order.
@@ -83,6 +97,7 @@ class Session {
   KenoGame& Game() { return game_; }
 
  private:
+  std::ostream& err_;
   MessageSink messages_;
   MessageHookScope hook_;
   quindo::RandomSource random_;
@@ -184,14 +199,6 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
   return outcome;
 }
 
-// A usage error: its line (which may quote arguments with control
-// characters) and the pointer to the help.
-int UsageFailure(std::ostream& err, const std::string& message) {
-  err << "quindo-cli: " << EscapeControls(message) << '\n'
-      << "Try 'quindo-cli --help' for more information.\n";
-  return kExitUsage;
-}
-
 int RunSession(const Options& options, Session& session, std::ostream& out, std::ostream& err,
                const CliEnvironment& environment) {
   const SessionSetup setup{options.bankrollCents, options.betCents, options.games};
@@ -228,8 +235,11 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
 int RunCommand(const Options& options, std::ostream& out, std::ostream& err, const CliEnvironment& environment) {
   BigIntegersStartup();
   BigFloatsStartup();
+  if (options.command == Command::Compare) return RunCompare(options, out, err, environment);
   Session session(options, environment, err);
-  if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
+  if (options.payTable) {
+    if (const int status = session.LoadPayTable(options); status != kExitOk) return status;
+  }
   switch (options.command) {
     case Command::Odds:
       return RunOdds(options, session, out);
@@ -250,6 +260,8 @@ const char* WorkOf(Command command) {
       return "the session";
     case Command::Draws:
       return "the draws";
+    case Command::Compare:
+      return "the comparison";
     default:
       return "the games";
   }
@@ -269,10 +281,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Version:
       out << "quindo-cli " << QUINDO_VERSION << '\n';
       return kExitOk;
+    case Command::Presets:
+      WritePresets(out);
+      return kExitOk;
     case Command::Odds:
     case Command::Play:
     case Command::Session:
     case Command::Draws:
+    case Command::Compare:
       break;
   }
   std::ostringstream text;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "cli/Cli.h"
+#include "engine/Escape.h"
+
 namespace quindo::cli {
 
 void MessageSink::Write(const std::string& text) {
@@ -16,6 +19,12 @@ void MessageSink::Write(const std::string& text) {
     start = end + 1;
   }
   err_ << std::flush;
+}
+
+int UsageFailure(std::ostream& err, const std::string& message) {
+  err << "quindo-cli: " << EscapeControls(message) << '\n'
+      << "Try 'quindo-cli --help' for more information.\n";
+  return kExitUsage;
 }
 
 }  // namespace quindo::cli

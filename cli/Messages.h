@@ -21,4 +21,9 @@ class MessageSink {
   std::string last_;
 };
 
+// A usage error: its line (which may quote arguments with control
+// characters) and the pointer to the help; returns the exit status of a
+// usage error.
+int UsageFailure(std::ostream& err, const std::string& message);
+
 }  // namespace quindo::cli

@@ -91,24 +91,10 @@ std::vector<std::int32_t> ParsePickList(std::string_view option, std::string_vie
   }
 }
 
-std::string PresetNames() {
-  std::string names;
-  for (const Preset& preset : Presets()) names.append(names.empty() ? "" : ", ").append(preset.Name);
-  return names;
-}
-
-void ApplyPreset(Options& o, std::string_view name) {
-  const Preset* preset = FindPreset(name);
-  if (preset == nullptr) {
-    throw BadArgument{"--preset expects one of " + PresetNames() + ", not '" + std::string(name) + "'"};
-  }
-  o.pool = preset->Setup.Pool;
-  o.draw = preset->Setup.Draw;
-}
-
 // The payout grid and the session report have a csv form; a run of games has not.
 bool WritesCsv(Command command) {
-  return command == Command::Odds || command == Command::Session || command == Command::Draws;
+  return command == Command::Odds || command == Command::Session || command == Command::Draws ||
+         command == Command::Compare;
 }
 
 std::string FormatChoices(Command command) {
@@ -139,8 +125,23 @@ constexpr std::string_view kSetUpParagraph =
     R"(The game is set up as the window sets it up, with its break-even default pay
 table; --paytable then loads a pay table file as "Load..." does. Its variant
 records (a multiplier, a ball bonus, eggs, a jackpot, combination bets) count
-in odds and in play; session takes only plain pay tables. A file that pays
-nothing for the spots chosen is refused, with the spot counts it pays for.
+in odds and in play; session takes only plain pay tables. A file with a game
+record ("game P D") sets the pool and the draw, which --pool, --draw and
+--preset must then match; without --spots, a file that pays one spot count
+sets the spots too. A file that pays nothing for the spots chosen is refused,
+with the spot counts it pays for.
+)";
+
+constexpr std::string_view kCompareParagraph =
+    R"(For each --paytable FILE (the break-even default tables of the pool and draw
+when none is given) and each spot count it pays, print the return, house
+edge, hit frequency, standard deviation per bet, cost in bets, the top prize
+and its odds, and the exact chances of ruin and of ending ahead of a session
+(by default a bankroll of 100 bets, a bet of 1 and 1,000 games; pay tables
+with variants have no session figures). The rows of each file are sorted by
+return, best first; the best of each file and the best of all are marked. A
+file with a game record is compared in its own pool and draw; --pool and
+--draw, or --preset, set them for the others.
 )";
 
 constexpr CommandRule kCommands[] = {
@@ -185,6 +186,12 @@ ticket's catches in every draw against the exact catch law, its longest runs
 without a catch and, with --paytable, what it would have paid. Lines that do
 not hold a draw of the game are skipped and listed (the first 20).
 )"},
+    {Command::Compare, "compare", "compare [--paytable=FILE]... [OPTION]...",
+     "compare spot counts and pay tables: which bet is best", kCompareParagraph},
+    {Command::Presets, "presets", "presets", "list the presets of --preset",
+     R"(List the presets that --preset takes: each name with its game, its pool,
+draw and spots, and the example game file that carries its pay table.
+)"},
 };
 
 const CommandRule* FindCommand(std::string_view name) {
@@ -207,7 +214,7 @@ constexpr CommandSet kEveryCommand = ~CommandSet{0};
 // The commands that set up a game from --pool, --draw, --spots and --paytable.
 constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play) | Only(Command::Session);
 // The commands that take a game's pool and draw, the output format and a pay table.
-constexpr CommandSet kGameCommands = kSetUpCommands | Only(Command::Draws);
+constexpr CommandSet kGameCommands = kSetUpCommands | Only(Command::Draws) | Only(Command::Compare);
 
 // The names of the commands in the set: "odds", "odds or play", "odds, play
 // or ...", with "and" in place of "or" where asked.
@@ -223,6 +230,31 @@ std::string NamesOf(CommandSet commands, std::string_view lastJoin = " or ") {
   }
   return joined;
 }
+
+// The names of the presets: "keno, lotomania, ...", in lines of at most
+// width characters where a width is given.
+std::string PresetNames(std::size_t width = std::string::npos) {
+  std::string names;
+  std::size_t lineStart = 0;
+  for (const Preset& preset : Presets()) {
+    if (names.empty()) {
+      names = preset.Name;
+      continue;
+    }
+    names += ',';
+    if (names.size() - lineStart + 1 + preset.Name.size() > width) {
+      names += '\n';
+      lineStart = names.size();
+    } else {
+      names += ' ';
+    }
+    names += preset.Name;
+  }
+  return names;
+}
+
+// Of the presets' names in the help: the room beside the options.
+constexpr std::size_t kPresetNamesWidth = 50;
 
 struct OptionRule {
   std::string_view name;
@@ -254,15 +286,28 @@ std::function<std::string(Command)> BoxHelp(std::string_view what, SpinBox box,
 const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
   constexpr CommandSet kSession = Only(Command::Session);
+  constexpr CommandSet kCompare = Only(Command::Compare);
   static const std::vector<OptionRule> rules = {
       {"--pool", "P", kGameCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
-       [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
+       [](Options& o, std::string_view v) {
+         o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit);
+         o.poolGiven = true;
+       }},
       {"--draw", "D", kGameCommands,
        BoxHelp("numbers drawn", SpinBox::DrawEdit, " and at most P"),
-       [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
-      {"--preset", "NAME", Only(Command::Draws),
-       Fixed("the pool and draw of a lottery: " + PresetNames() + "\n(a --pool or --draw after it changes them)"),
-       [](Options& o, std::string_view v) { ApplyPreset(o, v); }},
+       [](Options& o, std::string_view v) {
+         o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit);
+         o.drawGiven = true;
+       }},
+      {"--preset", "NAME", kGameCommands,
+       [](Command c) {
+         if (c == Command::Draws) {
+           return "the pool and draw of a lottery (a --pool or --draw\nchanges them):\n" + PresetNames(kPresetNamesWidth);
+         }
+         return std::string(c == Command::Compare ? "the pool and draw" : "the pool, draw and spots") +
+                " of a preset:\n" + PresetNames(kPresetNamesWidth);
+       },
+       [](Options& o, std::string_view v) { o.preset = v; }},
       {"--ticket", "LIST", Only(Command::Draws),
        Fixed("the numbers of a ticket, as 3,17,42 (1.." + std::to_string(kMaxSpotCount) + " numbers)"),
        [](Options& o, std::string_view v) {
@@ -270,21 +315,36 @@ const std::vector<OptionRule>& OptionTable() {
          o.spots = static_cast<std::int32_t>(o.ticket.size());
        }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
-       [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", "FILE", kGameCommands, Fixed("load the pay table file FILE (- for standard input)"),
-       [](Options& o, std::string_view v) { o.payTable = v; }},
+       [](Options& o, std::string_view v) {
+         o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit);
+         o.spotsGiven = true;
+       }},
+      {"--paytable", "FILE", kGameCommands,
+       [](Command c) {
+         return c == Command::Compare
+                    ? std::string("compare the pay table file FILE (- for standard input);\ngive it again for more")
+                    : std::string("load the pay table file FILE (- for standard input)");
+       },
+       [](Options& o, std::string_view v) {
+         o.payTable = v;
+         o.payTables.emplace_back(v);
+       }},
       {"--format", "FORMAT", kGameCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
-      {"--games", "N", kPlay | kSession,
+      {"--games", "N", kPlay | kSession | kCompare,
        [](Command c) {
+         if (c == Command::Compare) {
+           return "games of a session at most, 1.." + std::to_string(kMaxSessionGames) +
+                  " (default " + std::to_string(kCompareGames) + ")";
+         }
          return c == Command::Session
                     ? "games of a session at most, 1.." + std::to_string(kMaxSessionGames)
                     : "games to play, 1.." + std::to_string(kMaxGames);
        },
        [](Options& o, std::string_view v) {
          o.games = ParseInteger<std::int64_t>(
-             "--games", v, 1, o.command == Command::Session ? kMaxSessionGames : kMaxGames);
+             "--games", v, 1, o.command == Command::Play ? kMaxGames : kMaxSessionGames);
        }},
       {"--seed", "X", kPlay | kSession,
        Fixed("seed of the games, 0..2^64-1, for a repeatable run\n(default: from the clock)"),
@@ -312,11 +372,18 @@ const std::vector<OptionRule>& OptionTable() {
        [](Options& o, std::string_view v) {
          o.threads = ParseInteger<std::int32_t>("--threads", v, 1, kMaxThreads);
        }},
-      {"--bankroll", "R", kSession,
-       Fixed("the bankroll a session starts with, an amount such as\n100 or 0.50, at most " +
-             AmountText(kMaxSessionCents)),
+      {"--bankroll", "R", kSession | kCompare,
+       [](Command c) {
+         return "the bankroll a session starts with, an amount such as\n100 or 0.50, at most " +
+                AmountText(kMaxSessionCents) +
+                (c == Command::Compare ? " (default " + std::to_string(kCompareBankrollBets) + " bets)" : "");
+       },
        [](Options& o, std::string_view v) { o.bankrollCents = ParseAmount("--bankroll", v); }},
-      {"--bet", "B", kSession, Fixed("the bet on each game, an amount of at most the bankroll"),
+      {"--bet", "B", kSession | kCompare,
+       [](Command c) {
+         return std::string("the bet on each game, an amount of at most the bankroll") +
+                (c == Command::Compare ? "\n(default " + AmountText(kCompareBetCents) + ")" : "");
+       },
        [](Options& o, std::string_view v) { o.betCents = ParseAmount("--bet", v); }},
       {"--sessions", "M", kSession,
        Fixed("sessions to simulate, 1.." + std::to_string(kMaxSessions) +
@@ -392,6 +459,41 @@ void CheckSession(const Options& o) {
   }
 }
 
+// --preset sets the pool and the draw, and the spots of a game set up
+// unless --spots does. For draws, --pool and --draw change the preset's;
+// the others take them from one or the other.
+void ApplyPreset(Options& o) {
+  if (!o.preset) return;
+  const Preset* preset = FindPreset(*o.preset);
+  if (preset == nullptr) {
+    throw BadArgument{"--preset expects one of " + PresetNames() + ", not '" + *o.preset + "'"};
+  }
+  if (o.command == Command::Draws) {
+    if (!o.poolGiven) o.pool = preset->Setup.Pool;
+    if (!o.drawGiven) o.draw = preset->Setup.Draw;
+    return;
+  }
+  if (o.poolGiven || o.drawGiven) {
+    throw BadArgument{"--preset " + *o.preset + " sets the pool and the draw: give it without " +
+                      (o.poolGiven ? "--pool" : "--draw")};
+  }
+  o.pool = preset->Setup.Pool;
+  o.draw = preset->Setup.Draw;
+  o.poolGiven = o.drawGiven = true;
+  if (!o.spotsGiven && (kSetUpCommands & Only(o.command)) != 0) o.spots = preset->Setup.Spots;
+}
+
+// compare's session: a bet of 1.00 and a bankroll of 100 bets unless given.
+void CheckCompare(Options& o) {
+  if (o.betCents == 0) o.betCents = kCompareBetCents;
+  if (o.bankrollCents == 0) o.bankrollCents = std::min(o.betCents * kCompareBankrollBets, kMaxSessionCents);
+  if (o.games == 0) o.games = kCompareGames;
+  if (o.betCents > o.bankrollCents) {
+    throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+}
+
 void CheckDraws(const Options& o) {
   if (o.historyFile.empty()) throw BadArgument{"draws needs a FILE of draws"};
   if (o.payTable && o.ticket.empty()) throw BadArgument{"--paytable needs --ticket with draws"};
@@ -403,7 +505,8 @@ void CheckDraws(const Options& o) {
 }
 
 // The setup rules that involve more than one option.
-void CheckCombination(const Options& o) {
+void CheckCombination(Options& o) {
+  ApplyPreset(o);
   if (o.draw > o.pool) {
     throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
                       std::to_string(o.pool)};
@@ -413,6 +516,7 @@ void CheckCombination(const Options& o) {
     CheckPick(o);
   }
   if (o.command == Command::Draws) CheckDraws(o);
+  if (o.command == Command::Compare) CheckCompare(o);
   if (o.command != Command::Play) return;
   if (o.games == 0) throw BadArgument{"play needs --games N"};
   CheckPick(o);
@@ -568,6 +672,19 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
   } catch (const BadArgument& bad) {
     return UsageError{bad.message};
   }
+}
+
+std::string GameRecordConflict(const Options& options, const std::string& path, std::int32_t pool,
+                               std::int32_t draw) {
+  const bool poolDiffers = options.poolGiven && options.pool != pool;
+  const bool drawDiffers = options.drawGiven && options.draw != draw;
+  if (!poolDiffers && !drawDiffers) return {};
+  const std::string given = options.preset ? "--preset " + *options.preset
+                                           : (poolDiffers ? "--pool " + std::to_string(options.pool) : std::string()) +
+                                                 (poolDiffers && drawDiffers ? " " : "") +
+                                                 (drawDiffers ? "--draw " + std::to_string(options.draw) : std::string());
+  return path + " is a game file for pool " + std::to_string(pool) + " and draw " + std::to_string(draw) +
+         ", not for " + given;
 }
 
 std::string HelpText(Command topic) {

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array kPresets = {
     Preset{"keno", "Keno", {80, 20, 10}, "keno-10-spot.pay"},
     Preset{"lotomania", "LotoMania", {100, 50, 20}, "lotomania-20-spot.pay"},
-    Preset{"lotofacil", "Lotof\u00e1cil", {25, 15, 15}, "lotofacil.pay"},
+    Preset{"lotofacil", "Lotof\u00e1cil", {25, 15, 15}, "lotofacil-combination.pay"},
     Preset{"quina", "Quina", {80, 5, 5}, "quina.pay"},
     Preset{"mega-sena", "Mega-Sena", {60, 6, 6}, "mega-sena.pay"},
     Preset{"dia-de-sorte", "Dia de Sorte", {31, 7, 7}, "dia-de-sorte.pay"},

@@ -14,10 +14,15 @@ const char* const kPayTableOpenFilter = kOpenFilter.Text;
 
 namespace {
 
-// A Loaded table into the engine. Its variants were checked against the
-// engine's setup, so the engine does not refuse them.
+// A Loaded table into the engine, after the setup step to the pool and
+// draw of its game record. Its variants were checked against that setup,
+// so the engine does not refuse them.
 void TakeOver(KenoEngine& engine, const PayTableLoadResult& result) {
-  if (result.Loaded()) engine.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
+  if (!result.Loaded()) return;
+  if (result.Game && result.Setup != engine.Setup()) {
+    engine.SetUpGame(result.Setup.Pool, result.Setup.Draw, result.Setup.Spots);
+  }
+  engine.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
 }
 
 void ShowMessageOf(KenoEngine& engine, const std::string& message) {

@@ -20,7 +20,8 @@ inline constexpr const char* kPayTableSaveExtension = "pay";
 
 // Reads path for the engine's setup (LoadPayTable, regular files only: the
 // window does not wait on a FIFO) and, when it is Loaded,
-// has the engine take it over (TakeOverPayTable); any other load leaves the
+// has the engine take it over (TakeOverPayTable), after the setup step to
+// the pool and draw of its game record; any other load leaves the
 // engine's pay table, variants and editor as they were. The engine
 // remembers path as its pay table file when the file was read (with
 // whether it had bad records), and also when it could not be opened, so

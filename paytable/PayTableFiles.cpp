@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/Comparison.h"
 #include "engine/Escape.h"
 #include "engine/Format.h"
 #include "engine/Translate.h"
@@ -43,16 +44,6 @@ std::string JoinedWithCrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The row s of payouts pays something: a payout other than 0 among its
-// catches 0 .. s, or the jackpot of variants on it.
-bool RowPays(const PayoutTable& payouts, const PayVariants& variants, std::int32_t s) {
-  for (std::int32_t k = 0; k <= s; ++k) {
-    if (payouts[s][k] != 0) return true;
-  }
-  const std::optional<Jackpot>& jackpot = variants.Progressive;
-  return jackpot && jackpot->Cell.Spots == s && jackpot->Meter != 0;
-}
-
 // Says that the table pays nothing for spots, and for which spot counts it
 // pays; empty when it pays for them.
 std::string UnpaidSpotsText(const PayoutTable& payouts, const PayVariants& variants,
@@ -63,9 +54,7 @@ std::string UnpaidSpotsText(const PayoutTable& payouts, const PayVariants& varia
                             : QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for %1 spots, the number of spots chosen."),
                         {FormatInteger(spots)});
   std::string paid;
-  for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
-    if (RowPays(payouts, variants, s)) paid += (paid.empty() ? "" : ", ") + FormatInteger(s);
-  }
+  for (const std::int32_t s : PayingRows(payouts, variants)) paid += (paid.empty() ? "" : ", ") + FormatInteger(s);
   text += ' ';
   text += paid.empty() ? Tr(QT_TRANSLATE_NOOP("PayTable", "It pays nothing for any number of spots."))
                        : Tr(QT_TRANSLATE_NOOP("PayTable", "It pays only for these numbers of spots: %1."), {paid});
@@ -91,7 +80,8 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   return message;
 }
 
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, InputKinds kinds) {
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, InputKinds kinds,
+                                LoadSpots spots) {
   InputFile file(path, kMaxPayTableFileSize, TooLarge(), kinds);
   if (!file.IsOpen()) {
     PayTableLoadResult result;
@@ -99,7 +89,7 @@ PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, 
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot open file %1: %2"), {QuotedPath(path), file.OpenError()});
     return result;
   }
-  PayTableLoad load(game);
+  PayTableLoad load(game, spots);
   PayTableLoadResult result = load.Finish(file.ReadAll([&load](std::string_view chunk) { return load.Feed(chunk); }));
   if (result.Status == PayTableLoadStatus::Refused) {
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {QuotedPath(path), result.Problem});
@@ -113,10 +103,11 @@ PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::
   return {};
 }
 
-PayTableLoad::PayTableLoad(const GameState& game, std::size_t maxLineLength)
+PayTableLoad::PayTableLoad(const GameState& game, LoadSpots spots, std::size_t maxLineLength)
     : pool_(game.PoolSize),
       draw_(game.DrawSize),
       spots_(game.SpotCount),
+      spotsRule_(spots),
       lines_([this](std::string_view line) { TakeLine(line); }, maxLineLength) {}
 
 bool PayTableLoad::Feed(std::string_view bytes) { return lines_.Feed(bytes); }
@@ -129,15 +120,43 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
   }
   lines_.Finish();
   PayTableLoadResult result = std::move(result_);
-  result.Problem = VariantProblem(result.Variants, pool_, draw_, spots_);
+  result.Setup = SetupOf(result);
+  result.Problem = gameProblem_.empty()
+                       ? VariantProblem(result.Variants, result.Setup.Pool, result.Setup.Draw, result.Setup.Spots)
+                       : gameProblem_;
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use the pay table: %1"), {result.Problem});
     return result;
   }
   result.Status = PayTableLoadStatus::Loaded;
-  result.Unpaid = UnpaidSpotsText(result.Payouts, result.Variants, spots_);
+  result.Unpaid = UnpaidSpotsText(result.Payouts, result.Variants, result.Setup.Spots);
   return result;
+}
+
+GameSetup PayTableLoad::SetupOf(const PayTableLoadResult& result) const {
+  const GameSetup now{pool_, draw_, spots_};
+  const GameRecord game = result.Game.value_or(GameRecord{pool_, draw_});
+  if (spotsRule_ == LoadSpots::Kept) return SetupTakenInOrder(now, game.Pool, game.Draw, spots_);
+  if (spotsRule_ == LoadSpots::OfTable) {
+    const std::vector<std::int32_t> paid = PayingRows(result.Payouts, result.Variants);
+    if (paid.size() == 1) return SetupTakenInOrder(now, game.Pool, game.Draw, paid.front());
+  }
+  // One setup step, as a change of the boxes runs it: a lower draw lowers
+  // the spots.
+  return SetupTaken(now, game.Pool, game.Draw, spots_);
+}
+
+void PayTableLoad::TakeGameRecord(const PayTableLine& parsed) {
+  if (!gameProblem_.empty()) return;
+  if (!parsed.Problem.empty()) {
+    gameProblem_ = parsed.Problem;
+  } else if (result_.Game) {
+    gameProblem_ = Tr(QT_TRANSLATE_NOOP("PayTable", "it has more than one game record"));
+  } else {
+    result_.Game = parsed.Game;
+    result_.Echo.append(GameRecordLine(parsed.Game)).append("\n");
+  }
 }
 
 void PayTableLoad::TakeLine(std::string_view line) {
@@ -150,6 +169,9 @@ void PayTableLoad::TakeLine(std::string_view line) {
       return;
     case PayTableLineKind::Bad:
       NoteBadRecord(line, parsed.Problem);
+      return;
+    case PayTableLineKind::Game:
+      TakeGameRecord(parsed);
       return;
     case PayTableLineKind::Variant:
       AddVariantRecord(result_.Variants, parsed.Variant);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/GameState.h"
+#include "engine/KenoGame.h"
 #include "engine/PayVariants.h"
 #include "paytable/InputFile.h"
 #include "paytable/LineSplitter.h"
+#include "paytable/PayTableText.h"
 
 namespace quindo {
 
@@ -28,6 +30,14 @@ enum class PayTableLoadStatus {
   Refused,    // read to its end, but its variants make no sense for the setup
 };
 
+// The spots of the setup a table is loaded for, where its game record
+// changes the draw.
+enum class LoadSpots {
+  Lowered,  // the game's, lowered to a lower draw, as a change of the boxes lowers them
+  Kept,     // the game's, kept above a lower draw, as spots given after the draw are
+  OfTable,  // the one spot count the table pays, kept; Lowered when it pays none or several
+};
+
 // What a load read. Only a load read to its end (Loaded or Refused) holds a
 // table, and only a Loaded one is to be taken over.
 struct PayTableLoadResult {
@@ -39,6 +49,13 @@ struct PayTableLoadResult {
   PayoutTable Payouts = {};
   PayVariants Variants;
   std::string Echo;
+  // Of a load read to its end: its game record, if it has one, and the
+  // setup the table is for, which its variants were checked against: the
+  // game's with the record's pool and draw and the spots LoadSpots picks.
+  // A table with a game record is taken over after the setup step to that
+  // setup.
+  std::optional<GameRecord> Game;
+  GameSetup Setup{};
   // Good records read.
   std::size_t Records = 0;
   // The first bad records (PayTableLoad::kListedBadRecords at most), each
@@ -67,7 +84,8 @@ std::string LoadMessage(const PayTableLoadResult& result);
 // kMaxPayTableFileSize bytes, through PayTableLoad for the pool, draw and
 // spots of game.
 PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
-                                InputKinds kinds = InputKinds::FilesAndPipes);
+                                InputKinds kinds = InputKinds::FilesAndPipes,
+                                LoadSpots spots = LoadSpots::Lowered);
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.
@@ -84,7 +102,8 @@ PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::
 // the result: a later record of a payout replaces an earlier one, and the
 // variant records add up as AddVariantRecord adds them. Variants that make
 // no sense for the setup refuse the table (Status Refused, Error "Cannot
-// use the pay table: " and the problem).
+// use the pay table: " and the problem), as does a game record that is
+// bad or not the only one.
 class PayTableLoad {
  public:
   // Bad records listed in the result; the rest are only counted.
@@ -92,7 +111,7 @@ class PayTableLoad {
   // Characters of a bad line shown before it is cut off with "...".
   static constexpr std::size_t kShownLineLength = 200;
 
-  explicit PayTableLoad(const GameState& game,
+  explicit PayTableLoad(const GameState& game, LoadSpots spots = LoadSpots::Lowered,
                         std::size_t maxLineLength = LineSplitter::kDefaultMaxLineLength);
   PayTableLoad(const PayTableLoad&) = delete;
   PayTableLoad& operator=(const PayTableLoad&) = delete;
@@ -106,11 +125,16 @@ class PayTableLoad {
  private:
   void TakeLine(std::string_view line);
   void NoteBadRecord(std::string_view line, const std::string& problem);
+  void TakeGameRecord(const PayTableLine& parsed);
+  GameSetup SetupOf(const PayTableLoadResult& result) const;
 
   std::int32_t pool_;
   std::int32_t draw_;
   std::int32_t spots_;
+  LoadSpots spotsRule_;
   LineSplitter lines_;
+  // Why the game records refuse the table; empty while they do not.
+  std::string gameProblem_;
   // Gathered as the lines are read. The echo is one buffer, not one string
   // per record, which keeps a large file's echo small.
   PayTableLoadResult result_;

@@ -323,6 +323,10 @@ PayTableLine ParsePayTableLine(std::string_view line) {
   std::string_view rest = copy;
   std::string_view word = rest;
   word = TakeField(word);
+  if (word == "game") {
+    TakeField(rest);
+    return ParseGameRecord(rest);
+  }
   if (!word.empty() && IsLetter(word.front())) {
     TakeField(rest);
     VariantFields fields(rest);
@@ -348,6 +352,25 @@ PayTableLine ParsePayTableLine(std::string_view line) {
   parsed.Catches = *catches;
   parsed.Payout = payout.Value;
   return parsed;
+}
+
+PayTableLine ParseGameRecord(std::string_view fields) {
+  PayTableLine parsed;
+  parsed.Kind = PayTableLineKind::Game;
+  const std::optional<std::int32_t> pool = TakeInteger(fields, kMinPoolSize, kMaxPoolSize);
+  const std::optional<std::int32_t> draw = TakeInteger(fields, kMinDrawSize, kMaxDrawSize);
+  if (!pool || !draw || !Trim(fields).empty() || *draw > *pool) {
+    parsed.Problem = Tr(QT_TRANSLATE_NOOP("PayTable", "the game record needs a pool of %1 to %2 and a draw of %3 to %4 within the pool, as in \"game 80 20\""),
+                        {FormatInteger(kMinPoolSize), FormatInteger(kMaxPoolSize),
+                         FormatInteger(kMinDrawSize), FormatInteger(kMaxDrawSize)});
+    return parsed;
+  }
+  parsed.Game = {*pool, *draw};
+  return parsed;
+}
+
+std::string GameRecordLine(const GameRecord& record) {
+  return "game " + FormatInteger(record.Pool) + " " + FormatInteger(record.Draw);
 }
 
 void AddVariantRecord(PayVariants& variants, const VariantRecord& record) {

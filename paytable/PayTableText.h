@@ -58,11 +58,19 @@ using VariantRecord = std::variant<MultiplierEntry, MultiplierCostRecord, NoMult
                                    BallBonus, EggsRecord, EggFactorRecord, Jackpot,
                                    CombinationRecord>;
 
+// The game record, "game POOL DRAW": the pool and draw the file is for.
+struct GameRecord {
+  std::int32_t Pool = 0;
+  std::int32_t Draw = 0;
+  friend bool operator==(const GameRecord&, const GameRecord&) = default;
+};
+
 enum class PayTableLineKind {
   Skipped,  // empty after the replacements
   Comment,  // starts with ";" after the replacements: kept in the editor as it is
   Record,   // a good payout record
   Variant,  // a good variant record
+  Game,     // a game record; one whose Problem is not empty refuses the file
   Bad,      // a bad record: to be reported with the line as read
 };
 
@@ -73,6 +81,8 @@ struct PayTableLine {
   extended Payout = 0;
   // Of a Variant line.
   VariantRecord Variant = MultiplierEntry{};
+  // Of a Game line.
+  GameRecord Game;
   // Of a Bad line whose fault can be named: why it is bad, such as "abc is
   // not a number"; empty for the others.
   std::string Problem;
@@ -91,8 +101,17 @@ struct PayTableLine {
 // what follows it is ignored. Every number field, a payout's too, must be
 // a number as ParseFloat reads it within -kMaxPayTableNumber ..
 // kMaxPayTableNumber, else the record is bad with that as its Problem; a
-// number too small for extended is 0.
+// number too small for extended is 0. A line whose first field is "game" is
+// a game record (ParseGameRecord).
 PayTableLine ParsePayTableLine(std::string_view line);
+
+// The fields of a game record after its word: a pool of 20 .. 100 and a
+// draw of 1 .. 50 within it, decimal integers, and nothing else. A Game
+// line either way; its Problem says what is wrong with the fields.
+PayTableLine ParseGameRecord(std::string_view fields);
+
+// The game record as a line that ParsePayTableLine reads back to it.
+std::string GameRecordLine(const GameRecord& record);
 
 // The record's variant into variants: a multiplier line adds to the table,
 // a no-multiplier cell to the cells, an egg factor sets that count's

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 
 #include "engine/PlayPage.h"
 #include "ui/CatchChart.h"
+#include "ui/CompareChart.h"
 #include "ui/Form1Layout.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
@@ -58,7 +60,8 @@ class LinkAccessible : public QAccessibleWidget {
 QAccessibleInterface* WindowWidgetFactory(const QString&, QObject* object) {
   if (auto* link = dynamic_cast<LinkLabel*>(object)) return new LinkAccessible(link);
   if (dynamic_cast<CatchChart*>(object) != nullptr || dynamic_cast<MeterChart*>(object) != nullptr ||
-      dynamic_cast<BankrollChart*>(object) != nullptr || dynamic_cast<SurvivalChart*>(object) != nullptr) {
+      dynamic_cast<BankrollChart*>(object) != nullptr || dynamic_cast<SurvivalChart*>(object) != nullptr ||
+      dynamic_cast<CompareChart*>(object) != nullptr) {
     return new QAccessibleWidget(qobject_cast<QWidget*>(object), QAccessible::Chart);
   }
   return nullptr;
@@ -132,6 +135,9 @@ void Describer::Pages(const Form1Controls& c) {
                tr("How an evening of games goes from a bankroll and a bet: the exact chances of "
                   "ruin, of ending ahead and of the top prize, checked by simulated sessions"));
   DescribePage(c.PageControl1, c.PayTableSheet, tr("Load, edit and save pay tables"));
+  DescribePage(c.PageControl1, c.CompareSheet,
+               tr("Which bet is best: every number of spots of several pay tables side by side, with "
+                  "their returns, prizes and session chances"));
   Describe(c.Memo3, tr("Introduction text"), tr("An introduction to keno and to this program"));
 }
 
@@ -151,6 +157,9 @@ void Describer::PlaySetup(const Form1Controls& c) {
   DescribeButton(c.KenoSetupBtn, tr("Sets the pool, the draw and the spots to those of keno"));
   DescribeButton(c.LotomaniaSetupBtn,
                  tr("Sets the pool, the draw and the spots to those of Brazil's LotoMania"));
+  Describe(c.PresetBox, tr("Presets"),
+           tr("Choosing a lottery sets the pool, the draw and the spots to its own"));
+  Describe(c.PresetBox->view(), tr("Presets"), tr("The lotteries whose setup a choice takes"));
   LabelBy(Caption(page, "Label2"), c.StringGrid1);
   Describe(c.StringGrid1, tr("Spot board"),
            tr("The numbers of the pool, ten to a row. Clicking a number, or moving onto it with "

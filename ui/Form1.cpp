@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "Library/Hooks.h"
 #include "engine/Escape.h"
 #include "engine/Locale.h"
+#include "engine/Presets.h"
 #include "engine/ResultsCsv.h"
 #include "paytable/PayTableButtons.h"
 #include "ui/Growth.h"
@@ -52,7 +54,8 @@ TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QSettings* settin
       engine_(view_),
       analysis_(controls_, engine_),
       sessions_(controls_, engine_),
-      draws_(controls_.DrawsSheet, engine_) {
+      draws_(controls_.DrawsSheet, engine_),
+      compare_(controls_.CompareSheet, engine_, sessions_, format) {
   ApplyFormatSettings(engine_.Game(), format);
   sessions_.ShowSetup(SessionSetup{});
   menus_ = BuildMenus(*this);
@@ -87,6 +90,13 @@ void TForm1::ConnectHandlers() {
   connect(c.KenoSetupBtn, &QPushButton::clicked, &handlers_, [this] { engine_.KenoSetupBtnClick(); });
   connect(c.LotomaniaSetupBtn, &QPushButton::clicked, &handlers_,
           [this] { engine_.LotomaniaSetupBtnClick(); });
+  // The list goes back to its first item, which chooses no preset, so that
+  // the same preset can be chosen again.
+  connect(c.PresetBox, &QComboBox::activated, &handlers_, [this](int index) {
+    if (index < 1 || index > static_cast<int>(Presets().size())) return;
+    engine_.PresetClick(Presets()[static_cast<std::size_t>(index - 1)].Setup);
+    controls_.PresetBox->setCurrentIndex(0);
+  });
   c.StringGrid1->SetDrawCellHandler([this](int col, int row, const QRect& rect) {
     engine_.StringGrid1DrawCell(col, row,
                                 {rect.left(), rect.top(), rect.left() + rect.width(),
@@ -249,7 +259,7 @@ void TForm1::RunStateChanged(bool running) {
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
            c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.UseBtn, c.ExportBtn, c.BankrollEdit,
            c.BetEdit, c.SessionGamesEdit, c.SessionCountEdit, c.SessionRandomSpots, c.AnalyseBtn,
-           c.SimulateBtn}) {
+           c.SimulateBtn, c.PresetBox, static_cast<QWidget*>(compare_.CompareBtn())}) {
     control->setEnabled(!running);
   }
   c.SessionStopBtn->setEnabled(running);

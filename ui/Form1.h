@@ -6,6 +6,7 @@
 
 #include "engine/Format.h"
 #include "engine/KenoEngine.h"
+#include "ui/ComparePage.h"
 #include "ui/FolderKeepingDesktop.h"
 #include "ui/Form1Layout.h"
 #include "ui/DrawsPage.h"
@@ -52,6 +53,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   ResultsAnalysis& Analysis() { return analysis_; }
   SessionsPage& Sessions() { return sessions_; }
   DrawsPage& Draws() { return draws_; }
+  ComparePage& Compare() { return compare_; }
   const MenuActions& Menus() const { return menus_; }
   const RecentFiles& Recent() const { return recent_; }
   // Opens a pay table file as "Load... " does, on the pay table page; a file
@@ -110,6 +112,7 @@ class TForm1 : public QMainWindow, private RunObserver {
   ResultsAnalysis analysis_;
   SessionsPage sessions_;
   DrawsPage draws_;
+  ComparePage compare_;
   RecentFiles recent_;
   MenuActions menus_;
   std::optional<WindowSettings> settings_;

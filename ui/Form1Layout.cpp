@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <cmath>
 
 #include "engine/PlayPage.h"
+#include "engine/Presets.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 #include "ui/Accessibility.h"
@@ -80,23 +82,11 @@ constexpr int kIntroductionLeft = 24;
 constexpr int kIntroductionTop = 16;
 constexpr int kFooterHeight = 20;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
   auto* label = Named(new QLabel(text, parent), name);
   label->move(left, top);
   label->adjustSize();
   return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
-  auto* button = Named(new QPushButton(text, parent), name);
-  button->setGeometry(place);
-  return button;
 }
 
 IntSpinBox* AddSpinBox(QWidget* parent, const char* name, SpinBox box, int left, int top) {
@@ -117,28 +107,6 @@ QPlainTextEdit* AddFixedText(QWidget* parent, const char* name, const char* text
   memo->setGeometry(place);
   memo->setPlainText(QCoreApplication::translate("Texts", text));
   return memo;
-}
-
-// A page whose content scrolls once the window is smaller than the
-// content's minimum size: the content widget, on which the page's controls
-// lie.
-QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scroll) {
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
-  scroll = Named(new QScrollArea(page), name);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  layout->addWidget(scroll);
-  // Made within the page so that its labels size themselves in the page's font.
-  return new QWidget(scroll);
-}
-
-// Hands the content to its scroll area, keeping the look of the page below
-// it (a scroll area fills its view and content with the window colour).
-void SetScrolledContent(QScrollArea* scroll, QWidget* content) {
-  scroll->setWidget(content);
-  scroll->viewport()->setAutoFillBackground(false);
-  content->setAutoFillBackground(false);
 }
 
 // The size at which a plain text box shows each line of its text as one
@@ -231,10 +199,10 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page, const FormatSettings& form
 }
 
 void SetPlayTabOrder(const Form1Controls& c) {
-  const std::array<QWidget*, 11> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
+  const std::array<QWidget*, 12> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
                                           c.RandomFill,  c.PoolEdit,     c.DrawEdit,
                                           c.SpotEdit,    c.StopBtn,      c.KenoSetupBtn,
-                                          c.LotomaniaSetupBtn, c.GamesPerSpots};
+                                          c.LotomaniaSetupBtn, c.PresetBox, c.GamesPerSpots};
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   QWidget* previous = order.back();
   for (QAbstractButton* item : c.NbrgamesItems->buttons()) {
@@ -258,6 +226,16 @@ void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
   c.LotomaniaSetupBtn =
       AddButton(page, "LotomaniaSetupBtn", QCoreApplication::translate("Form1", "Setup Brazilian Lotomania (100,50,20)"),
                 {16, 184, 297, 25});
+  c.PresetBox = Named(new QComboBox(page), "PresetBox");
+  c.PresetBox->addItem(QCoreApplication::translate("Form1", "Other presets..."));
+  for (const Preset& preset : Presets()) {
+    c.PresetBox->addItem(QCoreApplication::translate("Form1", "%1 (%2,%3,%4)")
+                             .arg(QString::fromUtf8(preset.Title.data(), static_cast<qsizetype>(preset.Title.size())))
+                             .arg(preset.Setup.Pool)
+                             .arg(preset.Setup.Draw)
+                             .arg(preset.Setup.Spots));
+  }
+  c.PresetBox->setGeometry(16, 224, 297, 25);
 
   QLabel* hint =
       AddLabel(page, "Label2", QCoreApplication::translate("Form1", "Click cells below to select or deselect spots"), 480,
@@ -341,18 +319,6 @@ void BuildIntervalGrid(Form1Controls& c) {
   QScrollBar* intervals = c.IntervalGrid->verticalScrollBar();
   QObject::connect(payouts, &QScrollBar::valueChanged, intervals, &QScrollBar::setValue);
   QObject::connect(intervals, &QScrollBar::valueChanged, payouts, &QScrollBar::setValue);
-}
-
-QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) {
-  auto* label = Named(new QLabel(parent), name);
-  label->setGeometry(place);
-  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // Empty until ShowText writes into it.
-  label->hide();
-  return label;
 }
 
 // The summary, the observed return and the note under the payout grid,
@@ -594,6 +560,46 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const QString& caption) {
 
 }  // namespace
 
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place) {
+  auto* button = Named(new QPushButton(text, parent), name);
+  button->setGeometry(place);
+  return button;
+}
+
+// A page whose content scrolls once the window is smaller than the
+// content's minimum size: the content widget, on which the page's controls
+// lie.
+QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scroll) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scroll = Named(new QScrollArea(page), name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  layout->addWidget(scroll);
+  // Made within the page so that its labels size themselves in the page's font.
+  return new QWidget(scroll);
+}
+
+// Hands the content to its scroll area, keeping the look of the page below
+// it (a scroll area fills its view and content with the window colour).
+void SetScrolledContent(QScrollArea* scroll, QWidget* content) {
+  scroll->setWidget(content);
+  scroll->viewport()->setAutoFillBackground(false);
+  content->setAutoFillBackground(false);
+}
+
+QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold) {
+  auto* label = Named(new QLabel(parent), name);
+  label->setGeometry(place);
+  label->setFont(UiFont(Face::MsSansSerif, 11, bold));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Empty until ShowText writes into it.
+  label->hide();
+  return label;
+}
+
 void ShowText(QLabel* label, const QString& text) {
   label->setText(text);
   label->setHidden(text.isEmpty());
@@ -626,6 +632,7 @@ Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QCoreApplication::translate("Form1", "Sessions"));
   c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QCoreApplication::translate("Form1", "Payout table maintenance"));
   c.DrawsSheet = AddPage(c.PageControl1, "DrawsSheet", QCoreApplication::translate("Form1", "Draws"));
+  c.CompareSheet = AddPage(c.PageControl1, "CompareSheet", QCoreApplication::translate("Form1", "Compare"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);
   layout->addWidget(c.StaticText1);

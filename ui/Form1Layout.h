@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
+
 #include "engine/Format.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +44,8 @@ struct Form1Controls {
   // "Draws": built by its page (DrawsPage).
   QWidget* DrawsSheet = nullptr;
   QWidget* PayTableSheet = nullptr;
+  // "Compare": its controls are the Compare page's own (ComparePage).
+  QWidget* CompareSheet = nullptr;
 
   // "Introduction"
   QWidget* Panel1 = nullptr;
@@ -51,6 +57,8 @@ struct Form1Controls {
   IntSpinBox* SpotEdit = nullptr;
   QPushButton* KenoSetupBtn = nullptr;
   QPushButton* LotomaniaSetupBtn = nullptr;
+  // The presets by name (Presets()), after an item that chooses none.
+  QComboBox* PresetBox = nullptr;
   SpotBoard* StringGrid1 = nullptr;
   QCheckBox* RandomFill = nullptr;
   IntSpinBox* GamesPerSpots = nullptr;
@@ -133,6 +141,23 @@ struct Form1Controls {
 // Builds every control into form, numbers and money in the captions and
 // texts written in format; no handler is connected yet.
 Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format);
+
+// The pieces the pages are built of, for pages in files of their own too.
+// The widget, named for the tests and the screen readers.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QLatin1String(name));
+  return widget;
+}
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, QRect place);
+// A page whose content scrolls once the window is smaller than the
+// content's minimum size: the content widget, on which the page's controls
+// lie; SetScrolledContent hands it to its scroll area once they are built.
+QWidget* AddScrolledContent(QWidget* page, const char* name, QScrollArea*& scroll);
+void SetScrolledContent(QScrollArea* scroll, QWidget* content);
+// A label of a page's figures or sentences at place: wrapped, selectable,
+// and hidden until ShowText writes into it.
+QLabel* AddTextLabel(QWidget* parent, const char* name, QRect place, bool bold);
 
 // Writes text into a label of the pages' figures and sentences, which shows
 // only while it has text: an empty one would leave a gap above the label

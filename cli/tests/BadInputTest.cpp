@@ -22,7 +22,7 @@ constexpr const char* kTryHelp = "Try 'quindo-cli --help' for more information."
 struct BadInput {
   std::vector<std::string> args;
   int status;
-  const char* says;
+  std::string says;
 };
 
 TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
@@ -34,6 +34,16 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
   // A 5-spot table, for 10 spots by default.
   const std::string fiveSpots = folder + "/quindo-cli-five-" + std::to_string(getpid()) + ".pay";
   std::ofstream(fiveSpots) << "; 5 spots\n5 3 2\n5 5 200\neggs 3\n";
+  // Game files: one for 60/6, one without a payout, and two that are bad.
+  const auto gameFile = [&folder](const std::string& name, const std::string& text) {
+    const std::string path = folder + "/quindo-cli-" + name + "-" + std::to_string(getpid()) + ".pay";
+    std::ofstream(path) << text;
+    return path;
+  };
+  const std::string sixOfSixty = gameFile("sixty", "game 60 6\n6 6 1000\n");
+  const std::string noPayout = gameFile("zero", "game 80 5\n5 5 0\n");
+  const std::string outOfRange = gameFile("range", "game 80 60\n10 10 5\n");
+  const std::string twice = gameFile("twice", "game 80 20\n10 10 5\ngame 80 20\n");
   const char* const unpaid =
       "The pay table pays nothing for 10 spots, the number of spots chosen. It pays only for these "
       "numbers of spots: 5.";
@@ -118,7 +128,25 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"session", "--bankroll", "5", "--bet", "1", "--games", "9", "--format", "xml"}, 2,
        "--format expects text, csv or json"},
       {{"session", "--no-fill"}, 2, "--no-fill is an option of play, not of session"},
-      {{"play", "--bet", "1"}, 2, "--bet is an option of session, not of play"},
+      {{"play", "--bet", "1"}, 2, "--bet is an option of session and compare, not of play"},
+      {{"compare", "--spots", "5"}, 2, "--spots is an option of odds, play and session, not of compare"},
+      {{"compare", "--bankroll", "5", "--bet", "6"}, 2, "--bet 6.00 is more than --bankroll 5.00"},
+      {{"compare", "--format", "xml"}, 2, "--format expects text, csv or json"},
+      {{"presets", "--pool", "80"}, 2, "--pool is an option of odds, play, session, draws and compare, not of presets"},
+      {{"odds", "--preset", "bingo"}, 2,
+       "--preset expects one of keno, lotomania, lotofacil, quina, mega-sena, dia-de-sorte, not 'bingo'"},
+      {{"compare", "--preset", "Quina"}, 2, "not 'Quina'"},
+      {{"odds", "--draw", "5", "--preset", "quina"}, 2, "--preset quina sets the pool and the draw: give it without --draw"},
+      {{"session", "--preset", "quina", "--pool", "80"}, 2, "give it without --pool"},
+      {{"odds", "--paytable", sixOfSixty, "--pool", "80"}, 2,
+       sixOfSixty + " is a game file for pool 60 and draw 6, not for --pool 80"},
+      {{"odds", "--paytable", sixOfSixty, "--pool", "60", "--draw", "5"}, 2, "not for --draw 5"},
+      {{"compare", "--paytable", sixOfSixty, "--preset", "mega-sena", "--paytable", sixOfSixty, "--preset", "keno"}, 2,
+       "not for --preset keno"},
+      {{"odds", "--paytable", outOfRange}, 1, "the game record needs a pool of 20 to 100 and a draw of 1 to 50"},
+      {{"compare", "--paytable", twice}, 1, "it has more than one game record"},
+      {{"compare", "--paytable", noPayout}, 1, "The pay table of \"" + noPayout + "\" pays nothing for any number of spots."},
+      {{"compare", "--paytable", folder + "/no-such-quindo-table.pay"}, 1, "Cannot open file"},
       {{"odds", "--sessions", "1"}, 2, "--sessions is an option of session, not of odds"},
       // Cents and 100,000 games from $10,000,000: too many amounts for the
       // exact figures.
@@ -132,9 +160,11 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"odds", "--paytable", "/dev/zero"}, 1, "not a file or a pipe"},
       {{"odds", "--paytable", "/proc/self/mem"}, 1, "Cannot read file"},
       {{"odds", "--paytable", large}, 1, "larger than"},
-      {{"odds", "--paytable", fiveSpots}, 1, unpaid},
-      {{"play", "--paytable", fiveSpots, "--games", "10"}, 1, unpaid},
-      {{"session", "--paytable", fiveSpots, "--bankroll", "5", "--bet", "1", "--games", "9"}, 1, unpaid},
+      // --spots given: the spots of a file that pays one spot count are not taken.
+      {{"odds", "--paytable", fiveSpots, "--spots", "10"}, 1, unpaid},
+      {{"play", "--paytable", fiveSpots, "--games", "10", "--spots", "10"}, 1, unpaid},
+      {{"session", "--paytable", fiveSpots, "--bankroll", "5", "--bet", "1", "--games", "9", "--spots", "10"}, 1,
+       unpaid},
   };
   for (const BadInput& c : cases) {
     const CliRun run = RunInProcess(c.args);
@@ -152,6 +182,7 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
   }
   std::filesystem::remove(large);
   std::filesystem::remove(fiveSpots);
+  for (const std::string& path : {sixOfSixty, noPayout, outOfRange, twice}) std::filesystem::remove(path);
 }
 
 // A bad record that would retitle and clear the terminal, with a NUL byte:

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -12,6 +16,23 @@
 #include "cli/Cli.h"
 
 namespace quindo {
+
+// A pay table file in the temporary folder that lives as long as the object.
+class PayFile {
+ public:
+  PayFile(const std::string& name, const std::string& text)
+      : path_(std::filesystem::temp_directory_path() /
+              ("quindo-cli-" + std::to_string(getpid()) + "-" + name + ".pay")) {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~PayFile() { std::filesystem::remove(path_); }
+  PayFile(const PayFile&) = delete;
+  PayFile& operator=(const PayFile&) = delete;
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // quindo-cli run in the process, with its output captured.
 struct CliRun {

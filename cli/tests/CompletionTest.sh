@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bash completion of quindo-cli, sourced and called as bash calls it: the
 # commands, each command's options exactly as its --help lists them, the
-# formats of --format (also after "="), the pay table files of --paytable.
+# formats of --format (also after "="), the presets of --preset as presets
+# lists them, the pay table files of --paytable.
 # Usage: CompletionTest.sh COMPLETION_FILE QUINDO_CLI
 set -uo pipefail
 completion=$1 cli=$(realpath "$2")
@@ -53,7 +54,7 @@ touch "$folder/casino.pay" "$folder/notes.txt" "$folder/tables/keno.pay"
 cd "$folder" || exit 1
 
 expect "$(printf '%s\n' --help --version $commands | LC_ALL=C sort | paste -sd ' ' -)" quindo-cli ''
-expect 'play' quindo-cli p
+expect 'play presets' quindo-cli p
 for command in $commands; do
   expect "$(options_of "$command")" quindo-cli "$command" --
 done
@@ -62,11 +63,13 @@ expect "$play" quindo-cli play --no-fill ''
 expect '--games --games-per-set' quindo-cli play --g
 expect 'csv json text' quindo-cli odds --format ''
 expect 'json text' quindo-cli play --format ''
+expect 'csv json text' quindo-cli compare --format ''
 expect 'csv json text' quindo-cli odds --format =
 expect 'json' quindo-cli odds --format = j
 expect 'casino.pay more tables tables' quindo-cli odds --paytable ''
 expect 'tables/keno.pay' quindo-cli play --paytable tables/
 expect '' quindo-cli play --games ''
+expect "$("$cli" presets | sed 1d | cut -d' ' -f1 | LC_ALL=C sort | paste -sd ' ' -)" quindo-cli odds --preset ''
 expect '' quindo-cli play --pick=3 --threads ''
 expect '' quindo-cli --help ''
 

@@ -30,8 +30,11 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 
 TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
   const std::vector<std::string> standard = {"--help", "--version"};
-  const std::vector<std::string> setUp = {"--pool=P", "--draw=D", "--spots=S", "--paytable=FILE",
-                                          "--format=FORMAT"};
+  const std::vector<std::string> setUp = {"--pool=P", "--draw=D", "--preset=NAME", "--spots=S",
+                                          "--paytable=FILE", "--format=FORMAT"};
+  const std::vector<std::string> compare = {"--pool=P",    "--draw=D",         "--preset=NAME",
+                                            "--paytable=FILE", "--format=FORMAT", "--games=N",
+                                            "--bankroll=R", "--bet=B"};
   const std::vector<std::string> play = {"--games=N",     "--seed=X",    "--games-per-set=G",
                                          "--no-fill",     "--pick=LIST", "--threads=T"};
   const std::vector<std::string> session = {"--games=N",   "--seed=X",       "--pick=LIST",
@@ -51,6 +54,9 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
        Joined(Joined(setUp, play), standard)},
       {{"session", "--help"}, "Usage: quindo-cli session --bankroll=R --bet=B --games=N [OPTION]...",
        Joined(Joined(setUp, session), standard)},
+      {{"compare", "--help"}, "Usage: quindo-cli compare [--paytable=FILE]... [OPTION]...",
+       Joined(compare, standard)},
+      {{"presets", "--help"}, "Usage: quindo-cli presets", standard},
   };
   for (const auto& c : cases) {
     const CliRun run = RunInProcess(c.args);
@@ -64,7 +70,7 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
     for (const std::string& line : lines) EXPECT_LT(line.size(), 80u) << what << ": " << line;
   }
   const std::vector<std::string> program = Lines(RunInProcess({"--help"}).out);
-  for (const char* command : {"  odds  ", "  play  ", "  session  "}) {
+  for (const char* command : {"  odds  ", "  play  ", "  session  ", "  compare  ", "  presets  "}) {
     EXPECT_EQ(std::count_if(program.begin(), program.end(),
                             [&](const std::string& line) { return line.starts_with(command); }),
               1)

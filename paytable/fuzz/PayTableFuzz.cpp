@@ -46,7 +46,7 @@ std::vector<std::string> LinesOf(const std::string& echo) {
 // cut at maxLineLength.
 Outcome Load(std::string_view text, const GameState& game, std::size_t pieceSize,
              std::size_t maxLineLength) {
-  PayTableLoad load(game, maxLineLength);
+  PayTableLoad load(game, LoadSpots::Lowered, maxLineLength);
   const std::size_t step = pieceSize == 0 ? text.size() + 1 : pieceSize;
   for (std::size_t at = 0; at < text.size(); at += step) {
     if (!load.Feed(text.substr(at, step))) break;

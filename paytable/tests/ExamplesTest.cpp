@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "engine/Analysis.h"
 #include "engine/KenoEngine.h"
+#include "engine/Presets.h"
 #include "paytable/PayTableButtons.h"
 #include "paytable/tests/RecordingView.h"
 
@@ -56,6 +59,67 @@ TEST(Examples, LoadInTheirSetupAndReturnWhatTheirCommentsSay) {
           "= " + FormatFixed(summary.Return * 100, 0, 4, FormatSettings::UsEnglish()) + "%";
       EXPECT_NE(text.find(stated), std::string::npos) << "the comment lacks \"" << stated << "\"";
     }
+  }
+}
+
+// Every example names its game: read from the window's start with the
+// spots of the row it pays, as the command line reads it, it is for its
+// own pool and draw.
+TEST(Examples, EachCarriesItsGameRecord) {
+  RecordingView view;
+  KenoEngine engine(view);
+  engine.SetClockSeeding(false);
+  engine.StartUp();
+  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
+    if (entry.path().extension() != ".pay") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const PayTableLoadResult result =
+        LoadPayTable(entry.path().string(), engine.State(), InputKinds::FilesOnly, LoadSpots::OfTable);
+    ASSERT_TRUE(result.Loaded());
+    ASSERT_TRUE(result.Game);
+    EXPECT_EQ(result.Setup.Pool, result.Game->Pool);
+    EXPECT_EQ(result.Setup.Draw, result.Game->Draw);
+  }
+}
+
+// Each preset's file is for the preset's pool and draw, and the odds of
+// catching every spot of the preset are the operators' published ones
+// (Caixa's for the Brazilian games; 10 of 10 in 80/20 keno is the figure
+// of the casino odds tables), which its file's comment states too.
+TEST(Examples, PresetsHaveTheirFileAndThePublishedTopOdds) {
+  const struct {
+    const char* name;
+    double oneIn;
+    const char* comment;
+  } published[] = {
+      {"keno", 8'911'711, nullptr},
+      {"lotomania", 11'372'635, "20 catches 1 in 11,372,635"},
+      {"lotofacil", 3'268'760, "15 catches 1 in 3,268,760"},
+      {"quina", 24'040'016, "1 in\r\n; 24,040,016"},
+      {"mega-sena", 50'063'860, "1 in\r\n; 50,063,860"},
+      {"dia-de-sorte", 2'629'575, "7 catches 1 in 2,629,575"},
+  };
+  ASSERT_EQ(Presets().size(), std::size(published));
+  for (const auto& game : published) {
+    SCOPED_TRACE(game.name);
+    const Preset* preset = FindPreset(game.name);
+    ASSERT_NE(preset, nullptr);
+    const std::string path = kExamples + "/" + std::string(preset->ExampleFile);
+    if (game.comment) {
+      EXPECT_NE(ReadFile(path).find(game.comment), std::string::npos);
+    }
+    RecordingView view;
+    KenoEngine engine(view);
+    engine.SetClockSeeding(false);
+    engine.StartUp();
+    const PayTableLoadResult result = LoadPayTable(path, engine.State());
+    ASSERT_TRUE(result.Game);
+    EXPECT_EQ(result.Game->Pool, preset->Setup.Pool);
+    EXPECT_EQ(result.Game->Draw, preset->Setup.Draw);
+    engine.SetUpGame(preset->Setup.Pool, preset->Setup.Draw, preset->Setup.Spots);
+    const PayTableSummary summary = AnalyzePayTable(engine.State());
+    const auto odds = static_cast<double>(summary.Rows.back().Odds);
+    EXPECT_EQ(std::floor(odds), game.oneIn);
   }
 }
 

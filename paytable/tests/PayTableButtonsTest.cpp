@@ -104,6 +104,26 @@ TEST_F(PayTableButtons, LoadThenSaveWritesTheCommentsAndTheAcceptedRecords) {
   EXPECT_EQ(view_.fileLabel, "copy.pay");
 }
 
+// A game file sets the pool and draw first, as the boxes would (the spots
+// lowered with the draw), then its payouts; one that is refused changes
+// nothing.
+TEST_F(PayTableButtons, GameRecordSetsThePoolAndDrawBeforeThePayouts) {
+  const fs::path file = folder_ / "quina.pay";
+  WriteFile(file, "game 80 5\r\n5 5 5000\r\n");
+  view_.openAnswer = file.string();
+  EXPECT_TRUE(LoadBtnClick(engine_));
+  EXPECT_EQ(engine_.Setup(), (GameSetup{80, 5, 5}));
+  EXPECT_EQ(engine_.State().PayTable[5][5].Payout, 5000);
+  EXPECT_EQ(engine_.State().PayTable[5][4].Payout, 0);
+  EXPECT_EQ(view_.editor, (Lines{"game 80 5", "5 5 $5,000.00"}));
+  EXPECT_EQ(view_.messages, Lines{});
+
+  WriteFile(file, "game 60 6\r\n6 6 5000\r\ngame 60 6\r\n");
+  EXPECT_FALSE(LoadBtnClick(engine_));
+  EXPECT_EQ(engine_.Setup(), (GameSetup{80, 5, 5}));
+  EXPECT_EQ(engine_.State().PayTable[5][5].Payout, 5000);
+}
+
 // Variant records reach the engine beside the payouts, and the editor shows
 // every record and comment in its place.
 TEST_F(PayTableButtons, VariantRecordsLoadIntoTheEngine) {

@@ -103,6 +103,67 @@ TEST_F(PayTableFiles, VariantsThatMakeNoSenseForTheSetupRefuseTheTable) {
             "Cannot use the pay table: there are more eggs (76) than numbers not picked (75)");
 }
 
+// A game record names the pool and draw the table is for: the table is
+// checked against the setup it leads to (the spots lowered with the draw as
+// the setup step lowers them), with the spots of the one row it pays when
+// asked, and the record is echoed where it stood.
+TEST_F(PayTableFiles, GameRecordGivesTheSetupTheTableIsFor) {
+  const fs::path file = folder_ / "lotofacil.pay";
+  WriteFile(file, "; fixed prizes\r\ngame 25 15\r\n15 11 2\r\ncombination-of 15\r\n");
+  const PayTableLoadResult ofGame = LoadPayTable(file.string(), kKeno10);
+  EXPECT_EQ(ofGame.Status, PayTableLoadStatus::Refused);
+  EXPECT_EQ(ofGame.Problem, "combination-of 15 is above the 10 spots played");
+
+  const PayTableLoadResult ofTable = LoadPayTable(file.string(), kKeno10, InputKinds::FilesOnly, LoadSpots::OfTable);
+  ASSERT_TRUE(ofTable.Loaded());
+  EXPECT_EQ(ofTable.Game, (GameRecord{25, 15}));
+  EXPECT_EQ(ofTable.Setup, (GameSetup{25, 15, 15}));
+  EXPECT_EQ(ofTable.Echo, "; fixed prizes\ngame 25 15\n15 11 $2.00\ncombination-of 15\n");
+  EXPECT_EQ(LoadMessage(ofTable), "");
+
+  WriteFile(file, "game 60 6\r\n6 6 1000\r\n");
+  const PayTableLoadResult lowered = LoadPayTable(file.string(), kKeno10);
+  ASSERT_TRUE(lowered.Loaded());
+  EXPECT_EQ(lowered.Setup, (GameSetup{60, 6, 6}));
+  EXPECT_EQ(lowered.Unpaid, "");
+
+  // Without a game record the setup is the game's.
+  WriteFile(file, "10 10 5\r\n");
+  EXPECT_EQ(LoadPayTable(file.string(), kKeno10).Setup, (GameSetup{80, 20, 10}));
+}
+
+// A bad game record, or a second one, refuses the whole table.
+TEST_F(PayTableFiles, BadOrRepeatedGameRecordRefusesTheTable) {
+  const std::string outOfRange =
+      "the game record needs a pool of 20 to 100 and a draw of 1 to 50 within the pool, as in "
+      "\"game 80 20\"";
+  const struct {
+    const char* text;
+    std::string problem;
+  } cases[] = {
+      {"game 19 5\n", outOfRange},
+      {"game 101 5\n", outOfRange},
+      {"game 80 0\n", outOfRange},
+      {"game 80 51\n", outOfRange},
+      {"game 30 40\n", outOfRange},
+      {"game 80\n", outOfRange},
+      {"game 80 20 10\n", outOfRange},
+      {"game 80.0 20\n", outOfRange},
+      {"game 80 20\ngame 80 20\n", "it has more than one game record"},
+      {"game 80 20\ngame 60 6\n", "it has more than one game record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PayTableLoad load(kKeno10);
+    load.Feed("10 10 5\n");
+    load.Feed(c.text);
+    const PayTableLoadResult result = load.Finish();
+    EXPECT_EQ(result.Status, PayTableLoadStatus::Refused);
+    EXPECT_EQ(result.Problem, c.problem);
+    EXPECT_EQ(LoadMessage(result), "Cannot use the pay table: " + c.problem);
+  }
+}
+
 // The C library's locale, as the programs set it, changes nothing read or
 // written.
 TEST_F(PayTableFiles, FilesLoadAndSaveAlikeInEveryLocale) {

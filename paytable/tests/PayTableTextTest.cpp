@@ -240,6 +240,19 @@ TEST(PayTableLine, NumbersThatCannotBeHeldAreBadWithTheirReason) {
   }
 }
 
+TEST(GameRecordLine, ReadsBackToTheSameRecord) {
+  for (const GameRecord record : {GameRecord{20, 1}, GameRecord{100, 50}, GameRecord{60, 6}}) {
+    const PayTableLine line = ParsePayTableLine(GameRecordLine(record));
+    EXPECT_EQ(line.Kind, PayTableLineKind::Game);
+    EXPECT_EQ(line.Problem, "");
+    EXPECT_EQ(line.Game, record);
+  }
+  EXPECT_EQ(GameRecordLine({25, 15}), "game 25 15");
+  // The money marks go first, as on every line; other words stay variants.
+  EXPECT_EQ(ParsePayTableLine("game $80 2,0").Game, (GameRecord{80, 20}));
+  EXPECT_EQ(ParsePayTableLine("games 80 20").Kind, PayTableLineKind::Bad);
+}
+
 TEST(ParseFloat, ReadsAPointAsTheDecimalPointInEveryLocale) {
   InEveryLocale([] {
     EXPECT_EQ(ParseFloat("\t 1.5 \x1f").value_or(7), 1.5L);

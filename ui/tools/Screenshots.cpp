@@ -1,8 +1,9 @@
 // Takes a PNG of each page of the real window, in a state that shows what
 // the page is for, and of its File menu open:
 //   quindo_screenshots OUTPUT_FOLDER
-// or only the Draws page, in the language and format of LOCALE
-// (draws-LOCALE.png): quindo_screenshots --draws LOCALE OUTPUT_FOLDER
+// or only the Draws (or Compare) page, in the language and format of LOCALE
+// (draws-LOCALE.png, compare-LOCALE.png):
+//   quindo_screenshots --draws LOCALE OUTPUT_FOLDER (or --compare LOCALE)
 // or only the window with its File menu open, in the language and formats of
 // the locale: quindo_screenshots --menus OUTPUT_FILE
 #include <QAbstractButton>
@@ -30,6 +31,7 @@
 #include "Library/Random.h"
 #include "paytable/PayTableButtons.h"
 #include "ui/Desktop.h"
+#include "ui/ComparePage.h"
 #include "ui/DrawsPage.h"
 #include "ui/Form1.h"
 #include "ui/LocaleFormat.h"
@@ -101,15 +103,31 @@ bool ShowLotofacilDraws(quindo::ui::TForm1& form) {
   return true;
 }
 
-// Only the Draws page, in the language and format of locale.
-int DrawsInLocale(int argc, char* argv[], const char* locale, const QDir& folder) {
+// The Compare page with the 10-spot table, the same with a multiplier and
+// two 5-spot ones with variants side by side, compared with the Sessions
+// page's session.
+bool SaveComparePage(quindo::ui::TForm1& form, const QDir& folder, const char* name) {
+  quindo::ui::ComparePage& compare = form.Compare();
+  for (const char* file : {"keno-10-spot.pay", "keno-multiplier.pay", "keno-eggs.pay", "keno-last-ball.pay"}) {
+    compare.AddFile(std::string(QUINDO_EXAMPLES_DIR "/") + file);
+  }
+  compare.CompareBtn()->click();
+  while (compare.Working()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().CompareSheet), folder, name);
+}
+
+// Only the Draws (or, with compare, the Compare) page, in the language and
+// format of locale.
+int PageInLocale(int argc, char* argv[], bool compare, const char* locale, const QDir& folder) {
   QApplication app(argc, argv);
   quindo::ui::InstallTranslations(QLocale(QString::fromLatin1(locale)));
   quindo::ui::QtDesktop desktop;
   quindo::ui::TForm1 form(desktop, quindo::ui::FormatSettingsFor(QLocale(QString::fromLatin1(locale))));
   form.Engine().SetClockSeeding(false);
   form.show();
-  if (!WaitUntilExposed(form) || !ShowLotofacilDraws(form)) return 1;
+  if (!WaitUntilExposed(form)) return 1;
+  if (compare) return SaveComparePage(form, folder, (std::string("compare-") + locale + ".png").c_str()) ? 0 : 1;
+  if (!ShowLotofacilDraws(form)) return 1;
   const std::string name = std::string("draws-") + locale + ".png";
   return SavePage(form, form.Controls().PageControl1->indexOf(form.Controls().DrawsSheet), folder, name.c_str()) ? 0 : 1;
 }
@@ -151,19 +169,21 @@ int MenusOnly(const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const bool compareOnly = argc == 4 && std::string(argv[1]) == "--compare";
   const bool drawsOnly = argc == 4 && std::string(argv[1]) == "--draws";
   const bool menusOnly = argc == 3 && std::string(argv[1]) == "--menus";
-  if (argc != 2 && !drawsOnly && !menusOnly) {
+  if (argc != 2 && !drawsOnly && !compareOnly && !menusOnly) {
     std::fprintf(stderr,
-                 "usage: quindo_screenshots OUTPUT_FOLDER | --draws LOCALE OUTPUT_FOLDER | --menus OUTPUT_FILE\n");
+                 "usage: quindo_screenshots OUTPUT_FOLDER | --draws LOCALE OUTPUT_FOLDER | --compare LOCALE OUTPUT_FOLDER | "
+                 "--menus OUTPUT_FILE\n");
     return 2;
   }
   BigIntegersStartup();
   BigFloatsStartup();
   int result = 0;
-  if (drawsOnly) {
+  if (drawsOnly || compareOnly) {
     int qtArgc = 1;
-    result = DrawsInLocale(qtArgc, argv, argv[2], QDir(QString::fromLocal8Bit(argv[3])));
+    result = PageInLocale(qtArgc, argv, compareOnly, argv[2], QDir(QString::fromLocal8Bit(argv[3])));
   } else {
     QApplication app(argc, argv);
     if (menusOnly) return MenusOnly(QString::fromLocal8Bit(argv[2]));
@@ -213,6 +233,7 @@ int main(int argc, char* argv[]) {
       c.DrawsSheet->findChild<QScrollArea*>()->verticalScrollBar()->setValue(kDrawsChartsScroll);
       ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws-charts.png") && ok;
     }
+    ok = SaveComparePage(form, folder, "compare.png") && ok;
     ok = SaveFileMenu(form, folder.filePath(QStringLiteral("menus.png"))) && ok;
     result = ok ? 0 : 1;
   }

@@ -1,0 +1,36 @@
+#include "paytable/ComparedFiles.h"
+
+#include <algorithm>
+
+#include "engine/Escape.h"
+#include "engine/Translate.h"
+
+namespace quindo {
+
+ComparedFile ReadComparedFile(const std::string& path, const GameState& game, InputKinds kinds) {
+  ComparedFile file;
+  file.Load = LoadPayTable(path, game, kinds, LoadSpots::OfTable);
+  PayTableLoadResult& load = file.Load;
+  load.Unpaid.clear();
+  if (!load.Loaded()) {
+    file.Error = LoadMessage(load);
+    return file;
+  }
+  file.BadRecords = LoadMessage(load);
+  if (PaidTicketSpots(load.Payouts, load.Variants).empty()) {
+    file.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table of %1 pays nothing for any number of spots."),
+                    {QuotedPath(path)});
+    return file;
+  }
+  ComparedTable table;
+  table.Name = path;
+  table.Pool = load.Setup.Pool;
+  table.Draw = load.Setup.Draw;
+  std::copy(&load.Payouts[0][0], &load.Payouts[0][0] + sizeof load.Payouts / sizeof load.Payouts[0][0],
+            &table.Payouts[0][0]);
+  table.Variants = load.Variants;
+  file.Table = std::move(table);
+  return file;
+}
+
+}  // namespace quindo
