@@ -205,6 +205,103 @@
         <source>Draws</source>
         <translation>Sorteios</translation>
     </message>
+    <message>
+        <source>Hit frequency (%)</source>
+        <translation>Frequência de acerto (%)</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>Spots</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>House edge</source>
+        <translation>Vantagem da casa</translation>
+    </message>
+    <message>
+        <source>Hit frequency</source>
+        <translation>Frequência de acerto</translation>
+    </message>
+    <message>
+        <source>Std. deviation</source>
+        <translation>Desvio padrão</translation>
+    </message>
+    <message>
+        <source>Cost (bets)</source>
+        <translation>Custo (apostas)</translation>
+    </message>
+    <message>
+        <source>Top prize</source>
+        <translation>Prêmio máximo</translation>
+    </message>
+    <message>
+        <source>Top prize odds</source>
+        <translation>Chance do prêmio máximo</translation>
+    </message>
+    <message>
+        <source>P(ruin)</source>
+        <translation>P(ruína)</translation>
+    </message>
+    <message>
+        <source>P(ahead)</source>
+        <translation>P(lucro)</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>best of all</source>
+        <translation>melhor de todas</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>melhor</translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 em %1</translation>
+    </message>
+    <message>
+        <source>%1: pool %2, draw %3</source>
+        <translation>%1: universo %2, sorteio %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions of a bankroll of %1 and a bet of %2 a game, at most %3 games</source>
+        <translation>
+            <numerusform>Sessões com banca de %1 e aposta de %2 por jogo, no máximo %3 jogo</numerusform>
+            <numerusform>Sessões com banca de %1 e aposta de %2 por jogo, no máximo %3 jogos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It pays nothing for any number of spots.</source>
+        <translation>Não paga nada para nenhuma quantidade de números.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Deixada de fora: %1.</translation>
+    </message>
+    <message>
+        <source>No session figures for spots %1: %2.</source>
+        <translation>Sem números de sessão para %1 números marcados: %2.</translation>
+    </message>
+    <message>
+        <source>No pay table pays for any number of spots.</source>
+        <translation>Nenhuma tabela de prêmios paga para qualquer quantidade de números.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best of all: %1 with %2 spots, a return of %3</source>
+        <translation>
+            <numerusform>Melhor de todas: %1 com %2 número, retorno de %3</numerusform>
+            <numerusform>Melhor de todas: %1 com %2 números, retorno de %3</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Draws</name>
@@ -729,6 +826,46 @@ A keno and LotoMania simulator with exact odds, worked out with its own arbitrar
 
 Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua própria aritmética de precisão arbitrária.</translation>
     </message>
+    <message>
+        <source>Pay table</source>
+        <translation>Tabela de prêmios</translation>
+    </message>
+    <message>
+        <source>Pay tables to compare (none: the default tables of the pool and draw of Play)</source>
+        <translation>Tabelas de prêmios a comparar (nenhuma: as tabelas padrão do universo e do sorteio de Jogar)</translation>
+    </message>
+    <message>
+        <source>Add file...</source>
+        <translation>Adicionar arquivo...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Default tables</source>
+        <translation>Tabelas padrão</translation>
+    </message>
+    <message>
+        <source>Working out the session figures...</source>
+        <translation>Calculando os números das sessões...</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the session figures of the comparison</source>
+        <translation>Memória insuficiente para os números das sessões da comparação</translation>
+    </message>
+    <message>
+        <source>Other presets...</source>
+        <translation>Outras predefinições...</translation>
+    </message>
+    <message>
+        <source>%1 (%2,%3,%4)</source>
+        <translation>%1 (%2,%3,%4)</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -958,6 +1095,18 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
     <message>
         <source>not a file or a pipe</source>
         <translation>não é um arquivo nem um pipe</translation>
+    </message>
+    <message>
+        <source>The pay table of %1 pays nothing for any number of spots.</source>
+        <translation>A tabela de prêmios de %1 não paga nada para nenhuma quantidade de números.</translation>
+    </message>
+    <message>
+        <source>it has more than one game record</source>
+        <translation>o arquivo tem mais de um registro game</translation>
+    </message>
+    <message>
+        <source>the game record needs a pool of %1 to %2 and a draw of %3 to %4 within the pool, as in &quot;game 80 20&quot;</source>
+        <translation>o registro game precisa de um universo de %1 a %2 e de um sorteio de %3 a %4 dentro do universo, como em &quot;game 80 20&quot;</translation>
     </message>
 </context>
 <context>
@@ -1757,6 +1906,30 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     <message>
         <source>Drag it to resize the window</source>
         <translation>Arraste-a para redimensionar a janela</translation>
+    </message>
+    <message>
+        <source>Which bet is best: every number of spots of several pay tables side by side, with their returns, prizes and session chances</source>
+        <translation>Qual aposta é a melhor: todas as quantidades de números de várias tabelas de prêmios lado a lado, com seus retornos, prêmios e chances de sessão</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Choosing a lottery sets the pool, the draw and the spots to its own</source>
+        <translation>Escolher uma loteria ajusta o universo, o sorteio e os números marcados aos dela</translation>
+    </message>
+    <message>
+        <source>The lotteries whose setup a choice takes</source>
+        <translation>As loterias cuja configuração pode ser escolhida</translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation>Comparação</translation>
+    </message>
+    <message>
+        <source>Return against hit frequency</source>
+        <translation>Retorno em função da frequência de acerto</translation>
     </message>
 </context>
 <context>
