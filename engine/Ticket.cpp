@@ -147,6 +147,11 @@ std::string TicketProblem(const TicketBet& ticket, std::int32_t pool, std::int32
   return {};
 }
 
+std::string TicketVariantsProblem(const TicketBet& ticket, const PayVariants& variants) {
+  if (variants.Plain() || ticket.Plain()) return {};
+  return Tr(QT_TRANSLATE_NOOP("Ticket", "a ticket of groups, ways, a limit or a region is played with a plain pay table only, without variants"));
+}
+
 // --- TicketGame ---
 
 TicketGame::TicketGame(const TicketBet& ticket, const PayoutTable& payouts,

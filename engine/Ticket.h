@@ -86,6 +86,10 @@ std::vector<WayBet> TicketWays(const TicketBet& ticket);
 // spots, not the 10 spots played"; empty when it does.
 std::string TicketProblem(const TicketBet& ticket, std::int32_t pool, std::int32_t spots);
 
+// Why the ticket cannot be played with the variants: a ticket other than
+// a straight one plays plain pay tables only; empty when it can.
+std::string TicketVariantsProblem(const TicketBet& ticket, const PayVariants& variants);
+
 // --- What a game pays ---------------------------------------------------------
 
 // The ways of one spot count played at one bet, as the report lists them.

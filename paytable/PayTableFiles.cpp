@@ -1,5 +1,6 @@
 #include "paytable/PayTableFiles.h"
 
+#include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -72,6 +73,34 @@ std::string UnpaidSpotsText(const PayoutTable& payouts, const PayVariants& varia
   return text;
 }
 
+// Says that the table pays nothing for some ways of the ticket, or for its
+// region; empty when it pays for them.
+std::string UnpaidTicketText(const PayTableLoadResult& result, std::int32_t pool, std::int32_t spots) {
+  const TicketGame ticket(result.Ticket, result.Payouts, result.RegionRows, pool, spots);
+  if (result.Ticket.RegionBet) {
+    const auto size = static_cast<std::int32_t>(ticket.RegionNumbers().size());
+    for (std::int32_t hits = 0; hits <= size; ++hits) {
+      if (ticket.RegionPayout(hits) != 0) return {};
+    }
+    return Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for the %1 region of %2 numbers."),
+              {std::string(RegionName(*result.Ticket.RegionBet)), FormatInteger(size)});
+  }
+  std::string unpaid;
+  for (const std::int32_t s : ticket.UnpaidWaySpots()) unpaid += (unpaid.empty() ? "" : ", ") + FormatInteger(s);
+  if (unpaid.empty()) return {};
+  return Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for the ways of these numbers of spots, which pay 0: %1."),
+            {unpaid});
+}
+
+// Why the load's variants or ticket make no sense for the setup; empty
+// when they do.
+std::string LoadProblem(const PayTableLoadResult& result, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  std::string problem = VariantProblem(result.Variants, pool, draw, spots);
+  if (problem.empty()) problem = TicketProblem(result.Ticket, pool, spots);
+  if (problem.empty()) problem = TicketVariantsProblem(result.Ticket, result.Variants);
+  return problem;
+}
+
 }  // namespace
 
 std::string LoadMessage(const PayTableLoadResult& result) {
@@ -91,7 +120,7 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   return message;
 }
 
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game) {
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, const TicketBet& ticket) {
   InputFile file(path, kMaxPayTableFileSize, TooLarge());
   if (!file.IsOpen()) {
     PayTableLoadResult result;
@@ -100,6 +129,7 @@ PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game) 
     return result;
   }
   PayTableLoad load(game);
+  load.StartTicket(ticket);
   PayTableLoadResult result = load.Finish(file.ReadAll([&load](std::string_view chunk) { return load.Feed(chunk); }));
   if (result.Status == PayTableLoadStatus::Refused) {
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {QuotedPath(path), result.Problem});
@@ -129,14 +159,16 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
   }
   lines_.Finish();
   PayTableLoadResult result = std::move(result_);
-  result.Problem = VariantProblem(result.Variants, pool_, draw_, spots_);
+  result.Problem = LoadProblem(result, pool_, draw_, spots_);
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use the pay table: %1"), {result.Problem});
     return result;
   }
   result.Status = PayTableLoadStatus::Loaded;
-  result.Unpaid = UnpaidSpotsText(result.Payouts, result.Variants, spots_);
+  const bool groupsOrRegion = !result.Ticket.Groups.empty() || result.Ticket.RegionBet;
+  result.Unpaid = groupsOrRegion ? UnpaidTicketText(result, pool_, spots_)
+                                 : UnpaidSpotsText(result.Payouts, result.Variants, spots_);
   return result;
 }
 
@@ -156,7 +188,23 @@ void PayTableLoad::TakeLine(std::string_view line) {
       result_.Echo.append(VariantRecordLine(parsed.Variant)).append("\n");
       ++result_.Records;
       return;
+    case PayTableLineKind::Ticket:
+      AddTicketRecord(result_.Ticket, parsed.Ticket);
+      result_.Echo.append(TicketRecordLine(parsed.Ticket)).append("\n");
+      ++result_.Records;
+      return;
+    case PayTableLineKind::RegionPayout: {
+      if (!RegionOfSize(parsed.Spots)) {
+        NoteBadRecord(line, parsed.Problem);
+        return;
+      }
+      std::vector<extended>& row = result_.RegionRows[parsed.Spots];
+      row.resize(std::max(row.size(), static_cast<std::size_t>(parsed.Catches) + 1));
+      row[static_cast<std::size_t>(parsed.Catches)] = parsed.Payout;
+      break;
+    }
     case PayTableLineKind::Record:
+      result_.Payouts[parsed.Spots][parsed.Catches] = parsed.Payout;
       break;
   }
   result_.Echo.append(FormatInteger(parsed.Spots))
@@ -165,8 +213,12 @@ void PayTableLoad::TakeLine(std::string_view line) {
       .append(" ")
       .append(FormatPayTableMoney(parsed.Payout))
       .append("\n");
-  result_.Payouts[parsed.Spots][parsed.Catches] = parsed.Payout;
   ++result_.Records;
+}
+
+bool PayTableLoad::RegionOfSize(std::int32_t size) const {
+  const std::optional<Region>& region = result_.Ticket.RegionBet;
+  return region && std::cmp_equal(RegionNumbers(*region, pool_).size(), size);
 }
 
 void PayTableLoad::NoteBadRecord(std::string_view line, const std::string& problem) {

@@ -8,6 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
+#include "engine/Ticket.h"
 #include "paytable/InputFile.h"
 #include "paytable/LineSplitter.h"
 
@@ -38,6 +39,10 @@ struct PayTableLoadResult {
   // VariantRecordLine writes it, each comment as it is, in their order.
   PayoutTable Payouts = {};
   PayVariants Variants;
+  // Its ticket records (AddTicketRecord), and the payouts of regions of
+  // more than 20 numbers.
+  TicketBet Ticket;
+  RegionPayoutRows RegionRows;
   std::string Echo;
   // Good records read.
   std::size_t Records = 0;
@@ -48,10 +53,12 @@ struct PayTableLoadResult {
   std::size_t UnlistedBadRecords = 0;
   // Why the file was not loaded, as a sentence naming it; empty when loaded.
   std::string Error;
-  // Of a refused load: why its variants make no sense (VariantProblem).
+  // Of a refused load: why its variants or its ticket make no sense
+  // (VariantProblem, TicketProblem).
   std::string Problem;
   // Of a Loaded load: that the table pays nothing for the spots of the setup
-  // and for which spot counts it pays; empty when it pays for them.
+  // and for which spot counts it pays, or for the ways or the region of its
+  // ticket; empty when it pays for them.
   std::string Unpaid;
 
   bool Loaded() const { return Status == PayTableLoadStatus::Loaded; }
@@ -64,8 +71,10 @@ struct PayTableLoadResult {
 std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
-// through PayTableLoad for the pool, draw and spots of game.
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game);
+// through PayTableLoad for the pool, draw and spots of game, starting from
+// ticket (PayTableLoad::StartTicket).
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
+                                const TicketBet& ticket = {});
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.
@@ -80,9 +89,13 @@ PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::
 // One load of pay table text for the pool, draw and spots of a game, fed
 // with the bytes of the file as they are read. The records are gathered in
 // the result: a later record of a payout replaces an earlier one, and the
-// variant records add up as AddVariantRecord adds them. Variants that make
-// no sense for the setup refuse the table (Status Refused, Error "Cannot
-// use the pay table: " and the problem).
+// variant records add up as AddVariantRecord adds them, the ticket records
+// as AddTicketRecord adds them. The payouts of a region of more than 20
+// numbers are good records only after a region of that size is bet on
+// (by a region record before them, or the starting ticket); before, they
+// are bad records, as any record of more than 20 spots. Variants or a
+// ticket that make no sense for the setup refuse the table (Status Refused,
+// Error "Cannot use the pay table: " and the problem).
 class PayTableLoad {
  public:
   // Bad records listed in the result; the rest are only counted.
@@ -95,6 +108,9 @@ class PayTableLoad {
   PayTableLoad(const PayTableLoad&) = delete;
   PayTableLoad& operator=(const PayTableLoad&) = delete;
 
+  // The ticket the records add to, before any text is fed; none: a
+  // straight ticket.
+  void StartTicket(const TicketBet& ticket) { result_.Ticket = ticket; }
   // Returns false once a Ctrl-Z has ended the text.
   bool Feed(std::string_view bytes);
   // The end of the text. failure, when not empty, is why reading stopped
@@ -103,6 +119,8 @@ class PayTableLoad {
 
  private:
   void TakeLine(std::string_view line);
+  // The region bet on so far holds size numbers.
+  bool RegionOfSize(std::int32_t size) const;
   void NoteBadRecord(std::string_view line, const std::string& problem);
 
   std::int32_t pool_;
