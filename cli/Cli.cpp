@@ -24,6 +24,8 @@
 #include "engine/Session.h"
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
+#include "engine/Ticket.h"
+#include "engine/TicketReport.h"
 #include "paytable/PayTableFiles.h"
 
 namespace quindo::cli {
@@ -53,7 +55,8 @@ class Session {
       : messages_(err),
         hook_(messages_),
         random_(options.seed.value_or(ClockSeed())),
-        game_(environment.format, random_) {
+        game_(environment.format, random_),
+        ticket_(options.ticket) {
     ApplyFormatSettings(game_, environment.format);
     game_.SetUp(InitialValueOf(SpinBox::PoolEdit), InitialValueOf(SpinBox::DrawEdit),
                 InitialValueOf(SpinBox::SpotEdit));
@@ -63,13 +66,20 @@ class Session {
   // Loads the pay table file and sets the game up afresh with it; false
   // when the file could not be read to its end (the message says why and
   // the default pay table stays), or when it pays nothing for the spots
-  // chosen (the message says for which spot counts it pays).
+  // chosen (the message says for which spot counts it pays), unless a
+  // ticket other than a straight one is played.
   bool LoadPayTable(const std::string& path) {
-    const PayTableLoadResult result = quindo::LoadPayTable(path, game_.State());
-    if (result.Loaded()) game_.TakeOverPayTable(result.Payouts, result.Variants);
+    const PayTableLoadResult result = quindo::LoadPayTable(path, game_.State(), ticket_);
+    if (result.Loaded()) {
+      game_.TakeOverPayTable(result.Payouts, result.Variants);
+      ticket_ = result.Ticket;
+      regionRows_ = result.RegionRows;
+    }
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) game_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
-    return result.Loaded() && result.Unpaid.empty();
+    // Ways or a region that pay nothing pay 0: the message says so and the
+    // ticket is worked out all the same.
+    return result.Loaded() && (result.Unpaid.empty() || HasTicket());
   }
 
   // The numbers as the player's spots, in their order.
@@ -79,6 +89,10 @@ class Session {
 
   MessageSink& Messages() { return messages_; }
   KenoGame& Game() { return game_; }
+  // The ticket of the options and the pay table file, on the game's setup
+  // and payouts.
+  bool HasTicket() const { return !ticket_.Plain(); }
+  TicketGame Ticket() const { return TicketGameOf(game_.State(), ticket_, regionRows_); }
 
  private:
   MessageSink messages_;
@@ -86,6 +100,8 @@ class Session {
   quindo::RandomSource random_;
   KenoGame game_;
   GameSetup setup_{};
+  TicketBet ticket_;
+  RegionPayoutRows regionRows_;
 };
 
 ResultsReport ReportOf(const KenoGame& game) {
@@ -93,6 +109,17 @@ ResultsReport ReportOf(const KenoGame& game) {
 }
 
 int RunOdds(const Options& options, Session& session, std::ostream& out) {
+  if (session.HasTicket()) {
+    const GameState& state = session.Game().State();
+    Odds odds;
+    const TicketReport report = BuildTicketReport(session.Ticket(), odds, state.PoolSize, state.DrawSize);
+    if (options.format == OutputFormat::Json) {
+      WriteTicketJson(out, report);
+    } else {
+      WriteTicketText(out, report, session.Game().Format());
+    }
+    return kExitOk;
+  }
   const ResultsReport report = ReportOf(session.Game());
   switch (options.format) {
     case OutputFormat::Text:
@@ -226,6 +253,9 @@ int RunCommand(const Options& options, std::ostream& out, std::ostream& err, con
   BigFloatsStartup();
   Session session(options, environment, err);
   if (options.payTable && !session.LoadPayTable(*options.payTable)) return kExitUnreadableFile;
+  if (options.command == Command::Session && session.HasTicket()) {
+    return UsageFailure(err, "session plays straight tickets only, without groups, ways, a limit or a region");
+  }
   switch (options.command) {
     case Command::Odds:
       return RunOdds(options, session, out);

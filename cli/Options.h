@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/PlayPage.h"
+#include "engine/Ticket.h"
 
 // The command line of quindo-cli, parsed and checked against the ranges of
 // the window's controls before anything is computed.
@@ -34,6 +35,9 @@ struct Options {
   std::vector<std::int32_t> pick;
   // 0: one per core of the machine.
   std::int32_t threads = 0;
+  // odds and play: the ticket of --groups, --ways, --aggregate-limit and
+  // --region; a pay table file's ticket records add to it.
+  TicketBet ticket;
   // play only.
   std::int32_t gamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
   bool randomFill = kRandomFillInitially;

@@ -253,6 +253,59 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report) {
   out << '\n';
 }
 
+void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format) {
+  for (const std::string& line : TicketLines(report, format)) out << line << '\n';
+}
+
+namespace {
+
+std::string TicketJson(const TicketReport& report) {
+  std::vector<std::string> groups;
+  for (const std::int32_t size : report.Groups) groups.push_back(std::to_string(size));
+  std::vector<std::string> ways;
+  for (const WaySize& way : report.Ways) {
+    ways.push_back("{\"spots\":" + std::to_string(way.Spots) + ",\"count\":" + std::to_string(way.Count) +
+                   ",\"bet\":" + JsonNumber(way.Bet) + "}");
+  }
+  const TicketBet& ticket = report.Ticket;
+  std::ostringstream text;
+  {
+    JsonObject json(text);
+    json.Field("groups", JsonArray(groups))
+        .Field("ways", JsonArray(ways))
+        .Field("cost", JsonNumber(report.Figures.Cost))
+        .Field("aggregate_limit", ticket.AggregateLimit ? JsonNumber(*ticket.AggregateLimit) : "null")
+        .Field("region", ticket.RegionBet ? "{\"name\":\"" + std::string(RegionName(*ticket.RegionBet)) +
+                                                "\",\"size\":" + std::to_string(report.RegionSize) + "}"
+                                          : "null");
+  }
+  return text.str();
+}
+
+}  // namespace
+
+void WriteTicketJson(std::ostream& out, const TicketReport& report) {
+  const TicketFigures& f = report.Figures;
+  std::vector<std::string> prizes;
+  for (const PrizeChance& atom : f.Law) {
+    prizes.push_back("{\"prize\":" + JsonNumber(atom.Prize) + ",\"probability\":" + JsonNumber(atom.Chance) + "}");
+  }
+  {
+    JsonObject json(out);
+    json.Field("pool", std::to_string(report.Pool))
+        .Field("draw", std::to_string(report.Draw))
+        .Field("ticket", TicketJson(report))
+        .Field("mean_prize", JsonNumber(f.MeanPrize))
+        .Field("return", JsonNumber(f.Return))
+        .Field("house_edge", JsonNumber(report.HouseEdge))
+        .Field("variance", JsonNumber(f.Variance))
+        .Field("std_dev", JsonNumber(report.StdDev))
+        .Field("hit_frequency", JsonNumber(f.HitFrequency))
+        .Field("prizes", JsonArray(prizes));
+  }
+  out << '\n';
+}
+
 void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog,
                    const ResultsReport& report) {
   for (const std::string& line : resultsLog) out << line << '\n';

@@ -7,6 +7,7 @@
 #include "Library/Extended.h"
 #include "engine/Report.h"
 #include "engine/SessionReport.h"
+#include "engine/TicketReport.h"
 
 // What the commands print, each a rendering of the report model: text
 // as the window shows it, csv and json with plain numbers for other programs.
@@ -24,6 +25,12 @@ void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t
 void WriteOddsText(std::ostream& out, const ResultsReport& report);
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report);
 void WriteOddsJson(std::ostream& out, const ResultsReport& report);
+
+// A ticket's report: its lines (TicketLines) in text; in json its setup,
+// "ticket" with its groups, ways, cost, aggregate limit and region, and
+// its figures with the whole law of a game's prize.
+void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format);
+void WriteTicketJson(std::ostream& out, const TicketReport& report);
 
 // The results log (status block and first games), then the payout grid
 // with the observed odds.

@@ -323,4 +323,12 @@ extended TicketGame::PrizeOfDraw(const NumberMask& drawn, const std::vector<std:
   return outcomes_[outcomeIndex_.at(Canonical(catches))].Prize;
 }
 
+TicketGame TicketGameOf(const GameState& state, const TicketBet& ticket, const RegionPayoutRows& rows) {
+  PayoutTable payouts = {};
+  for (std::int32_t s = 0; s <= kMaxSpotCount; ++s) {
+    for (std::int32_t k = 0; k <= kMaxSpotCount; ++k) payouts[s][k] = state.PayTable[s][k].Payout;
+  }
+  return TicketGame(ticket, payouts, rows, state.PoolSize, state.SpotCount);
+}
+
 }  // namespace quindo

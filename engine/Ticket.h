@@ -169,4 +169,7 @@ class TicketGame {
   PayoutTable payouts_ = {};
 };
 
+// The ticket on the setup and payouts of state.
+TicketGame TicketGameOf(const GameState& state, const TicketBet& ticket, const RegionPayoutRows& rows);
+
 }  // namespace quindo

@@ -88,7 +88,7 @@ std::string UnpaidTicketText(const PayTableLoadResult& result, std::int32_t pool
   std::string unpaid;
   for (const std::int32_t s : ticket.UnpaidWaySpots()) unpaid += (unpaid.empty() ? "" : ", ") + FormatInteger(s);
   if (unpaid.empty()) return {};
-  return Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for the ways of these numbers of spots, which pay 0: %1."),
+  return Tr(QT_TRANSLATE_NOOP("PayTable", "Ways of these numbers of spots pay 0, as the pay table pays nothing for them: %1."),
             {unpaid});
 }
 

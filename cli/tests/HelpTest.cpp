@@ -32,6 +32,7 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
   const std::vector<std::string> standard = {"--help", "--version"};
   const std::vector<std::string> setUp = {"--pool=P", "--draw=D", "--spots=S", "--paytable=FILE",
                                           "--format=FORMAT"};
+  const std::vector<std::string> ticket = {"--groups=LIST", "--ways=LIST", "--aggregate-limit=A", "--region=NAME"};
   const std::vector<std::string> play = {"--games=N",     "--seed=X",    "--games-per-set=G",
                                          "--no-fill",     "--pick=LIST", "--threads=T"};
   const std::vector<std::string> session = {"--games=N",   "--seed=X",       "--pick=LIST",
@@ -45,10 +46,10 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
       {{"--help"}, "Usage: quindo-cli COMMAND [OPTION]...", standard},
       {{"-h"}, "Usage: quindo-cli COMMAND [OPTION]...", standard},
       {{"help"}, "Usage: quindo-cli COMMAND [OPTION]...", standard},
-      {{"odds", "--help"}, "Usage: quindo-cli odds [OPTION]...", Joined(setUp, standard)},
-      {{"odds", "--pool", "30", "-h"}, "Usage: quindo-cli odds [OPTION]...", Joined(setUp, standard)},
+      {{"odds", "--help"}, "Usage: quindo-cli odds [OPTION]...", Joined(Joined(setUp, ticket), standard)},
+      {{"odds", "--pool", "30", "-h"}, "Usage: quindo-cli odds [OPTION]...", Joined(Joined(setUp, ticket), standard)},
       {{"play", "--help"}, "Usage: quindo-cli play --games=N [OPTION]...",
-       Joined(Joined(setUp, play), standard)},
+       Joined(Joined(Joined(setUp, ticket), play), standard)},
       {{"session", "--help"}, "Usage: quindo-cli session --bankroll=R --bet=B --games=N [OPTION]...",
        Joined(Joined(setUp, session), standard)},
   };

@@ -170,7 +170,7 @@ TEST_F(TicketFiles, UnpaidWaysAndRegionsAreNamedOnce) {
   PayTableLoad ways(Game(80, 20, 9));
   ways.Feed("groups 3 3 3\nways 1 1\nways 2 1\nways 3 1\n3 3 40\n");
   EXPECT_EQ(LoadMessage(ways.Finish()),
-            "The pay table pays nothing for the ways of these numbers of spots, which pay 0: 6, 9.");
+            "Ways of these numbers of spots pay 0, as the pay table pays nothing for them: 6, 9.");
   PayTableLoad region(Game(80, 20, 0));
   region.Feed("region odd\n");
   EXPECT_EQ(LoadMessage(region.Finish()), "The pay table pays nothing for the odd region of 40 numbers.");
