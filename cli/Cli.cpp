@@ -16,6 +16,7 @@
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
 #include "cli/SessionRuns.h"
+#include "cli/TicketRuns.h"
 #include "engine/Escape.h"
 #include "engine/KenoGame.h"
 #include "engine/Locale.h"
@@ -25,6 +26,7 @@
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
 #include "engine/Ticket.h"
+#include "engine/TicketPlay.h"
 #include "engine/TicketReport.h"
 #include "paytable/PayTableFiles.h"
 
@@ -165,8 +167,41 @@ std::function<void(std::int64_t)> ProgressLine(std::ostream& err, const CliEnvir
   };
 }
 
+// A ticket's run: the picked spots, the missing ones filled at random, for
+// the whole run; none for a region bet.
+int RunTicketPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
+                  const CliEnvironment& environment) {
+  KenoGame& game = session.Game();
+  const TicketGame ticket = session.Ticket();
+  std::vector<std::int32_t> spots;
+  if (!ticket.Ticket().RegionBet) {
+    session.Pick(options.pick);
+    if (options.randomFill) game.FillMissingSpots();
+    const GameState& state = game.State();
+    spots.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
+  }
+  const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
+  RunControl control;
+  control.interrupt = environment.interrupt;
+  control.progress = ProgressLine(err, environment, options.games, "games played");
+  const GameState& state = game.State();
+  const TicketRunOutcome outcome =
+      PlayTicketRun(ticket, spots, state.PoolSize, state.DrawSize, options.games, threads, game.Random(), control);
+  if (environment.showProgress) err << "\r\x1b[K" << std::flush;
+  Odds odds;
+  const TicketReport report = BuildTicketReport(ticket, odds, state.PoolSize, state.DrawSize);
+  const ObservedTicketReturn observed = ObservedReturnOf(outcome.tally, report.Figures);
+  if (options.format == OutputFormat::Json) {
+    WriteTicketPlayJson(out, report, spots, outcome.tally, observed, outcome.seconds);
+  } else {
+    WriteTicketPlayText(out, report, spots, outcome.tally, observed, game.Format());
+  }
+  return ReportRunEnd(outcome.end, outcome.tally.Games, options.games, err, environment.format);
+}
+
 int RunPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
             const CliEnvironment& environment) {
+  if (session.HasTicket()) return RunTicketPlay(options, session, out, err, environment);
   session.Pick(options.pick);
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
