@@ -115,10 +115,16 @@ int RunOdds(const Options& options, Session& session, std::ostream& out) {
     const GameState& state = session.Game().State();
     Odds odds;
     const TicketReport report = BuildTicketReport(session.Ticket(), odds, state.PoolSize, state.DrawSize);
-    if (options.format == OutputFormat::Json) {
-      WriteTicketJson(out, report);
-    } else {
-      WriteTicketText(out, report, session.Game().Format());
+    switch (options.format) {
+      case OutputFormat::Text:
+        WriteTicketText(out, report, session.Game().Format());
+        break;
+      case OutputFormat::Csv:
+        WriteTicketCsv(out, report);
+        break;
+      case OutputFormat::Json:
+        WriteTicketJson(out, report);
+        break;
     }
     return kExitOk;
   }

@@ -284,6 +284,15 @@ std::string TicketJson(const TicketReport& report) {
 
 }  // namespace
 
+void WriteTicketCsv(std::ostream& out, const TicketReport& report) {
+  std::string csv;
+  AddCsvLine(csv, {"prize", "probability"});
+  for (const PrizeChance& atom : report.Figures.Law) {
+    AddCsvLine(csv, {FormatPlainNumber(atom.Prize), FormatPlainNumber(atom.Chance)});
+  }
+  out << csv;
+}
+
 void WriteTicketJson(std::ostream& out, const TicketReport& report) {
   const TicketFigures& f = report.Figures;
   std::vector<std::string> prizes;

@@ -32,6 +32,8 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report);
 // its figures with the whole law of a game's prize.
 void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format);
 void WriteTicketJson(std::ostream& out, const TicketReport& report);
+// The law of a game's prize: prize and probability, each prize once.
+void WriteTicketCsv(std::ostream& out, const TicketReport& report);
 // A ticket's run: its lines, the spots of its groups, the games played and
 // the observed return with its interval beside the exact one; in json also
 // the total prize and the games that paid.

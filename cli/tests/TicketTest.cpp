@@ -47,6 +47,11 @@ TEST(CliTicket, OptionsAndRecordsGiveTheSameTicketAndItsExactFigures) {
   EXPECT_NEAR(static_cast<double>(json["return"].get<long double>()), 0.75, 1e-17);
   EXPECT_NEAR(static_cast<double>(json["hit_frequency"].get<long double>()), 1 - 60.0 * 59 / (80 * 79), 1e-16);
   EXPECT_EQ(json["prizes"].size(), 3u);  // 0, 3 and 6 bets
+  const CliRun csv = RunInProcess({"odds", "--spots", "2", "--paytable", ticket.Path(), "--format", "csv"});
+  const std::vector<std::string> rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "prize,probability\r");
+  EXPECT_EQ(rows[2], "3," + ParseJson(byOptions.out)["prizes"][1]["probability"].dump() + "\r");
 
   // Playing both kings as one 2-spot way instead, capped at 5 bets.
   const CliRun way = RunInProcess({"odds", "--spots", "2", "--groups", "1,1", "--ways", "2:1", "--aggregate-limit", "5",
