@@ -51,7 +51,8 @@ TEST(CliTicket, OptionsAndRecordsGiveTheSameTicketAndItsExactFigures) {
   const std::vector<std::string> rows = Lines(csv.out);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], "prize,probability\r");
-  EXPECT_EQ(rows[2], "3," + ParseJson(byOptions.out)["prizes"][1]["probability"].dump() + "\r");
+  // 2 x 20 x 60 / (80 x 79) = 0.37974683544303797468...
+  EXPECT_EQ(rows[2], "3,0.3797468354430379747\r");
 
   // Playing both kings as one 2-spot way instead, capped at 5 bets.
   const CliRun way = RunInProcess({"odds", "--spots", "2", "--groups", "1,1", "--ways", "2:1", "--aggregate-limit", "5",
