@@ -254,7 +254,8 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report) {
 }
 
 void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format) {
-  for (const std::string& line : TicketLines(report, format)) out << line << '\n';
+  for (const std::string& line : TicketDescriptionLines(report, format)) out << line << '\n';
+  for (const std::string& line : TicketFigureLines(report, format)) out << line << '\n';
 }
 
 namespace {

@@ -27,7 +27,7 @@ void WriteOddsText(std::ostream& out, const ResultsReport& report);
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report);
 void WriteOddsJson(std::ostream& out, const ResultsReport& report);
 
-// A ticket's report: its lines (TicketLines) in text; in json its setup,
+// A ticket's report: its lines (TicketDescriptionLines, TicketFigureLines) in text; in json its setup,
 // "ticket" with its groups, ways, cost, aggregate limit and region, and
 // its figures with the whole law of a game's prize.
 void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format);

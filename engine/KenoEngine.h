@@ -15,6 +15,9 @@
 #include "engine/KenoGame.h"
 #include "engine/Report.h"
 #include "engine/SessionSimulation.h"
+#include "engine/SpotGroups.h"
+#include "engine/Ticket.h"
+#include "engine/TicketReport.h"
 #include "engine/View.h"
 
 namespace quindo {
@@ -204,6 +207,21 @@ class KenoEngine {
   void ClearBtnClick();
   void StopBtnClick();
 
+  // --- Ticket ---
+  // The group the next spots chosen on the board go into (0 for A).
+  std::int32_t SpotGroup() const { return spotGroups_.Current(); }
+  void SetSpotGroup(std::int32_t group) { spotGroups_.SetCurrent(group); }
+  const SpotGroups& Groups() const { return spotGroups_; }
+  // The ticket records of a pay table taken over (its ways, limit, region
+  // and groups) and its region payouts; a rebuilt default table has none.
+  void TakeOverTicket(const TicketBet& ticket, const RegionPayoutRows& rows);
+  // The ticket played: the loaded one, with the board's groups where the
+  // board has more than one.
+  TicketBet Ticket() const;
+  // The report of that ticket on the game's setup and payouts, when it is
+  // other than a straight one and fits the setup and the spots chosen.
+  std::optional<TicketReport> CurrentTicketReport() const;
+
   // --- Spot board ---
   // What cell (col, row) shows, as StringGrid1DrawCell draws it.
   SpotCell SpotCellAt(std::int32_t col, std::int32_t row) const;
@@ -291,6 +309,9 @@ class KenoEngine {
   std::int32_t gridRowCount_ = 0;
   // Report's; none since the last change.
   mutable std::optional<ResultsReport> report_;
+  SpotGroups spotGroups_;
+  TicketBet ticket_;
+  RegionPayoutRows regionRows_;
 };
 
 }  // namespace quindo

@@ -42,7 +42,7 @@ std::string WaysText(const std::vector<WaySize>& ways, const FormatSettings& for
 
 }  // namespace
 
-std::vector<std::string> TicketLines(const TicketReport& report, const FormatSettings& format) {
+std::vector<std::string> TicketDescriptionLines(const TicketReport& report, const FormatSettings& format) {
   std::vector<std::string> lines;
   if (report.Ticket.RegionBet) {
     lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Region bet: %1, %2 numbers"),
@@ -54,6 +54,11 @@ std::vector<std::string> TicketLines(const TicketReport& report, const FormatSet
   if (report.Ticket.AggregateLimit) {
     lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Aggregate limit: %1 a game"), {Bets(*report.Ticket.AggregateLimit, format)}));
   }
+  return lines;
+}
+
+std::vector<std::string> TicketFigureLines(const TicketReport& report, const FormatSettings& format) {
+  std::vector<std::string> lines;
   const TicketFigures& f = report.Figures;
   lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Ticket cost: %1"), {Bets(f.Cost, format)}));
   lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Ticket return to player: %1"), {Percent(f.Return, format)}));

@@ -37,7 +37,10 @@ TicketReport BuildTicketReport(const TicketGame& ticket, Odds& odds, std::int32_
 // "4-4-4": the group sizes joined by hyphens.
 std::string GroupsText(const std::vector<std::int32_t>& groups);
 
-// The report's lines for the user: the ticket, its ways, then its figures.
-std::vector<std::string> TicketLines(const TicketReport& report, const FormatSettings& format);
+// The report's lines for the user: what the ticket is (its groups and ways
+// or its region, its limit), and its figures (cost, return, house edge,
+// variance, standard deviation, hit frequency).
+std::vector<std::string> TicketDescriptionLines(const TicketReport& report, const FormatSettings& format);
+std::vector<std::string> TicketFigureLines(const TicketReport& report, const FormatSettings& format);
 
 }  // namespace quindo

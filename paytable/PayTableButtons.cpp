@@ -17,7 +17,9 @@ namespace {
 // A Loaded table into the engine. Its variants were checked against the
 // engine's setup, so the engine does not refuse them.
 void TakeOver(KenoEngine& engine, const PayTableLoadResult& result) {
-  if (result.Loaded()) engine.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
+  if (!result.Loaded()) return;
+  engine.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
+  engine.TakeOverTicket(result.Ticket, result.RegionRows);
 }
 
 void ShowMessageOf(KenoEngine& engine, const std::string& message) {

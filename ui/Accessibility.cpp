@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -158,6 +159,10 @@ void Describer::PlaySetup(const Form1Controls& c) {
               "deselects it"));
   DescribeButton(c.RandomFill, tr("Games that start with fewer spots selected than the spot "
                                   "count get the missing spots at random"));
+  DescribeByCaption(c.SpotGroupBox, Caption(page, "SpotGroupLbl"),
+                    tr("The group of a way, king or split ticket that the next spots clicked go "
+                       "into; spots in more than one group are drawn in the colour and with the "
+                       "letter of their group"));
 }
 
 void Describer::PlayGames(const Form1Controls& c) {

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -80,8 +81,13 @@ void TForm1::ConnectHandlers() {
                                 {rect.left(), rect.top(), rect.left() + rect.width(),
                                  rect.top() + rect.height()});
   });
-  c.StringGrid1->SetSelectCellHandler(
-      [this](int col, int row) { return engine_.StringGrid1SelectCell(col, row); });
+  c.StringGrid1->SetSelectCellHandler([this](int col, int row) {
+    const bool current = engine_.StringGrid1SelectCell(col, row);
+    analysis_.RequestRefresh();
+    return current;
+  });
+  connect(c.SpotGroupBox, &QComboBox::currentIndexChanged, &handlers_,
+          [this](int group) { engine_.SetSpotGroup(group); });
   c.StringGrid1->SetCellStateHandler([this](int col, int row) { return engine_.SpotCellAt(col, row); });
   connect(c.Play1Btn, &QPushButton::clicked, &handlers_, [this] { engine_.PlayBtnClick(); });
   connect(c.ClearBtn, &QPushButton::clicked, &handlers_, [this] { engine_.ClearBtnClick(); });

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <cmath>
 
 #include "engine/PlayPage.h"
+#include "engine/SpotGroups.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 #include "ui/Accessibility.h"
@@ -231,8 +233,8 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page, const FormatSettings& form
 }
 
 void SetPlayTabOrder(const Form1Controls& c) {
-  const std::array<QWidget*, 11> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
-                                          c.RandomFill,  c.PoolEdit,     c.DrawEdit,
+  const std::array<QWidget*, 12> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
+                                          c.RandomFill,  c.SpotGroupBox, c.PoolEdit,     c.DrawEdit,
                                           c.SpotEdit,    c.StopBtn,      c.KenoSetupBtn,
                                           c.LotomaniaSetupBtn, c.GamesPerSpots};
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -241,6 +243,16 @@ void SetPlayTabOrder(const Form1Controls& c) {
     QWidget::setTabOrder(previous, item);
     previous = item;
   }
+}
+
+// "Next spots go into group" A, B, ...: the groups of a way ticket.
+void BuildSpotGroupBox(Form1Controls& c, QWidget* page) {
+  QLabel* label = AddLabel(page, "SpotGroupLbl", QCoreApplication::translate("Form1", "Next spots go into group"), 480, 340);
+  label->setFont(UiFont(Face::MsSansSerif, 11, true));
+  label->adjustSize();
+  c.SpotGroupBox = Named(new QComboBox(page), "SpotGroupBox");
+  for (std::int32_t group = 0; group < kMaxSpotGroups; ++group) c.SpotGroupBox->addItem(QString::fromStdString(GroupLetter(group)));
+  c.SpotGroupBox->setGeometry(480 + label->width() + 8, 336, 48, 22);
 }
 
 void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
@@ -272,6 +284,7 @@ void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
   c.RandomFill->setGeometry(480, 312, 249, 17);
   c.RandomFill->setFont(UiFont(Face::MsSansSerif, 11, true));
   c.RandomFill->setChecked(kRandomFillInitially);
+  BuildSpotGroupBox(c, page);
 
   QLabel* perSpots = AddLabel(page, "Label1", QCoreApplication::translate("Form1", "Games to play per set of Spots"), 16, 301);
   perSpots->setFont(UiFont(Face::Arial, 13, true));

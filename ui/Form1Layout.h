@@ -4,6 +4,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,8 @@ struct Form1Controls {
   QPushButton* LotomaniaSetupBtn = nullptr;
   SpotBoard* StringGrid1 = nullptr;
   QCheckBox* RandomFill = nullptr;
+  // The group (A, B, ...) the next spots clicked go into, for a way ticket.
+  QComboBox* SpotGroupBox = nullptr;
   IntSpinBox* GamesPerSpots = nullptr;
   QGroupBox* NbrgamesGrp = nullptr;
   QButtonGroup* NbrgamesItems = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/KenoEngine.h"
 #include "engine/ReportSentences.h"
+#include "engine/TicketReport.h"
 #include "ui/CatchChart.h"
 #include "ui/MeterChart.h"
 
@@ -67,8 +68,15 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
-  ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+  // A way, king, split or region ticket is described above the grid and
+  // its figures stand in place of the straight ticket's.
+  if (const std::optional<TicketReport> ticket = engine_.CurrentTicketReport()) {
+    ShowText(controls_.VariantLbl, FiguresLine(TicketDescriptionLines(*ticket, report_.Format)));
+    ShowText(controls_.SummaryLbl, FiguresLine(TicketFigureLines(*ticket, report_.Format)));
+  } else {
+    ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
+    ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+  }
   ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
   ShowText(controls_.GridNoteLbl, Text(GridTotalNote(report_)));
 }

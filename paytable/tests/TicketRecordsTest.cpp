@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <iterator>
+
+#include "engine/Format.h"
 #include "engine/GameState.h"
+#include "engine/TicketOdds.h"
 #include "paytable/PayTableFiles.h"
 #include "paytable/PayTableText.h"
 #include "paytable/tests/PayTableTestFiles.h"
@@ -174,6 +179,21 @@ TEST_F(TicketFiles, UnpaidWaysAndRegionsAreNamedOnce) {
   PayTableLoad region(Game(80, 20, 0));
   region.Feed("region odd\n");
   EXPECT_EQ(LoadMessage(region.Finish()), "The pay table pays nothing for the odd region of 40 numbers.");
+}
+
+// The example way ticket loads cleanly and returns what its comment says.
+TEST(TicketExamples, WayTicketReturnsWhatItsCommentSays) {
+  const std::string path = std::string(QUINDO_EXAMPLES_DIR) + "/keno-way-4-4-4.pay";
+  const PayTableLoadResult loaded = LoadPayTable(path, Game(80, 20, 12));
+  ASSERT_TRUE(loaded.Loaded());
+  EXPECT_EQ(LoadMessage(loaded), "");
+  const TicketGame ticket(loaded.Ticket, loaded.Payouts, loaded.RegionRows, 80, 12);
+  Odds odds;
+  const TicketFigures figures = TicketFiguresOf(ticket, odds, 80, 20);
+  const std::string stated = "= " + FormatFixed(figures.Return * 100, 0, 4, FormatSettings::UsEnglish()) + "%";
+  std::ifstream file(path);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(text.find(stated), std::string::npos) << stated;
 }
 
 }  // namespace
