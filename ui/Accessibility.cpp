@@ -163,6 +163,7 @@ void Describer::PlaySetup(const Form1Controls& c) {
                     tr("The group of a way, king or split ticket that the next spots clicked go "
                        "into; spots in more than one group are drawn in the colour and with the "
                        "letter of their group"));
+  Describe(c.SpotGroupBox->view(), tr("Groups"), tr("The groups A to J of a ticket's spots"));
 }
 
 void Describer::PlayGames(const Form1Controls& c) {
