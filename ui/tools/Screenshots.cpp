@@ -136,7 +136,6 @@ int main(int argc, char* argv[]) {
       for (const int number : groups[group]) ClickCell(c.StringGrid1, number);
     }
     ok = SavePage(form, 1, folder, "tickets.png") && ok;
-    ok = SavePage(form, 2, folder, "tickets-results.png") && ok;
     result = ok ? 0 : 1;
   }
   BigFloatsShutdown();
