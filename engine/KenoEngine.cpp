@@ -462,19 +462,31 @@ void KenoEngine::TakeOverTicket(const TicketBet& ticket, const RegionPayoutRows&
   ForgetReport();
 }
 
+void KenoEngine::SetTicketWays(const std::vector<WayBet>& ways) {
+  ticket_.Ways.clear();
+  for (const WayBet& way : ways) SetWayBet(ticket_, way);
+}
+
+void KenoEngine::SetRegionBet(std::optional<Region> region) { ticket_.RegionBet = region; }
+
 TicketBet KenoEngine::Ticket() const {
   TicketBet ticket = ticket_;
   if (spotGroups_.Grouped(State())) ticket.Groups = spotGroups_.Sizes(State());
   return ticket;
 }
 
+std::string KenoEngine::CurrentTicketProblem() const {
+  const TicketBet ticket = Ticket();
+  if (ticket.Plain()) return {};
+  std::string problem = TicketProblem(ticket, State().PoolSize, State().SpotCount);
+  if (problem.empty()) problem = TicketVariantsProblem(ticket, State().Variants);
+  return problem;
+}
+
 std::optional<TicketReport> KenoEngine::CurrentTicketReport() const {
   const TicketBet ticket = Ticket();
   const GameState& state = State();
-  if (ticket.Plain() || !TicketProblem(ticket, state.PoolSize, state.SpotCount).empty() ||
-      !TicketVariantsProblem(ticket, state.Variants).empty()) {
-    return std::nullopt;
-  }
+  if (ticket.Plain() || !CurrentTicketProblem().empty()) return std::nullopt;
   Odds odds;
   return BuildTicketReport(TicketGameOf(state, ticket, regionRows_), odds, state.PoolSize, state.DrawSize);
 }

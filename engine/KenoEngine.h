@@ -215,9 +215,18 @@ class KenoEngine {
   // The ticket records of a pay table taken over (its ways, limit, region
   // and groups) and its region payouts; a rebuilt default table has none.
   void TakeOverTicket(const TicketBet& ticket, const RegionPayoutRows& rows);
-  // The ticket played: the loaded one, with the board's groups where the
-  // board has more than one.
+  // The ways played and their bets, replacing those taken over; none: a
+  // split ticket.
+  void SetTicketWays(const std::vector<WayBet>& ways);
+  // The region bet on instead of spots; none: the spots.
+  void SetRegionBet(std::optional<Region> region);
+  // The ticket played: the loaded one with the ways and region set since,
+  // with the board's groups where the board has more than one.
   TicketBet Ticket() const;
+  // Why that ticket cannot be played now (TicketProblem for the setup and
+  // the spots chosen, or TicketVariantsProblem); empty when it can or is a
+  // straight one.
+  std::string CurrentTicketProblem() const;
   // The report of that ticket on the game's setup and payouts, when it is
   // other than a straight one and fits the setup and the spots chosen.
   std::optional<TicketReport> CurrentTicketReport() const;

@@ -69,4 +69,8 @@ std::vector<std::string> TicketFigureLines(const TicketReport& report, const For
   return lines;
 }
 
+std::string TicketProblemLine(const std::string& problem) {
+  return Tr(QT_TRANSLATE_NOOP("Ticket", "The ticket cannot be played: %1"), {problem});
+}
+
 }  // namespace quindo

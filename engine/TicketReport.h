@@ -43,4 +43,7 @@ std::string GroupsText(const std::vector<std::int32_t>& groups);
 std::vector<std::string> TicketDescriptionLines(const TicketReport& report, const FormatSettings& format);
 std::vector<std::string> TicketFigureLines(const TicketReport& report, const FormatSettings& format);
 
+// "The ticket cannot be played: " and the problem (TicketProblem).
+std::string TicketProblemLine(const std::string& problem);
+
 }  // namespace quindo

@@ -73,6 +73,9 @@ void ResultsAnalysis::ShowSummary() {
   if (const std::optional<TicketReport> ticket = engine_.CurrentTicketReport()) {
     ShowText(controls_.VariantLbl, FiguresLine(TicketDescriptionLines(*ticket, report_.Format)));
     ShowText(controls_.SummaryLbl, FiguresLine(TicketFigureLines(*ticket, report_.Format)));
+  } else if (const std::string problem = engine_.CurrentTicketProblem(); !problem.empty()) {
+    ShowText(controls_.VariantLbl, Text(TicketProblemLine(problem)));
+    ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
   } else {
     ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
     ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));

@@ -2,10 +2,12 @@
 // spots clicked into groups, drawn and named by group, and the ticket's
 // ways and exact figures on the Results page.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "tests/ScriptedDesktop.h"
@@ -42,6 +44,15 @@ class TicketWindowTest : public WindowTest {
     while (C().SpotGroupBox->currentIndex() < group) QTest::keyClick(C().SpotGroupBox, Qt::Key_Down);
     while (C().SpotGroupBox->currentIndex() > group) QTest::keyClick(C().SpotGroupBox, Qt::Key_Up);
     for (const int number : numbers) ClickNumber(number);
+  }
+  // Types text into the ways grid's cell of the ways of that many groups.
+  void TypeBet(int groups, const QString& text) {
+    QTableWidget* grid = C().WaysGrid;
+    grid->setFocus();
+    grid->setCurrentCell(0, groups - 1);
+    QTest::keyClicks(grid, text);
+    // Tab takes the bet and moves on to the next cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   void SetUp(int spots) {
     C().SpotEdit->setValue(spots);
@@ -100,6 +111,45 @@ class TicketWindowTest : public WindowTest {
     QCOMPARE(Figures(C().VariantLbl).value(1),
              QStringLiteral("Ways: 1 way of 2 spots at 1 bet, 1 way of 4 spots at 1 bet, 1 way of 6 spots at 1 bet, "
                             "1 way of 6 spots at 0.5 bets, 1 way of 8 spots at 0.5 bets, 1 way of 10 spots at 0.5 bets"));
+  }
+
+  // The file's ways show in the grid; a bet typed in plays those ways too,
+  // and a cell without a bet above 0 empties with a beep.
+  void waysGridAndRegionListMakeTheTicket() {
+    SetUp(12);
+    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
+    ClickTab(C().PayTableSheet);
+    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    ClickTab(C().TabSheet2);
+    QCOMPARE(C().WaysGrid->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(C().WaysGrid->item(0, 1)->text(), QStringLiteral("0.5"));
+    TypeBet(3, QStringLiteral("2"));
+    QCOMPARE(C().WaysGrid->item(0, 2)->text(), QStringLiteral("2"));
+    TypeBet(4, QStringLiteral("x"));
+    QCOMPARE(C().WaysGrid->item(0, 3)->text(), QString());
+    QCOMPARE(desktop_->beeps, 1);
+    ClickTab(C().ResultsSheet);
+    form_->Analysis().Settle();
+    QCOMPARE(Figures(C().VariantLbl).value(1),
+             QStringLiteral("Ways: 3 ways of 4 spots at 1 bet, 3 ways of 8 spots at 0.5 bets, 1 way of 12 spots at 2 bets"));
+    QCOMPARE(Figures(C().SummaryLbl).value(0), QStringLiteral("Ticket cost: 6.5 bets"));
+
+    // A region bet takes no groups: the line says why nothing is worked out.
+    ClickTab(C().TabSheet2);
+    C().RegionBox->setCurrentIndex(1);
+    ClickTab(C().ResultsSheet);
+    form_->Analysis().Settle();
+    QCOMPARE(C().VariantLbl->text(), QStringLiteral("The ticket cannot be played: a region bet takes no groups or ways"));
+
+    // On a new setup, the top half of the board alone.
+    SetUp(0);
+    ClickTab(C().TabSheet2);
+    QCOMPARE(C().RegionBox->currentIndex(), 0);
+    C().RegionBox->setCurrentIndex(1);
+    ClickTab(C().ResultsSheet);
+    form_->Analysis().Settle();
+    QCOMPARE(Figures(C().VariantLbl), QStringList{"Region bet: top, 40 numbers"});
+    QCOMPARE(Figures(C().SummaryLbl).value(0), QStringLiteral("Ticket cost: 1 bet"));
   }
 };
 
