@@ -101,6 +101,7 @@ const ResultsReport& KenoEngine::Report() const {
 
 void KenoEngine::ClearStatistics() {
   game_.ClearStatistics();
+  ticketTally_ = {};
   ForgetReport();
   ShowClearedStatistics();
 }
@@ -346,10 +347,12 @@ KenoEngine::RunScope::~RunScope() {
 
 std::int64_t KenoEngine::RunProgress() const {
   if (!RunInProgress()) return 0;
-  return sessionRun_ ? sessionsFinished_ : State().GamesPlayed - runStartGames_;
+  if (sessionRun_) return sessionsFinished_;
+  return ticketRunGames_ > 0 ? ticketRunGames_ : State().GamesPlayed - runStartGames_;
 }
 
 KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
+  if (const std::optional<TicketReport> ticket = CurrentTicketReport()) return PlayTicketGames(n, *ticket);
   PlayOptions options = ReadPlayOptions(n);
   return PlayRun(options, true);
 }
@@ -387,6 +390,53 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
   if (result.Played > 0) view_.RedrawSpotGrid();
   lastRunEnd_ = result.End;
   return result.End;
+}
+
+KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games, const TicketReport& report) {
+  const TicketBet ticket = Ticket();
+  if (!report.Ticket.RegionBet) {
+    if (view_.RandomFillChecked()) FillMissingSpots();
+    if (State().SelectedCount < State().SpotCount) {
+      ShowMissingSpots();
+      return lastRunEnd_ = RunEnd::MissingSpots;
+    }
+  }
+  const GameState& state = State();
+  std::vector<std::int32_t> spots;
+  if (spotGroups_.Grouped(state)) {
+    spots = spotGroups_.SpotsByGroup(state);
+  } else if (!report.Ticket.RegionBet) {
+    spots.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
+  }
+  if (!(tallyTicket_ == ticket)) ticketTally_ = {};
+  tallyTicket_ = ticket;
+  const TicketGame game = TicketGameOf(state, ticket, regionRows_);
+  const RunScope scope(*this, games, false);
+  view_.SetBusyCursor(true);
+  view_.SetStopButtonVisible(true);
+  view_.ShowPage(Page::Results);
+  // Progress points every 4096 games, as the other runs have them.
+  constexpr std::int64_t kPointGames = 4096;
+  RunEnd end = RunEnd::Completed;
+  ticketRunGames_ = 0;
+  while (ticketRunGames_ < games) {
+    const std::int64_t slice = std::min(kPointGames, games - ticketRunGames_);
+    ticketTally_.Add(quindo::PlayTicketGames(game, spots, state.PoolSize, state.DrawSize, slice, Random()));
+    ticketRunGames_ += slice;
+    view_.ProcessPendingEvents();
+    if (stopRequested_) {
+      end = RunEnd::Stopped;
+      break;
+    }
+  }
+  ticketRunGames_ = 0;
+  ForgetReport();
+  return lastRunEnd_ = end;
+}
+
+std::optional<TicketTally> KenoEngine::CurrentTicketTally() const {
+  if (ticketTally_.Games == 0 || !(tallyTicket_ == Ticket())) return std::nullopt;
+  return ticketTally_;
 }
 
 SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options) {

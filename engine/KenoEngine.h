@@ -17,6 +17,7 @@
 #include "engine/SessionSimulation.h"
 #include "engine/SpotGroups.h"
 #include "engine/Ticket.h"
+#include "engine/TicketPlay.h"
 #include "engine/TicketReport.h"
 #include "engine/View.h"
 
@@ -230,6 +231,9 @@ class KenoEngine {
   // The report of that ticket on the game's setup and payouts, when it is
   // other than a straight one and fits the setup and the spots chosen.
   std::optional<TicketReport> CurrentTicketReport() const;
+  // What the games of the ticket played since the statistics were cleared
+  // paid, while the ticket is the one they played; none otherwise.
+  std::optional<TicketTally> CurrentTicketTally() const;
 
   // --- Spot board ---
   // What cell (col, row) shows, as StringGrid1DrawCell draws it.
@@ -273,6 +277,11 @@ class KenoEngine {
   // then the view's events, and a Stop among them ends the run.
   void ConnectToView(RunControl& control, std::function<void(const RunPoint&)> point);
   void ShowMissingSpots();
+  // A run of the ticket's games (PlayGames with a ticket other than a
+  // straight one): the spots, the missing ones filled at random with
+  // RandomFill, kept for the run, group by group; Stop ends it at its next
+  // progress point.
+  RunEnd PlayTicketGames(std::int64_t games, const TicketReport& report);
   // variantLines (VariantGames::ReportLines) stand after the catches.
   void ReportGame(extended payout, const std::vector<std::string>& variantLines);
 
@@ -321,6 +330,12 @@ class KenoEngine {
   SpotGroups spotGroups_;
   TicketBet ticket_;
   RegionPayoutRows regionRows_;
+  // The ticket's games since the statistics were cleared, and the ticket
+  // they played.
+  TicketTally ticketTally_;
+  TicketBet tallyTicket_;
+  // Games of the ticket run in progress.
+  std::int64_t ticketRunGames_ = 0;
 };
 
 }  // namespace quindo

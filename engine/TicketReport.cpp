@@ -69,6 +69,14 @@ std::vector<std::string> TicketFigureLines(const TicketReport& report, const For
   return lines;
 }
 
+std::string ObservedTicketReturnLine(const TicketReport& report, const TicketTally& tally, const FormatSettings& format) {
+  const ObservedTicketReturn observed = ObservedReturnOf(tally, report.Figures);
+  return Tr(QT_TRANSLATE_N_NOOP("Ticket", "Observed ticket return over %1 games: %2 (95% interval %3 \u2013 %4)"),
+            "Observed ticket return over %1 game: %2 (95% interval %3 \u2013 %4)", tally.Games,
+            {FormatNumber(static_cast<extended>(tally.Games), 0, format), Percent(observed.Return, format),
+             Percent(observed.Low, format), Percent(observed.High, format)});
+}
+
 std::string TicketProblemLine(const std::string& problem) {
   return Tr(QT_TRANSLATE_NOOP("Ticket", "The ticket cannot be played: %1"), {problem});
 }

@@ -10,6 +10,7 @@
 #include "engine/Odds.h"
 #include "engine/Ticket.h"
 #include "engine/TicketOdds.h"
+#include "engine/TicketPlay.h"
 
 namespace quindo {
 
@@ -42,6 +43,9 @@ std::string GroupsText(const std::vector<std::int32_t>& groups);
 // variance, standard deviation, hit frequency).
 std::vector<std::string> TicketDescriptionLines(const TicketReport& report, const FormatSettings& format);
 std::vector<std::string> TicketFigureLines(const TicketReport& report, const FormatSettings& format);
+
+// "Observed ticket return over N games: 73.50% (95% interval 71.62% – 75.38%)".
+std::string ObservedTicketReturnLine(const TicketReport& report, const TicketTally& tally, const FormatSettings& format);
 
 // "The ticket cannot be played: " and the problem (TicketProblem).
 std::string TicketProblemLine(const std::string& problem);

@@ -68,18 +68,20 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  // A way, king, split or region ticket is described above the grid and
-  // its figures stand in place of the straight ticket's.
+  // A way, king, split or region ticket is described above the grid, and
+  // its figures and its games' observed return stand in place of the
+  // straight ticket's.
   if (const std::optional<TicketReport> ticket = engine_.CurrentTicketReport()) {
+    const std::optional<TicketTally> tally = engine_.CurrentTicketTally();
     ShowText(controls_.VariantLbl, FiguresLine(TicketDescriptionLines(*ticket, report_.Format)));
     ShowText(controls_.SummaryLbl, FiguresLine(TicketFigureLines(*ticket, report_.Format)));
-  } else if (const std::string problem = engine_.CurrentTicketProblem(); !problem.empty()) {
-    ShowText(controls_.VariantLbl, Text(TicketProblemLine(problem)));
-    ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
-  } else {
-    ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
-    ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
+    ShowText(controls_.ObservedReturnLbl, tally ? Text(ObservedTicketReturnLine(*ticket, *tally, report_.Format)) : QString());
+    ShowText(controls_.GridNoteLbl, QString());
+    return;
   }
+  const std::string problem = engine_.CurrentTicketProblem();
+  ShowText(controls_.VariantLbl, Text(problem.empty() ? VariantLine(report_, report_.Format) : TicketProblemLine(problem)));
+  ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
   ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
   ShowText(controls_.GridNoteLbl, Text(GridTotalNote(report_)));
 }

@@ -2,7 +2,9 @@
 // spots clicked into groups, drawn and named by group, and the ticket's
 // ways and exact figures on the Results page.
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -10,7 +12,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "Library/Random.h"
 #include "tests/ScriptedDesktop.h"
+#include "tests/Seed.h"
 #include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
@@ -100,6 +104,22 @@ class TicketWindowTest : public WindowTest {
              (QStringList{"Ticket cost: 4.5 bets", "Ticket return to player: 73.47%", "Ticket house edge: 26.53%",
                           "Ticket variance: 1,858.9678", "Ticket standard deviation: $43.12",
                           "Ticket hit frequency: 60.87%"}));
+
+    // Play games plays the ticket; its observed return stands under its
+    // exact figures, with an interval that holds the exact 73.47% (the run
+    // is seeded).
+    ClickTab(C().TabSheet2);
+    quindo::SeedRandom(test::TestSeed(20270102));
+    C().NbrgamesItems->button(5)->click();  // 100,000 games
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QTRY_VERIFY(!form_->Engine().RunInProgress());
+    form_->Analysis().Settle();
+    const QString observed = C().ObservedReturnLbl->text();
+    QVERIFY2(observed.startsWith(QStringLiteral("Observed ticket return over 100,000 games: ")), qPrintable(observed));
+    const QStringList bounds = observed.section(QStringLiteral("interval "), 1).chopped(1).split(QStringLiteral(" \u2013 "));
+    QCOMPARE(bounds.size(), 2);
+    QVERIFY2(bounds[0].chopped(1).toDouble() <= 73.47 && bounds[1].chopped(1).toDouble() >= 73.47, qPrintable(observed));
+    QCOMPARE(State().SelectedCount, 12);  // the ticket's spots stay
 
     // Other groups on the board make another ticket: 2-4-6 has 2-, 4- and
     // 6-spot ways alone and 6-, 8- and 10-spot ways of two groups.
