@@ -368,12 +368,14 @@ const OptionRule& FindOption(std::string_view name, Command command) {
 // starts empty: such a run could not play all its games.
 void CheckSpotsLastTheRun(const Options& o) {
   if (o.randomFill || o.spots == 0) return;
+  // A ticket's spots stay for its whole run.
+  const bool keepsSpots = !o.ticket.Plain();
   if (std::cmp_less(o.pick.size(), o.spots)) {
     throw BadArgument{"--no-fill needs all " + std::to_string(o.spots) + ' ' +
                       CountNoun(o.spots, "spot", "spots") + " in --pick, not " + std::to_string(o.pick.size())};
   }
   const std::int64_t setSize = std::abs(static_cast<std::int64_t>(o.gamesPerSet));
-  if (setSize > 0 && o.games > setSize) {
+  if (!keepsSpots && setSize > 0 && o.games > setSize) {
     throw BadArgument{"--no-fill keeps the picked spots for one set of --games-per-set " +
                       std::to_string(o.gamesPerSet) + ' ' + CountNoun(setSize, "game", "games") +
                       ", fewer than --games " +

@@ -30,6 +30,20 @@ std::string GroupsText(const std::vector<std::int32_t>& groups) {
 
 namespace {
 
+// "the top half", as the user reads the region.
+std::string RegionTitle(Region region) {
+  switch (region) {
+    case Region::Top: return Tr(QT_TRANSLATE_NOOP("Ticket", "the top half"));
+    case Region::Bottom: return Tr(QT_TRANSLATE_NOOP("Ticket", "the bottom half"));
+    case Region::Left: return Tr(QT_TRANSLATE_NOOP("Ticket", "the left half"));
+    case Region::Right: return Tr(QT_TRANSLATE_NOOP("Ticket", "the right half"));
+    case Region::Edge: return Tr(QT_TRANSLATE_NOOP("Ticket", "the edge"));
+    case Region::Odd: return Tr(QT_TRANSLATE_NOOP("Ticket", "the odd numbers"));
+    case Region::Even: return Tr(QT_TRANSLATE_NOOP("Ticket", "the even numbers"));
+  }
+  return {};
+}
+
 std::string WaysText(const std::vector<WaySize>& ways, const FormatSettings& format) {
   std::string text;
   for (const WaySize& way : ways) {
@@ -46,7 +60,7 @@ std::vector<std::string> TicketDescriptionLines(const TicketReport& report, cons
   std::vector<std::string> lines;
   if (report.Ticket.RegionBet) {
     lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Region bet: %1, %2 numbers"),
-                       {std::string(RegionName(*report.Ticket.RegionBet)), FormatInteger(report.RegionSize)}));
+                       {RegionTitle(*report.Ticket.RegionBet), FormatInteger(report.RegionSize)}));
   } else {
     lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Ticket: groups %1"), {GroupsText(report.Groups)}));
     lines.push_back(Tr(QT_TRANSLATE_NOOP("Ticket", "Ways: %1"), {WaysText(report.Ways, format)}));

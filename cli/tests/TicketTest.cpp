@@ -81,7 +81,7 @@ TEST(CliTicket, PlayIsTheSameOnAnyThreadCountAndAgreesWithTheOdds) {
   const PayFile top("top", "region top\n40 0 100\n40 1 20\n40 19 20\n40 20 100\n40 10 1\n");
   const CliRun region = RunInProcess({"play", "--spots", "0", "--paytable", top.Path(), "--games", "300000", "--seed", "2"});
   EXPECT_EQ(region.status, 0) << region.err;
-  EXPECT_NE(region.out.find("Region bet: top, 40 numbers\n"), std::string::npos) << region.out;
+  EXPECT_NE(region.out.find("Region bet: the top half, 40 numbers\n"), std::string::npos) << region.out;
   EXPECT_NE(region.out.find("within the interval"), std::string::npos) << region.out;
 }
 

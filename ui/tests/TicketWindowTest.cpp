@@ -168,7 +168,7 @@ class TicketWindowTest : public WindowTest {
     C().RegionBox->setCurrentIndex(1);
     ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
-    QCOMPARE(Figures(C().VariantLbl), QStringList{"Region bet: top, 40 numbers"});
+    QCOMPARE(Figures(C().VariantLbl), QStringList{"Region bet: the top half, 40 numbers"});
     QCOMPARE(Figures(C().SummaryLbl).value(0), QStringLiteral("Ticket cost: 1 bet"));
   }
 };
