@@ -181,19 +181,26 @@ TEST_F(TicketFiles, UnpaidWaysAndRegionsAreNamedOnce) {
   EXPECT_EQ(LoadMessage(region.Finish()), "The pay table pays nothing for the odd region of 40 numbers.");
 }
 
-// The example way ticket loads cleanly and returns what its comment says.
-TEST(TicketExamples, WayTicketReturnsWhatItsCommentSays) {
-  const std::string path = std::string(QUINDO_EXAMPLES_DIR) + "/keno-way-4-4-4.pay";
-  const PayTableLoadResult loaded = LoadPayTable(path, Game(80, 20, 12));
-  ASSERT_TRUE(loaded.Loaded());
-  EXPECT_EQ(LoadMessage(loaded), "");
-  const TicketGame ticket(loaded.Ticket, loaded.Payouts, loaded.RegionRows, 80, 12);
-  Odds odds;
-  const TicketFigures figures = TicketFiguresOf(ticket, odds, 80, 20);
-  const std::string stated = "= " + FormatFixed(figures.Return * 100, 0, 4, FormatSettings::UsEnglish()) + "%";
-  std::ifstream file(path);
-  const std::string text{std::istreambuf_iterator<char>(file), {}};
-  EXPECT_NE(text.find(stated), std::string::npos) << stated;
+// The example tickets load cleanly and return what their comments say.
+TEST(TicketExamples, ReturnWhatTheirCommentsSay) {
+  const struct {
+    const char* file;
+    int spots;
+  } examples[] = {{"keno-way-4-4-4.pay", 12}, {"keno-top-half.pay", 0}, {"keno-edge.pay", 0}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.file);
+    const std::string path = std::string(QUINDO_EXAMPLES_DIR) + "/" + example.file;
+    const PayTableLoadResult loaded = LoadPayTable(path, Game(80, 20, example.spots));
+    ASSERT_TRUE(loaded.Loaded());
+    EXPECT_EQ(LoadMessage(loaded), "");
+    const TicketGame ticket(loaded.Ticket, loaded.Payouts, loaded.RegionRows, 80, example.spots);
+    Odds odds;
+    const TicketFigures figures = TicketFiguresOf(ticket, odds, 80, 20);
+    const std::string stated = "= " + FormatFixed(figures.Return * 100, 0, 4, FormatSettings::UsEnglish()) + "%";
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_NE(text.find(stated), std::string::npos) << stated;
+  }
 }
 
 }  // namespace
