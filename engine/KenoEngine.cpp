@@ -352,7 +352,7 @@ std::int64_t KenoEngine::RunProgress() const {
 }
 
 KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
-  if (const std::optional<TicketReport> ticket = CurrentTicketReport()) return PlayTicketGames(n, *ticket);
+  if (!Ticket().Plain()) return PlayTicketGames(n);
   PlayOptions options = ReadPlayOptions(n);
   return PlayRun(options, true);
 }
@@ -392,20 +392,24 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
   return result.End;
 }
 
-KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games, const TicketReport& report) {
-  const TicketBet ticket = Ticket();
-  if (!report.Ticket.RegionBet) {
-    if (view_.RandomFillChecked()) FillMissingSpots();
-    if (State().SelectedCount < State().SpotCount) {
-      ShowMissingSpots();
-      return lastRunEnd_ = RunEnd::MissingSpots;
-    }
+KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
+  const bool onSpots = !Ticket().RegionBet;
+  if (onSpots && view_.RandomFillChecked()) FillMissingSpots();
+  if (onSpots && State().SelectedCount < State().SpotCount) {
+    ShowMissingSpots();
+    return lastRunEnd_ = RunEnd::MissingSpots;
   }
+  // The spots filled may have changed the board's groups.
+  if (const std::string problem = CurrentTicketProblem(); !problem.empty()) {
+    view_.ShowMessage(TicketProblemLine(problem));
+    return lastRunEnd_ = RunEnd::Completed;
+  }
+  const TicketBet ticket = Ticket();
   const GameState& state = State();
   std::vector<std::int32_t> spots;
   if (spotGroups_.Grouped(state)) {
     spots = spotGroups_.SpotsByGroup(state);
-  } else if (!report.Ticket.RegionBet) {
+  } else if (onSpots) {
     spots.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
   }
   if (!(tallyTicket_ == ticket)) ticketTally_ = {};

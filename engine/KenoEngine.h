@@ -280,8 +280,9 @@ class KenoEngine {
   // A run of the ticket's games (PlayGames with a ticket other than a
   // straight one): the spots, the missing ones filled at random with
   // RandomFill, kept for the run, group by group; Stop ends it at its next
-  // progress point.
-  RunEnd PlayTicketGames(std::int64_t games, const TicketReport& report);
+  // progress point. A ticket that cannot be played says why and plays
+  // nothing.
+  RunEnd PlayTicketGames(std::int64_t games);
   // variantLines (VariantGames::ReportLines) stand after the catches.
   void ReportGame(extended payout, const std::vector<std::string>& variantLines);
 

@@ -133,6 +133,24 @@ class TicketWindowTest : public WindowTest {
                             "1 way of 6 spots at 0.5 bets, 1 way of 8 spots at 0.5 bets, 1 way of 10 spots at 0.5 bets"));
   }
 
+  // Spots filled at random go into the group chosen, and the ticket of the
+  // groups then made is played; a ticket that cannot be played says why.
+  void playFillsTheMissingSpotsIntoTheCurrentGroup() {
+    SetUp(6);
+    ClickIntoGroup(0, {1, 2});
+    ClickIntoGroup(1, {3});
+    C().NbrgamesItems->button(2)->click();  // 10 games
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QTRY_VERIFY(!form_->Engine().RunInProgress());
+    QCOMPARE(form_->Engine().Groups().Sizes(State()), (std::vector<std::int32_t>{2, 4}));
+    QVERIFY(form_->Engine().CurrentTicketTally().has_value());
+    QCOMPARE(form_->Engine().CurrentTicketTally()->Games, 10);
+
+    C().RegionBox->setCurrentIndex(2);
+    QTest::mouseClick(C().Play1Btn, Qt::LeftButton);
+    QCOMPARE(desktop_->messages, QStringList{"The ticket cannot be played: a region bet takes no groups or ways"});
+  }
+
   // The file's ways show in the grid; a bet typed in plays those ways too,
   // and a cell without a bet above 0 empties with a beep.
   void waysGridAndRegionListMakeTheTicket() {
