@@ -419,6 +419,7 @@ KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
   view_.SetBusyCursor(true);
   view_.SetStopButtonVisible(true);
   view_.ShowPage(Page::Results);
+  view_.ClearResults();
   // Progress points every 4096 games, as the other runs have them.
   constexpr std::int64_t kPointGames = 4096;
   RunEnd end = RunEnd::Completed;
@@ -433,6 +434,7 @@ KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
       break;
     }
   }
+  view_.AppendResultLine(TicketRunLine(ticketRunGames_, Format()));
   ticketRunGames_ = 0;
   ForgetReport();
   return lastRunEnd_ = end;

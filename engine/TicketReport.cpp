@@ -91,6 +91,11 @@ std::string ObservedTicketReturnLine(const TicketReport& report, const TicketTal
              Percent(observed.Low, format), Percent(observed.High, format)});
 }
 
+std::string TicketRunLine(std::int64_t games, const FormatSettings& format) {
+  return Tr(QT_TRANSLATE_N_NOOP("Ticket", "%1 games of the ticket played"), "%1 game of the ticket played", games,
+            {FormatNumber(static_cast<extended>(games), 0, format)});
+}
+
 std::string TicketProblemLine(const std::string& problem) {
   return Tr(QT_TRANSLATE_NOOP("Ticket", "The ticket cannot be played: %1"), {problem});
 }

@@ -47,6 +47,9 @@ std::vector<std::string> TicketFigureLines(const TicketReport& report, const For
 // "Observed ticket return over N games: 73.50% (95% interval 71.62% – 75.38%)".
 std::string ObservedTicketReturnLine(const TicketReport& report, const TicketTally& tally, const FormatSettings& format);
 
+// "10,000 games of the ticket played": the results log of a ticket's run.
+std::string TicketRunLine(std::int64_t games, const FormatSettings& format);
+
 // "The ticket cannot be played: " and the problem (TicketProblem).
 std::string TicketProblemLine(const std::string& problem);
 

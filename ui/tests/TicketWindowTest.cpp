@@ -18,6 +18,7 @@
 #include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
+#include "ui/LinesEdit.h"
 #include "ui/SpotBoard.h"
 
 using namespace quindo;
@@ -120,6 +121,7 @@ class TicketWindowTest : public WindowTest {
     QCOMPARE(bounds.size(), 2);
     QVERIFY2(bounds[0].chopped(1).toDouble() <= 73.47 && bounds[1].chopped(1).toDouble() >= 73.47, qPrintable(observed));
     QCOMPARE(State().SelectedCount, 12);  // the ticket's spots stay
+    QCOMPARE(C().Memo1->TextLines(), QStringList{"100,000 games of the ticket played"});
 
     // Other groups on the board make another ticket: 2-4-6 has 2-, 4- and
     // 6-spot ways alone and 6-, 8- and 10-spot ways of two groups.
