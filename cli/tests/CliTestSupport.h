@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +39,23 @@ inline CliRun RunInProcess(const std::vector<std::string>& args,
   run.err = err.str();
   return run;
 }
+
+// A pay table file in the temporary folder that lives as long as the object.
+class PayFile {
+ public:
+  PayFile(const std::string& name, const std::string& text)
+      : path_(std::filesystem::temp_directory_path() /
+              ("quindo-cli-test-" + std::to_string(getpid()) + "-" + name + ".pay")) {
+    std::ofstream(path_, std::ios::binary) << text;
+  }
+  ~PayFile() { std::filesystem::remove(path_); }
+  PayFile(const PayFile&) = delete;
+  PayFile& operator=(const PayFile&) = delete;
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -4,32 +4,12 @@
 // and exit status 2.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "cli/tests/CliTestSupport.h"
 
 using namespace quindo;
 
 namespace {
-
-class PayFile {
- public:
-  PayFile(const std::string& name, const std::string& text)
-      : path_(std::filesystem::temp_directory_path() /
-              ("quindo-cli-ticket-" + std::to_string(getpid()) + "-" + name + ".pay")) {
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~PayFile() { std::filesystem::remove(path_); }
-  PayFile(const PayFile&) = delete;
-  PayFile& operator=(const PayFile&) = delete;
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Two kings split, each a 1-spot ticket paying 3 for its catch: the return
 // is 3 x 20/80, and the ticket pays unless both kings miss, with chance

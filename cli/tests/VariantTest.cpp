@@ -17,23 +17,6 @@ using namespace quindo;
 
 namespace {
 
-// A pay table file that lives as long as the object.
-class PayFile {
- public:
-  PayFile(const std::string& name, const std::string& text)
-      : path_(std::filesystem::temp_directory_path() /
-              ("quindo-cli-variant-" + std::to_string(getpid()) + "-" + name + ".pay")) {
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~PayFile() { std::filesystem::remove(path_); }
-  PayFile(const PayFile&) = delete;
-  PayFile& operator=(const PayFile&) = delete;
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 const char* const kPick10 = "10 4 1\n10 5 2\n10 6 4\n10 7 14\n10 8 100\n10 9 440\n10 10 1600\n";
 const char* const kMultipliers =
     "multiplier 1 34\nmultiplier 2 32\nmultiplier 3 5\nmultiplier 4 5\nmultiplier 5 3\n"

@@ -28,6 +28,9 @@ struct Row {
 
 struct TicketCase {
   const char* name;
+  // The oracle: every draw of the pool (small pools), or else every vector
+  // of the groups' catches with its chance.
+  bool everyDraw;
   int pool, draw;
   std::vector<int> groups;
   std::vector<WayBet> ways;
@@ -182,23 +185,28 @@ const std::vector<Row> kCasinoRows = {
     {12, {6, 0, 0, 0, 0, 0, 5, 32, 200, 1000, 5000, 25000, 100000}},
 };
 
-class SmallPoolTicket : public ::testing::TestWithParam<TicketCase> {};
+class TicketLaw : public ::testing::TestWithParam<TicketCase> {};
 
-TEST_P(SmallPoolTicket, LawMatchesEveryDraw) {
+TEST_P(TicketLaw, MatchesTheOracle) {
   const TicketCase& c = GetParam();
   const Table table = TableOf(c.rows);
   Odds odds;
   const TicketGame game(BetOf(c), table.payouts, {}, c.pool, Spots(c));
-  ExpectFigures(TicketFiguresOf(game, odds, c.pool, c.draw), BruteForceLaw(c, table));
+  ExpectFigures(TicketFiguresOf(game, odds, c.pool, c.draw),
+                c.everyDraw ? BruteForceLaw(c, table) : GroupByGroupLaw(c, table));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tickets, SmallPoolTicket,
+    Tickets, TicketLaw,
     ::testing::Values(
-        TicketCase{"split_2_2_3", 20, 6, {2, 2, 3}, {}, {}, kCasinoRows},
-        TicketCase{"way_2_2_3_every_size_with_limit", 20, 6, {2, 2, 3}, {{1, 1}, {2, 0.5}, {3, 2}}, 60, kCasinoRows},
-        TicketCase{"four_kings_and_a_pair", 20, 7, {1, 1, 2, 1, 1}, {{3, 1}, {5, 0.5}}, {}, kCasinoRows},
-        TicketCase{"straight_with_limit", 20, 5, {4}, {}, 10, {{4, {0, 0, 1, 4, 120}}}}),
+        TicketCase{"split_2_2_3", true, 20, 6, {2, 2, 3}, {}, {}, kCasinoRows},
+        TicketCase{"way_2_2_3_every_size_with_limit", true, 20, 6, {2, 2, 3}, {{1, 1}, {2, 0.5}, {3, 2}}, 60, kCasinoRows},
+        TicketCase{"four_kings_and_a_pair", true, 20, 7, {1, 1, 2, 1, 1}, {{3, 1}, {5, 0.5}}, {}, kCasinoRows},
+        TicketCase{"straight_with_limit", true, 20, 5, {4}, {}, 10, {{4, {0, 0, 1, 4, 120}}}},
+        TicketCase{"way_4_4_4_with_4_and_8_spot_ways", false, 80, 20, {4, 4, 4}, {{1, 1}, {2, 1}}, {}, kCasinoRows},
+        TicketCase{"six_kings_playing_5_spot_ways", false, 80, 20, {1, 1, 1, 1, 1, 1}, {{5, 1}}, {}, kCasinoRows},
+        TicketCase{"split_3_3_4", false, 80, 20, {3, 3, 4}, {}, {}, kCasinoRows},
+        TicketCase{"way_3_3_4_all_with_limit", false, 80, 20, {3, 3, 4}, {{1, 1}, {2, 1}, {3, 0.5}}, 2000, kCasinoRows}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A straight ticket, without groups, is one group of all its spots.
@@ -210,25 +218,6 @@ TEST(TicketGame, StraightTicketIsOneGroupOfTheSpots) {
   EXPECT_EQ(game.Cost(), 1);
   EXPECT_EQ(game.Prize({3}), 4);
 }
-
-class KenoTicket : public ::testing::TestWithParam<TicketCase> {};
-
-TEST_P(KenoTicket, LawMatchesGroupByGroup) {
-  const TicketCase& c = GetParam();
-  const Table table = TableOf(c.rows);
-  Odds odds;
-  const TicketGame game(BetOf(c), table.payouts, {}, c.pool, Spots(c));
-  ExpectFigures(TicketFiguresOf(game, odds, c.pool, c.draw), GroupByGroupLaw(c, table));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tickets, KenoTicket,
-    ::testing::Values(
-        TicketCase{"way_4_4_4_with_4_and_8_spot_ways", 80, 20, {4, 4, 4}, {{1, 1}, {2, 1}}, {}, kCasinoRows},
-        TicketCase{"six_kings_playing_5_spot_ways", 80, 20, {1, 1, 1, 1, 1, 1}, {{5, 1}}, {}, kCasinoRows},
-        TicketCase{"split_3_3_4", 80, 20, {3, 3, 4}, {}, {}, kCasinoRows},
-        TicketCase{"way_3_3_4_all_with_limit", 80, 20, {3, 3, 4}, {{1, 1}, {2, 1}, {3, 0.5}}, 2000, kCasinoRows}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TicketGame, WaySizesCountTheWaysOfEachSpotCount) {
   TicketBet ticket;

@@ -20,14 +20,6 @@ namespace quindo {
 
 namespace {
 
-GameState Game(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
-  GameState game;
-  game.PoolSize = pool;
-  game.DrawSize = draw;
-  game.SpotCount = spots;
-  return game;
-}
-
 TEST(TicketRecordLine, ReadsBackToTheSameRecord) {
   const TicketRecord records[] = {
       GroupsRecord{{4, 4, 4}}, GroupsRecord{{1}}, GroupsRecord{{1, 1, 1, 1, 1, 1, 14}},
