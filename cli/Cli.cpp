@@ -19,6 +19,7 @@
 #include "cli/ParallelRun.h"
 #include "cli/Progress.h"
 #include "cli/SessionRuns.h"
+#include "cli/TicketRuns.h"
 #include "engine/Escape.h"
 #include "engine/KenoGame.h"
 #include "engine/Locale.h"
@@ -27,6 +28,9 @@
 #include "engine/Session.h"
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
+#include "engine/Ticket.h"
+#include "engine/TicketPlay.h"
+#include "engine/TicketReport.h"
 #include "paytable/PayTableFiles.h"
 
 namespace quindo::cli {
@@ -57,7 +61,8 @@ class Session {
         messages_(err),
         hook_(messages_),
         random_(options.seed.value_or(ClockSeed())),
-        game_(environment.format, random_) {
+        game_(environment.format, random_),
+        ticket_(options.ticket) {
     ApplyFormatSettings(game_, environment.format);
     game_.SetUp(InitialValueOf(SpinBox::PoolEdit), InitialValueOf(SpinBox::DrawEdit),
                 InitialValueOf(SpinBox::SpotEdit));
@@ -69,12 +74,14 @@ class Session {
   // the one spot count it pays. Fails with kExitUnreadableFile when the file
   // could not be read to its end (the message says why and the default pay
   // table stays) or when it pays nothing for the spots chosen (the message
-  // says for which spot counts it pays), and with kExitUsage when its game
-  // record contradicts the options.
+  // says for which spot counts it pays), unless a ticket other than a
+  // straight one is played, and with kExitUsage when its game record
+  // contradicts the options.
   int LoadPayTable(const Options& options) {
     const std::string& path = *options.payTable;
-    const PayTableLoadResult result = quindo::LoadPayTable(
-        path, game_.State(), InputKinds::FilesAndPipes, options.spotsGiven ? LoadSpots::Kept : LoadSpots::OfTable);
+    const PayTableLoadResult result =
+        quindo::LoadPayTable(path, game_.State(), InputKinds::FilesAndPipes,
+                             options.spotsGiven ? LoadSpots::Kept : LoadSpots::OfTable, ticket_);
     if (result.Loaded() && result.Game) {
       const std::string conflict = GameRecordConflict(options, path, result.Game->Pool, result.Game->Draw);
       if (!conflict.empty()) return UsageFailure(err_, conflict);
@@ -82,10 +89,14 @@ class Session {
     if (result.Loaded()) {
       setup_ = game_.SetUpGame(result.Setup.Pool, result.Setup.Draw, result.Setup.Spots).Taken;
       game_.TakeOverPayTable(result.Payouts, result.Variants);
+      ticket_ = result.Ticket;
+      regionRows_ = result.RegionRows;
     }
     if (const std::string message = LoadMessage(result); !message.empty()) messages_.Write(message);
     if (result.Loaded()) game_.SetUpGame(setup_.Pool, setup_.Draw, setup_.Spots);
-    return result.Loaded() && result.Unpaid.empty() ? kExitOk : kExitUnreadableFile;
+    // Ways or a region that pay nothing pay 0: the message says so and the
+    // ticket is worked out all the same.
+    return result.Loaded() && (result.Unpaid.empty() || HasTicket()) ? kExitOk : kExitUnreadableFile;
   }
 
   // The numbers as the player's spots, in their order.
@@ -95,6 +106,10 @@ class Session {
 
   MessageSink& Messages() { return messages_; }
   KenoGame& Game() { return game_; }
+  // The ticket of the options and the pay table file, on the game's setup
+  // and payouts.
+  bool HasTicket() const { return !ticket_.Plain(); }
+  TicketGame Ticket() const { return TicketGameOf(game_.State(), ticket_, regionRows_); }
 
  private:
   std::ostream& err_;
@@ -103,6 +118,8 @@ class Session {
   quindo::RandomSource random_;
   KenoGame game_;
   GameSetup setup_{};
+  TicketBet ticket_;
+  RegionPayoutRows regionRows_;
 };
 
 ResultsReport ReportOf(const KenoGame& game) {
@@ -110,6 +127,23 @@ ResultsReport ReportOf(const KenoGame& game) {
 }
 
 int RunOdds(const Options& options, Session& session, std::ostream& out) {
+  if (session.HasTicket()) {
+    const GameState& state = session.Game().State();
+    Odds odds;
+    const TicketReport report = BuildTicketReport(session.Ticket(), odds, state.PoolSize, state.DrawSize);
+    switch (options.format) {
+      case OutputFormat::Text:
+        WriteTicketText(out, report, session.Game().Format());
+        break;
+      case OutputFormat::Csv:
+        WriteTicketCsv(out, report);
+        break;
+      case OutputFormat::Json:
+        WriteTicketJson(out, report);
+        break;
+    }
+    return kExitOk;
+  }
   const ResultsReport report = ReportOf(session.Game());
   switch (options.format) {
     case OutputFormat::Text:
@@ -157,8 +191,41 @@ std::function<void(std::int64_t)> ProgressLine(std::ostream& err, const CliEnvir
   };
 }
 
+// A ticket's run: the picked spots, the missing ones filled at random, for
+// the whole run; none for a region bet.
+int RunTicketPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
+                  const CliEnvironment& environment) {
+  KenoGame& game = session.Game();
+  const TicketGame ticket = session.Ticket();
+  std::vector<std::int32_t> spots;
+  if (!ticket.Ticket().RegionBet) {
+    session.Pick(options.pick);
+    if (options.randomFill) game.FillMissingSpots();
+    const GameState& state = game.State();
+    spots.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
+  }
+  const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
+  RunControl control;
+  control.interrupt = environment.interrupt;
+  control.progress = ProgressLine(err, environment, options.games, "games played", "games");
+  const GameState& state = game.State();
+  const TicketRunOutcome outcome =
+      PlayTicketRun(ticket, spots, state.PoolSize, state.DrawSize, options.games, threads, game.Random(), control);
+  if (environment.showProgress) err << "\r\x1b[K" << std::flush;
+  Odds odds;
+  const TicketReport report = BuildTicketReport(ticket, odds, state.PoolSize, state.DrawSize);
+  const ObservedTicketReturn observed = ObservedReturnOf(outcome.tally, report.Figures);
+  if (options.format == OutputFormat::Json) {
+    WriteTicketPlayJson(out, report, spots, outcome.tally, observed, outcome.seconds);
+  } else {
+    WriteTicketPlayText(out, report, spots, outcome.tally, observed, game.Format());
+  }
+  return ReportRunEnd(outcome.end, outcome.tally.Games, options.games, err, environment.format);
+}
+
 int RunPlay(const Options& options, Session& session, std::ostream& out, std::ostream& err,
             const CliEnvironment& environment) {
+  if (session.HasTicket()) return RunTicketPlay(options, session, out, err, environment);
   session.Pick(options.pick);
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
@@ -239,6 +306,9 @@ int RunCommand(const Options& options, std::ostream& out, std::ostream& err, con
   Session session(options, environment, err);
   if (options.payTable) {
     if (const int status = session.LoadPayTable(options); status != kExitOk) return status;
+  }
+  if (options.command == Command::Session && session.HasTicket()) {
+    return UsageFailure(err, "session plays straight tickets only, without groups, ways, a limit or a region");
   }
   switch (options.command) {
     case Command::Odds:

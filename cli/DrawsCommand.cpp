@@ -201,7 +201,7 @@ int RunDraws(const Options& options, const GameState& game, std::ostream& out, s
     payouts = TicketPayouts{{}, summary.Return, summary.StdDev};
     for (const PayoutRow& row : summary.Rows) payouts->Payouts.push_back(row.Payout);
   }
-  const DrawAnalysis analysis = AnalyzeDraws(load.History, options.ticket, payouts);
+  const DrawAnalysis analysis = AnalyzeDraws(load.History, options.drawsTicket, payouts);
   switch (options.format) {
     case OutputFormat::Text:
       WriteDrawsText(out, load.History, analysis, format);

@@ -11,6 +11,7 @@
 #include "engine/Presets.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
+#include "paytable/PayTableText.h"
 
 namespace quindo::cli {
 namespace {
@@ -79,16 +80,67 @@ std::int64_t ParseAmount(std::string_view option, std::string_view text) {
   return amount;
 }
 
-std::vector<std::int32_t> ParsePickList(std::string_view option, std::string_view text) {
-  std::vector<std::int32_t> numbers;
+
+// A list of values separated by commas, each read by parse.
+template <typename Parse>
+void ForEachListItem(std::string_view text, Parse parse) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    numbers.push_back(ParseInteger<std::int32_t>(option, text.substr(start, comma - start), 1,
-                                                 100));
-    if (comma == text.size()) return numbers;
+    parse(text.substr(start, comma - start));
+    if (comma == text.size()) return;
     start = comma + 1;
   }
+}
+
+// A number above 0 and at most the pay table's largest number, "." as the
+// decimal point in every locale.
+extended ParsePositive(std::string_view option, std::string_view text) {
+  const std::optional<extended> value = ParseFloat(text);
+  if (text.empty() || !value || *value <= 0 || *value > kMaxPayTableNumber) {
+    throw BadArgument{std::string(option) + " expects a number above 0 and at most " + kMaxPayTableNumberText +
+                      ", not '" + std::string(text) + "'"};
+  }
+  return *value;
+}
+
+std::vector<std::int32_t> ParsePickList(std::string_view option, std::string_view text) {
+  std::vector<std::int32_t> numbers;
+  ForEachListItem(text, [&](std::string_view item) {
+    numbers.push_back(ParseInteger<std::int32_t>(option, item, 1, 100));
+  });
+  return numbers;
+}
+
+std::vector<std::int32_t> ParseGroups(std::string_view text) {
+  std::vector<std::int32_t> groups;
+  std::int32_t spots = 0;
+  ForEachListItem(text, [&](std::string_view item) {
+    groups.push_back(ParseInteger<std::int32_t>("--groups", item, 1, kMaxSpotCount));
+    spots += groups.back();
+  });
+  if (spots > kMaxSpotCount) {
+    throw BadArgument{"--groups " + std::string(text) + " holds " + std::to_string(spots) +
+                      " spots, more than " + std::to_string(kMaxSpotCount)};
+  }
+  return groups;
+}
+
+// "2:1,3:0.5": ways of 2 groups at 1 bet, of 3 groups at 0.5 bets.
+void ParseWays(std::string_view text, TicketBet& ticket) {
+  ForEachListItem(text, [&](std::string_view item) {
+    const std::size_t colon = item.find(':');
+    if (colon == std::string_view::npos) {
+      throw BadArgument{"--ways expects groups:bet pairs such as 2:1,3:0.5, not '" + std::string(text) + "'"};
+    }
+    const auto groups = ParseInteger<std::int32_t>("--ways", item.substr(0, colon), 1, kMaxSpotCount);
+    SetWayBet(ticket, {groups, ParsePositive("--ways", item.substr(colon + 1))});
+  });
+}
+
+Region ParseRegion(std::string_view text) {
+  if (const std::optional<Region> region = RegionNamed(text)) return *region;
+  throw BadArgument{"--region expects top, bottom, left, right, edge, odd or even, not '" + std::string(text) + "'"};
 }
 
 // The payout grid and the session report have a csv form; a run of games has not.
@@ -287,6 +339,7 @@ const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
   constexpr CommandSet kSession = Only(Command::Session);
   constexpr CommandSet kCompare = Only(Command::Compare);
+  constexpr CommandSet kTicket = Only(Command::Odds) | kPlay;
   static const std::vector<OptionRule> rules = {
       {"--pool", "P", kGameCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
        [](Options& o, std::string_view v) {
@@ -311,8 +364,8 @@ const std::vector<OptionRule>& OptionTable() {
       {"--ticket", "LIST", Only(Command::Draws),
        Fixed("the numbers of a ticket, as 3,17,42 (1.." + std::to_string(kMaxSpotCount) + " numbers)"),
        [](Options& o, std::string_view v) {
-         o.ticket = ParsePickList("--ticket", v);
-         o.spots = static_cast<std::int32_t>(o.ticket.size());
+         o.drawsTicket = ParsePickList("--ticket", v);
+         o.spots = static_cast<std::int32_t>(o.drawsTicket.size());
        }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
        [](Options& o, std::string_view v) {
@@ -332,6 +385,17 @@ const std::vector<OptionRule>& OptionTable() {
       {"--format", "FORMAT", kGameCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
+      {"--groups", "LIST", kTicket,
+       Fixed("the spots in groups of these sizes, in the order\npicked, as 4,4,4 (a king is a group of 1)"),
+       [](Options& o, std::string_view v) { o.ticket.Groups = ParseGroups(v); }},
+      {"--ways", "LIST", kTicket,
+       Fixed("the ways and their bets as K:BET pairs: 2:1,3:0.5\nplays every way of 2 groups at 1 bet and of 3 at 0.5\n(default: each group alone at 1 bet)"),
+       [](Options& o, std::string_view v) { ParseWays(v, o.ticket); }},
+      {"--aggregate-limit", "A", kTicket, Fixed("no game pays more than A bets on the whole ticket"),
+       [](Options& o, std::string_view v) { o.ticket.AggregateLimit = ParsePositive("--aggregate-limit", v); }},
+      {"--region", "NAME", kTicket,
+       Fixed("bet on a region of the board instead of spots: top,\nbottom, left, right, edge, odd or even"),
+       [](Options& o, std::string_view v) { o.ticket.RegionBet = ParseRegion(v); }},
       {"--games", "N", kPlay | kSession | kCompare,
        [](Command c) {
          if (c == Command::Compare) {
@@ -412,12 +476,14 @@ const OptionRule& FindOption(std::string_view name, Command command) {
 // starts empty: such a run could not play all its games.
 void CheckSpotsLastTheRun(const Options& o) {
   if (o.randomFill || o.spots == 0) return;
+  // A ticket's spots stay for its whole run.
+  const bool keepsSpots = !o.ticket.Plain();
   if (std::cmp_less(o.pick.size(), o.spots)) {
     throw BadArgument{"--no-fill needs all " + std::to_string(o.spots) + ' ' +
                       CountNoun(o.spots, "spot", "spots") + " in --pick, not " + std::to_string(o.pick.size())};
   }
   const std::int64_t setSize = std::abs(static_cast<std::int64_t>(o.gamesPerSet));
-  if (setSize > 0 && o.games > setSize) {
+  if (!keepsSpots && setSize > 0 && o.games > setSize) {
     throw BadArgument{"--no-fill keeps the picked spots for one set of --games-per-set " +
                       std::to_string(o.gamesPerSet) + ' ' + CountNoun(setSize, "game", "games") +
                       ", fewer than --games " +
@@ -496,12 +562,12 @@ void CheckCompare(Options& o) {
 
 void CheckDraws(const Options& o) {
   if (o.historyFile.empty()) throw BadArgument{"draws needs a FILE of draws"};
-  if (o.payTable && o.ticket.empty()) throw BadArgument{"--paytable needs --ticket with draws"};
-  if (std::cmp_greater(o.ticket.size(), kMaxSpotCount)) {
-    throw BadArgument{"--ticket names " + std::to_string(o.ticket.size()) + " numbers, more than " +
+  if (o.payTable && o.drawsTicket.empty()) throw BadArgument{"--paytable needs --ticket with draws"};
+  if (std::cmp_greater(o.drawsTicket.size(), kMaxSpotCount)) {
+    throw BadArgument{"--ticket names " + std::to_string(o.drawsTicket.size()) + " numbers, more than " +
                       std::to_string(kMaxSpotCount)};
   }
-  CheckListedNumbers("--ticket", o.ticket, o.pool);
+  CheckListedNumbers("--ticket", o.drawsTicket, o.pool);
 }
 
 // The setup rules that involve more than one option.
@@ -510,6 +576,12 @@ void CheckCombination(Options& o) {
   if (o.draw > o.pool) {
     throw BadArgument{"--draw " + std::to_string(o.draw) + " is larger than --pool " +
                       std::to_string(o.pool)};
+  }
+  // With a pay table file the file's ticket records add to these first.
+  if (!o.payTable) {
+    if (const std::string problem = TicketProblem(o.ticket, o.pool, o.spots); !problem.empty()) {
+      throw BadArgument{problem};
+    }
   }
   if (o.command == Command::Session) {
     CheckSession(o);

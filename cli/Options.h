@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/PlayPage.h"
+#include "engine/Ticket.h"
 
 // The command line of quindo-cli, parsed and checked against the ranges of
 // the window's controls before anything is computed.
@@ -46,6 +47,9 @@ struct Options {
   std::vector<std::int32_t> pick;
   // 0: one per core of the machine.
   std::int32_t threads = 0;
+  // odds and play: the ticket of --groups, --ways, --aggregate-limit and
+  // --region; a pay table file's ticket records add to it.
+  TicketBet ticket;
   // play only.
   std::int32_t gamesPerSet = InitialValueOf(SpinBox::GamesPerSpots);
   bool randomFill = kRandomFillInitially;
@@ -58,7 +62,7 @@ struct Options {
   // draws only: the history file and the ticket checked against it (its
   // size is the spots).
   std::string historyFile;
-  std::vector<std::int32_t> ticket;
+  std::vector<std::int32_t> drawsTicket;
 };
 
 struct UsageError {

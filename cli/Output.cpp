@@ -257,6 +257,123 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report) {
   out << '\n';
 }
 
+void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format) {
+  for (const std::string& line : TicketDescriptionLines(report, format)) out << line << '\n';
+  for (const std::string& line : TicketFigureLines(report, format)) out << line << '\n';
+}
+
+namespace {
+
+std::string TicketJson(const TicketReport& report) {
+  std::vector<std::string> groups;
+  for (const std::int32_t size : report.Groups) groups.push_back(std::to_string(size));
+  std::vector<std::string> ways;
+  for (const WaySize& way : report.Ways) {
+    ways.push_back("{\"spots\":" + std::to_string(way.Spots) + ",\"count\":" + std::to_string(way.Count) +
+                   ",\"bet\":" + JsonNumber(way.Bet) + "}");
+  }
+  const TicketBet& ticket = report.Ticket;
+  std::ostringstream text;
+  {
+    JsonObject json(text);
+    json.Field("groups", JsonArray(groups))
+        .Field("ways", JsonArray(ways))
+        .Field("cost", JsonNumber(report.Figures.Cost))
+        .Field("aggregate_limit", ticket.AggregateLimit ? JsonNumber(*ticket.AggregateLimit) : "null")
+        .Field("region", ticket.RegionBet ? "{\"name\":\"" + std::string(RegionName(*ticket.RegionBet)) +
+                                                "\",\"size\":" + std::to_string(report.RegionSize) + "}"
+                                          : "null");
+  }
+  return text.str();
+}
+
+}  // namespace
+
+void WriteTicketCsv(std::ostream& out, const TicketReport& report) {
+  std::string csv;
+  AddCsvLine(csv, {"prize", "probability"});
+  for (const PrizeChance& atom : report.Figures.Law) {
+    AddCsvLine(csv, {FormatPlainNumber(atom.Prize), FormatPlainNumber(atom.Chance)});
+  }
+  out << csv;
+}
+
+void WriteTicketJson(std::ostream& out, const TicketReport& report) {
+  const TicketFigures& f = report.Figures;
+  std::vector<std::string> prizes;
+  for (const PrizeChance& atom : f.Law) {
+    prizes.push_back("{\"prize\":" + JsonNumber(atom.Prize) + ",\"probability\":" + JsonNumber(atom.Chance) + "}");
+  }
+  {
+    JsonObject json(out);
+    json.Field("pool", std::to_string(report.Pool))
+        .Field("draw", std::to_string(report.Draw))
+        .Field("ticket", TicketJson(report))
+        .Field("mean_prize", JsonNumber(f.MeanPrize))
+        .Field("return", JsonNumber(f.Return))
+        .Field("house_edge", JsonNumber(report.HouseEdge))
+        .Field("variance", JsonNumber(f.Variance))
+        .Field("std_dev", JsonNumber(report.StdDev))
+        .Field("hit_frequency", JsonNumber(f.HitFrequency))
+        .Field("prizes", JsonArray(prizes));
+  }
+  out << '\n';
+}
+
+namespace {
+
+// "7 1 33 7 | 12 61 45 2": the spots, a bar between groups.
+std::string GroupedSpotsText(const std::vector<std::int32_t>& groups, const std::vector<std::int32_t>& spots) {
+  std::string text;
+  std::size_t spot = 0;
+  for (const std::int32_t size : groups) {
+    if (!text.empty()) text += " |";
+    for (std::int32_t i = 0; i < size && spot < spots.size(); ++i, ++spot) text += " " + FormatInteger(spots[spot]);
+  }
+  return text.empty() ? text : text.substr(1);
+}
+
+std::string IntegerArray(const std::vector<std::int32_t>& values) {
+  std::vector<std::string> texts;
+  for (const std::int32_t value : values) texts.push_back(std::to_string(value));
+  return JsonArray(texts);
+}
+
+}  // namespace
+
+void WriteTicketPlayText(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
+                         const TicketTally& tally, const ObservedTicketReturn& observed, const FormatSettings& format) {
+  WriteTicketText(out, report, format);
+  if (!spots.empty()) out << "Spots played: " << GroupedSpotsText(report.Groups, spots) << '\n';
+  out << "Games played: " << FormatNumber(static_cast<extended>(tally.Games), 0, format) << '\n';
+  if (tally.Games == 0) return;
+  out << "Observed return: " << Percent(observed.Return, format) << " (95% interval " << Percent(observed.Low, format)
+      << " \u2013 " << Percent(observed.High, format) << "; exact " << Percent(report.Figures.Return, format) << ", "
+      << (observed.Agrees ? "within" : "outside") << " the interval)\n";
+  out << "Observed hit frequency: "
+      << Percent(static_cast<extended>(tally.PayingGames) / static_cast<extended>(tally.Games), format) << '\n';
+}
+
+void WriteTicketPlayJson(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
+                         const TicketTally& tally, const ObservedTicketReturn& observed, double seconds) {
+  {
+    JsonObject json(out);
+    json.Field("games_played", std::to_string(tally.Games))
+        .Field("ticket", TicketJson(report))
+        .Field("spots", IntegerArray(spots))
+        .Field("total_prize", JsonNumber(tally.TotalPrize))
+        .Field("paying_games", std::to_string(tally.PayingGames))
+        .Field("return", JsonNumber(report.Figures.Return))
+        .Field("observed_return", tally.Games > 0 ? JsonNumber(observed.Return) : "null")
+        .Field("observed_return_interval", tally.Games > 0 ? "[" + JsonNumber(observed.Low) + "," +
+                                                                 JsonNumber(observed.High) + "]"
+                                                           : "null")
+        .Field("agrees", tally.Games > 0 ? (observed.Agrees ? "true" : "false") : "null")
+        .Field("seconds", JsonNumber(seconds));
+  }
+  out << '\n';
+}
+
 void WritePlayText(std::ostream& out, const std::vector<std::string>& resultsLog,
                    const ResultsReport& report) {
   for (const std::string& line : resultsLog) out << line << '\n';

@@ -8,6 +8,8 @@
 #include "Library/Extended.h"
 #include "engine/Report.h"
 #include "engine/SessionReport.h"
+#include "engine/TicketPlay.h"
+#include "engine/TicketReport.h"
 
 // What the commands print, each a rendering of the report model: text
 // as the window shows it, csv and json with plain numbers for other programs.
@@ -36,6 +38,21 @@ void WritePayoutGrid(std::ostream& out, const ResultsReport& report, std::size_t
 void WriteOddsText(std::ostream& out, const ResultsReport& report);
 void WriteOddsCsv(std::ostream& out, const ResultsReport& report);
 void WriteOddsJson(std::ostream& out, const ResultsReport& report);
+
+// A ticket's report: its lines (TicketDescriptionLines, TicketFigureLines) in text; in json its setup,
+// "ticket" with its groups, ways, cost, aggregate limit and region, and
+// its figures with the whole law of a game's prize.
+void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format);
+void WriteTicketJson(std::ostream& out, const TicketReport& report);
+// The law of a game's prize: prize and probability, each prize once.
+void WriteTicketCsv(std::ostream& out, const TicketReport& report);
+// A ticket's run: its lines, the spots of its groups, the games played and
+// the observed return with its interval beside the exact one; in json also
+// the total prize and the games that paid.
+void WriteTicketPlayText(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
+                         const TicketTally& tally, const ObservedTicketReturn& observed, const FormatSettings& format);
+void WriteTicketPlayJson(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
+                         const TicketTally& tally, const ObservedTicketReturn& observed, double seconds);
 
 // The results log (status block and first games), then the payout grid
 // with the observed odds.

@@ -17,6 +17,15 @@ constexpr Rgb kSelectedColour{0, 255, 0};
 constexpr Rgb kBoardColour{128, 255, 128};
 constexpr Rgb kOutlineColour{192, 192, 192};
 constexpr std::int32_t kTextOffset = 5;
+// The colours of groups A, B, ... of a way ticket's spots, light enough for
+// black text and apart from the board's green.
+constexpr std::array<Rgb, kMaxSpotGroups> kGroupColours = {{
+    {0, 255, 0}, {255, 210, 80}, {120, 200, 255}, {255, 150, 200}, {200, 170, 255},
+    {255, 255, 110}, {110, 235, 215}, {255, 170, 120}, {200, 200, 200}, {180, 230, 120},
+}};
+constexpr std::int32_t kGroupNumberOffset = 2;
+constexpr std::int32_t kGroupLetterLeft = 15;
+constexpr std::int32_t kGroupLetterTop = 10;
 
 // The payout grid's columns the setup step fills; the last one, the
 // observed odds, belongs to the runs.
@@ -64,6 +73,7 @@ GameSetup KenoEngine::SetUpGame(std::int32_t pool, std::int32_t draw, std::int32
 
 SpotChange KenoEngine::ToggleSpot(std::int32_t number) {
   const SpotChange change = game_.ToggleSpot(number);
+  if (change == SpotChange::Added) spotGroups_.Added(State(), number);
   if (change == SpotChange::Added || change == SpotChange::Removed) view_.RedrawSpotGrid();
   return change;
 }
@@ -71,12 +81,16 @@ SpotChange KenoEngine::ToggleSpot(std::int32_t number) {
 bool KenoEngine::ChooseSpot(std::int32_t number) {
   const std::int32_t before = State().SelectedCount;
   const bool chosen = game_.ChooseSpot(number);
-  if (State().SelectedCount != before) view_.RedrawSpotGrid();
+  if (State().SelectedCount != before) {
+    spotGroups_.Added(State(), number);
+    view_.RedrawSpotGrid();
+  }
   return chosen;
 }
 
 void KenoEngine::ClearSelection() {
   game_.ClearSelection();
+  spotGroups_.Clear();
   view_.RedrawSpotGrid();
 }
 
@@ -87,6 +101,7 @@ const ResultsReport& KenoEngine::Report() const {
 
 void KenoEngine::ClearStatistics() {
   game_.ClearStatistics();
+  ticketTally_ = {};
   ForgetReport();
   ShowClearedStatistics();
 }
@@ -214,7 +229,10 @@ KenoEngine::RebuildingScope::~RebuildingScope() { engine_.rebuilding_ = false; }
 // board and the cleared statistics.
 void KenoEngine::ShowSetup(const SetupChange& change) {
   ForgetReport();
-  if (change.PayTableRebuilt) ShowPayTableText(PayTableText(State()));
+  if (change.PayTableRebuilt) {
+    ShowPayTableText(PayTableText(State()));
+    TakeOverTicket({}, {});
+  }
   FillPayoutGrid();
   view_.RedrawSpotGrid();
   ShowClearedStatistics();
@@ -329,10 +347,12 @@ KenoEngine::RunScope::~RunScope() {
 
 std::int64_t KenoEngine::RunProgress() const {
   if (!RunInProgress()) return 0;
-  return sessionRun_ ? sessionsFinished_ : State().GamesPlayed - runStartGames_;
+  if (sessionRun_) return sessionsFinished_;
+  return ticketRunGames_ > 0 ? ticketRunGames_ : State().GamesPlayed - runStartGames_;
 }
 
 KenoEngine::RunEnd KenoEngine::PlayGames(std::int64_t n) {
+  if (!Ticket().Plain()) return PlayTicketGames(n);
   PlayOptions options = ReadPlayOptions(n);
   return PlayRun(options, true);
 }
@@ -372,6 +392,59 @@ KenoEngine::RunEnd KenoEngine::PlayRun(PlayOptions& options, bool readsView) {
   return result.End;
 }
 
+KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
+  const bool onSpots = !Ticket().RegionBet;
+  if (onSpots && view_.RandomFillChecked()) FillMissingSpots();
+  if (onSpots && State().SelectedCount < State().SpotCount) {
+    ShowMissingSpots();
+    return lastRunEnd_ = RunEnd::MissingSpots;
+  }
+  // The spots filled may have changed the board's groups.
+  if (const std::string problem = CurrentTicketProblem(); !problem.empty()) {
+    view_.ShowMessage(TicketProblemLine(problem));
+    return lastRunEnd_ = RunEnd::Completed;
+  }
+  const TicketBet ticket = Ticket();
+  const GameState& state = State();
+  std::vector<std::int32_t> spots;
+  if (spotGroups_.Grouped(state)) {
+    spots = spotGroups_.SpotsByGroup(state);
+  } else if (onSpots) {
+    spots.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
+  }
+  if (!(tallyTicket_ == ticket)) ticketTally_ = {};
+  tallyTicket_ = ticket;
+  const TicketGame game = TicketGameOf(state, ticket, regionRows_);
+  const RunScope scope(*this, games, false);
+  view_.SetBusyCursor(true);
+  view_.SetStopButtonVisible(true);
+  view_.ShowPage(Page::Results);
+  view_.ClearResults();
+  // Progress points every 4096 games, as the other runs have them.
+  constexpr std::int64_t kPointGames = 4096;
+  RunEnd end = RunEnd::Completed;
+  ticketRunGames_ = 0;
+  while (ticketRunGames_ < games) {
+    const std::int64_t slice = std::min(kPointGames, games - ticketRunGames_);
+    ticketTally_.Add(quindo::PlayTicketGames(game, spots, state.PoolSize, state.DrawSize, slice, Random()));
+    ticketRunGames_ += slice;
+    view_.ProcessPendingEvents();
+    if (stopRequested_) {
+      end = RunEnd::Stopped;
+      break;
+    }
+  }
+  view_.AppendResultLine(TicketRunLine(ticketRunGames_, Format()));
+  ticketRunGames_ = 0;
+  ForgetReport();
+  return lastRunEnd_ = end;
+}
+
+std::optional<TicketTally> KenoEngine::CurrentTicketTally() const {
+  if (ticketTally_.Games == 0 || !(tallyTicket_ == Ticket())) return std::nullopt;
+  return ticketTally_;
+}
+
 SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options) {
   SessionRun refused;
   refused.Error = game_.SessionRunError(setup, options);
@@ -387,7 +460,9 @@ SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlay
 }
 
 void KenoEngine::FillMissingSpots() {
-  if (game_.FillMissingSpots()) view_.RedrawSpotGrid();
+  if (!game_.FillMissingSpots()) return;
+  spotGroups_.AddedSpots(State());
+  view_.RedrawSpotGrid();
 }
 
 void KenoEngine::WriteProgress(std::int64_t games, std::int64_t frequency, std::int64_t elapsed) {
@@ -414,15 +489,62 @@ void KenoEngine::StopBtnClick() { RequestStop(); }
 SpotCell KenoEngine::SpotCellAt(std::int32_t col, std::int32_t row) const {
   const std::int32_t number = BoardCellNumber(col, row);
   if (number == 0 || number > State().PoolSize) return {};
-  return {number, State().Selected[number]};
+  const std::int32_t group = spotGroups_.Grouped(State()) ? spotGroups_.GroupOf(State(), number) : -1;
+  return {number, State().Selected[number], group};
 }
 
 void KenoEngine::StringGrid1DrawCell(std::int32_t col, std::int32_t row, const CellRect& rect) {
   const SpotCell cell = SpotCellAt(col, row);
-  view_.FillSpotCell(rect, cell.Selected ? kSelectedColour : kBoardColour, kOutlineColour);
-  if (cell.Number != 0) {
+  const Rgb fill = cell.Group >= 0 ? kGroupColours[static_cast<std::size_t>(cell.Group)]
+                   : cell.Selected ? kSelectedColour
+                                   : kBoardColour;
+  view_.FillSpotCell(rect, fill, kOutlineColour);
+  if (cell.Number == 0) return;
+  if (cell.Group < 0) {
     view_.WriteSpotCellText(rect, kTextOffset, kTextOffset, FormatInteger(cell.Number), cell.Selected);
+    return;
   }
+  // A grouped spot: its number up and to the left, its group's letter in
+  // the lower right corner.
+  view_.WriteSpotCellText(rect, kGroupNumberOffset, 0, FormatInteger(cell.Number), true);
+  view_.WriteSpotCellText(rect, kGroupLetterLeft, kGroupLetterTop, GroupLetter(cell.Group), false);
+}
+
+// --- Ticket ------------------------------------------------------------------------
+
+void KenoEngine::TakeOverTicket(const TicketBet& ticket, const RegionPayoutRows& rows) {
+  ticket_ = ticket;
+  regionRows_ = rows;
+  ForgetReport();
+}
+
+void KenoEngine::SetTicketWays(const std::vector<WayBet>& ways) {
+  ticket_.Ways.clear();
+  for (const WayBet& way : ways) SetWayBet(ticket_, way);
+}
+
+void KenoEngine::SetRegionBet(std::optional<Region> region) { ticket_.RegionBet = region; }
+
+TicketBet KenoEngine::Ticket() const {
+  TicketBet ticket = ticket_;
+  if (spotGroups_.Grouped(State())) ticket.Groups = spotGroups_.Sizes(State());
+  return ticket;
+}
+
+std::string KenoEngine::CurrentTicketProblem() const {
+  const TicketBet ticket = Ticket();
+  if (ticket.Plain()) return {};
+  std::string problem = TicketProblem(ticket, State().PoolSize, State().SpotCount);
+  if (problem.empty()) problem = TicketVariantsProblem(ticket, State().Variants);
+  return problem;
+}
+
+std::optional<TicketReport> KenoEngine::CurrentTicketReport() const {
+  const TicketBet ticket = Ticket();
+  const GameState& state = State();
+  if (ticket.Plain() || !CurrentTicketProblem().empty()) return std::nullopt;
+  Odds odds;
+  return BuildTicketReport(TicketGameOf(state, ticket, regionRows_), odds, state.PoolSize, state.DrawSize);
 }
 
 bool KenoEngine::StringGrid1SelectCell(std::int32_t col, std::int32_t row) {

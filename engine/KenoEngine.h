@@ -15,6 +15,10 @@
 #include "engine/KenoGame.h"
 #include "engine/Report.h"
 #include "engine/SessionSimulation.h"
+#include "engine/SpotGroups.h"
+#include "engine/Ticket.h"
+#include "engine/TicketPlay.h"
+#include "engine/TicketReport.h"
 #include "engine/View.h"
 
 namespace quindo {
@@ -206,6 +210,33 @@ class KenoEngine {
   void ClearBtnClick();
   void StopBtnClick();
 
+  // --- Ticket ---
+  // The group the next spots chosen on the board go into (0 for A).
+  std::int32_t SpotGroup() const { return spotGroups_.Current(); }
+  void SetSpotGroup(std::int32_t group) { spotGroups_.SetCurrent(group); }
+  const SpotGroups& Groups() const { return spotGroups_; }
+  // The ticket records of a pay table taken over (its ways, limit, region
+  // and groups) and its region payouts; a rebuilt default table has none.
+  void TakeOverTicket(const TicketBet& ticket, const RegionPayoutRows& rows);
+  // The ways played and their bets, replacing those taken over; none: a
+  // split ticket.
+  void SetTicketWays(const std::vector<WayBet>& ways);
+  // The region bet on instead of spots; none: the spots.
+  void SetRegionBet(std::optional<Region> region);
+  // The ticket played: the loaded one with the ways and region set since,
+  // with the board's groups where the board has more than one.
+  TicketBet Ticket() const;
+  // Why that ticket cannot be played now (TicketProblem for the setup and
+  // the spots chosen, or TicketVariantsProblem); empty when it can or is a
+  // straight one.
+  std::string CurrentTicketProblem() const;
+  // The report of that ticket on the game's setup and payouts, when it is
+  // other than a straight one and fits the setup and the spots chosen.
+  std::optional<TicketReport> CurrentTicketReport() const;
+  // What the games of the ticket played since the statistics were cleared
+  // paid, while the ticket is the one they played; none otherwise.
+  std::optional<TicketTally> CurrentTicketTally() const;
+
   // --- Spot board ---
   // What cell (col, row) shows, as StringGrid1DrawCell draws it.
   SpotCell SpotCellAt(std::int32_t col, std::int32_t row) const;
@@ -248,6 +279,12 @@ class KenoEngine {
   // then the view's events, and a Stop among them ends the run.
   void ConnectToView(RunControl& control, std::function<void(const RunPoint&)> point);
   void ShowMissingSpots();
+  // A run of the ticket's games (PlayGames with a ticket other than a
+  // straight one): the spots, the missing ones filled at random with
+  // RandomFill, kept for the run, group by group; Stop ends it at its next
+  // progress point. A ticket that cannot be played says why and plays
+  // nothing.
+  RunEnd PlayTicketGames(std::int64_t games);
   // variantLines (VariantGames::ReportLines) stand after the catches.
   void ReportGame(extended payout, const std::vector<std::string>& variantLines);
 
@@ -293,6 +330,15 @@ class KenoEngine {
   std::int32_t gridRowCount_ = 0;
   // Report's; none since the last change.
   mutable std::optional<ResultsReport> report_;
+  SpotGroups spotGroups_;
+  TicketBet ticket_;
+  RegionPayoutRows regionRows_;
+  // The ticket's games since the statistics were cleared, and the ticket
+  // they played.
+  TicketTally ticketTally_;
+  TicketBet tallyTicket_;
+  // Games of the ticket run in progress.
+  std::int64_t ticketRunGames_ = 0;
 };
 
 }  // namespace quindo

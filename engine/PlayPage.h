@@ -88,10 +88,13 @@ constexpr std::int32_t BoardCellNumber(std::int32_t col, std::int32_t row) {
 }
 
 // What a cell of the spot board shows: its number (0 for none, a cell beyond
-// the pool) and whether that number is one of the spots.
+// the pool), whether that number is one of the spots and, on a board whose
+// spots are in more than one group, the spot's group (0 for A; -1 for
+// none).
 struct SpotCell {
   std::int32_t Number = 0;
   bool Selected = false;
+  std::int32_t Group = -1;
   friend bool operator==(const SpotCell&, const SpotCell&) = default;
 };
 

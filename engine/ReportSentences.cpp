@@ -52,7 +52,8 @@ std::string ImpossibleCatchesText(const PayTableSummary& summary) {
   return RunsText(runs);
 }
 
-// A factor or count in the fewest decimals up to four: "1.975", "8", "0.5".
+}  // namespace
+
 std::string ShortNumber(extended value, const FormatSettings& format) {
   std::string text = FormatNumber(value, 4, format);
   const std::string& point = format.DecimalSeparator;
@@ -62,10 +63,11 @@ std::string ShortNumber(extended value, const FormatSettings& format) {
   return text;
 }
 
-// "1 bet", "6 bets", "0.5 bets".
 std::string Bets(extended count, const FormatSettings& format) {
   return Tr(count == 1 ? QT_TRANSLATE_NOOP("Analysis", "%1 bet") : QT_TRANSLATE_NOOP("Analysis", "%1 bets"), {ShortNumber(count, format)});
 }
+
+namespace {
 
 std::string Times(extended factor, const FormatSettings& format) {
   return "\u00d7" + ShortNumber(factor, format);

@@ -25,6 +25,10 @@ namespace quindo {
 
 // A fraction in percent with two decimals: "96.04%".
 std::string Percent(extended fraction, const FormatSettings& format);
+// A factor or count in the fewest decimals up to four: "1.975", "8", "0.5".
+std::string ShortNumber(extended value, const FormatSettings& format);
+// "1 bet", "6 bets", "0.5 bets".
+std::string Bets(extended count, const FormatSettings& format);
 
 // --- The payout grid as the window shows it ---------------------------------
 

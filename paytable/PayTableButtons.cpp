@@ -23,6 +23,7 @@ void TakeOver(KenoEngine& engine, const PayTableLoadResult& result) {
     engine.SetUpGame(result.Setup.Pool, result.Setup.Draw, result.Setup.Spots);
   }
   engine.TakeOverPayTable(result.Payouts, result.Variants, result.Echo);
+  engine.TakeOverTicket(result.Ticket, result.RegionRows);
 }
 
 void ShowMessageOf(KenoEngine& engine, const std::string& message) {

@@ -1,5 +1,7 @@
 #include "paytable/PayTableFiles.h"
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -61,6 +63,34 @@ std::string UnpaidSpotsText(const PayoutTable& payouts, const PayVariants& varia
   return text;
 }
 
+// Says that the table pays nothing for some ways of the ticket, or for its
+// region; empty when it pays for them.
+std::string UnpaidTicketText(const PayTableLoadResult& result, std::int32_t pool, std::int32_t spots) {
+  const TicketGame ticket(result.Ticket, result.Payouts, result.RegionRows, pool, spots);
+  if (result.Ticket.RegionBet) {
+    const auto size = static_cast<std::int32_t>(ticket.RegionNumbers().size());
+    for (std::int32_t hits = 0; hits <= size; ++hits) {
+      if (ticket.RegionPayout(hits) != 0) return {};
+    }
+    return Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table pays nothing for the %1 region of %2 numbers."),
+              {std::string(RegionName(*result.Ticket.RegionBet)), FormatInteger(size)});
+  }
+  std::string unpaid;
+  for (const std::int32_t s : ticket.UnpaidWaySpots()) unpaid += (unpaid.empty() ? "" : ", ") + FormatInteger(s);
+  if (unpaid.empty()) return {};
+  return Tr(QT_TRANSLATE_NOOP("PayTable", "Ways of these numbers of spots pay 0, as the pay table pays nothing for them: %1."),
+            {unpaid});
+}
+
+// Why the load's variants or ticket make no sense for the setup; empty
+// when they do.
+std::string LoadProblem(const PayTableLoadResult& result, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  std::string problem = VariantProblem(result.Variants, pool, draw, spots);
+  if (problem.empty()) problem = TicketProblem(result.Ticket, pool, spots);
+  if (problem.empty()) problem = TicketVariantsProblem(result.Ticket, result.Variants);
+  return problem;
+}
+
 }  // namespace
 
 std::string LoadMessage(const PayTableLoadResult& result) {
@@ -81,7 +111,7 @@ std::string LoadMessage(const PayTableLoadResult& result) {
 }
 
 PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, InputKinds kinds,
-                                LoadSpots spots) {
+                                LoadSpots spots, const TicketBet& ticket) {
   InputFile file(path, kMaxPayTableFileSize, TooLarge(), kinds);
   if (!file.IsOpen()) {
     PayTableLoadResult result;
@@ -90,6 +120,7 @@ PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, 
     return result;
   }
   PayTableLoad load(game, spots);
+  load.StartTicket(ticket);
   PayTableLoadResult result = load.Finish(file.ReadAll([&load](std::string_view chunk) { return load.Feed(chunk); }));
   if (result.Status == PayTableLoadStatus::Refused) {
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {QuotedPath(path), result.Problem});
@@ -122,7 +153,7 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
   PayTableLoadResult result = std::move(result_);
   result.Setup = SetupOf(result);
   result.Problem = gameProblem_.empty()
-                       ? VariantProblem(result.Variants, result.Setup.Pool, result.Setup.Draw, result.Setup.Spots)
+                       ? LoadProblem(result, result.Setup.Pool, result.Setup.Draw, result.Setup.Spots)
                        : gameProblem_;
   if (!result.Problem.empty()) {
     result.Status = PayTableLoadStatus::Refused;
@@ -130,7 +161,9 @@ PayTableLoadResult PayTableLoad::Finish(const std::string& failure) {
     return result;
   }
   result.Status = PayTableLoadStatus::Loaded;
-  result.Unpaid = UnpaidSpotsText(result.Payouts, result.Variants, result.Setup.Spots);
+  const bool groupsOrRegion = !result.Ticket.Groups.empty() || result.Ticket.RegionBet;
+  result.Unpaid = groupsOrRegion ? UnpaidTicketText(result, result.Setup.Pool, result.Setup.Spots)
+                                 : UnpaidSpotsText(result.Payouts, result.Variants, result.Setup.Spots);
   return result;
 }
 
@@ -139,6 +172,11 @@ GameSetup PayTableLoad::SetupOf(const PayTableLoadResult& result) const {
   const GameRecord game = result.Game.value_or(GameRecord{pool_, draw_});
   if (spotsRule_ == LoadSpots::Kept) return SetupTakenInOrder(now, game.Pool, game.Draw, spots_);
   if (spotsRule_ == LoadSpots::OfTable) {
+    // A ticket's groups hold its spots, whatever rows it pays.
+    const std::vector<std::int32_t>& groups = result.Ticket.Groups;
+    if (!groups.empty()) {
+      return SetupTakenInOrder(now, game.Pool, game.Draw, std::accumulate(groups.begin(), groups.end(), 0));
+    }
     const std::vector<std::int32_t> paid = PayingRows(result.Payouts, result.Variants);
     if (paid.size() == 1) return SetupTakenInOrder(now, game.Pool, game.Draw, paid.front());
   }
@@ -178,7 +216,23 @@ void PayTableLoad::TakeLine(std::string_view line) {
       result_.Echo.append(VariantRecordLine(parsed.Variant)).append("\n");
       ++result_.Records;
       return;
+    case PayTableLineKind::Ticket:
+      AddTicketRecord(result_.Ticket, parsed.Ticket);
+      result_.Echo.append(TicketRecordLine(parsed.Ticket)).append("\n");
+      ++result_.Records;
+      return;
+    case PayTableLineKind::RegionPayout: {
+      if (!RegionOfSize(parsed.Spots)) {
+        NoteBadRecord(line, parsed.Problem);
+        return;
+      }
+      std::vector<extended>& row = result_.RegionRows[parsed.Spots];
+      row.resize(std::max(row.size(), static_cast<std::size_t>(parsed.Catches) + 1));
+      row[static_cast<std::size_t>(parsed.Catches)] = parsed.Payout;
+      break;
+    }
     case PayTableLineKind::Record:
+      result_.Payouts[parsed.Spots][parsed.Catches] = parsed.Payout;
       break;
   }
   result_.Echo.append(FormatInteger(parsed.Spots))
@@ -187,8 +241,12 @@ void PayTableLoad::TakeLine(std::string_view line) {
       .append(" ")
       .append(FormatPayTableMoney(parsed.Payout))
       .append("\n");
-  result_.Payouts[parsed.Spots][parsed.Catches] = parsed.Payout;
   ++result_.Records;
+}
+
+bool PayTableLoad::RegionOfSize(std::int32_t size) const {
+  const std::optional<Region>& region = result_.Ticket.RegionBet;
+  return region && std::cmp_equal(RegionNumbers(*region, pool_).size(), size);
 }
 
 void PayTableLoad::NoteBadRecord(std::string_view line, const std::string& problem) {

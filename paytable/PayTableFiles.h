@@ -9,6 +9,7 @@
 #include "engine/GameState.h"
 #include "engine/KenoGame.h"
 #include "engine/PayVariants.h"
+#include "engine/Ticket.h"
 #include "paytable/InputFile.h"
 #include "paytable/LineSplitter.h"
 #include "paytable/PayTableText.h"
@@ -35,7 +36,8 @@ enum class PayTableLoadStatus {
 enum class LoadSpots {
   Lowered,  // the game's, lowered to a lower draw, as a change of the boxes lowers them
   Kept,     // the game's, kept above a lower draw, as spots given after the draw are
-  OfTable,  // the one spot count the table pays, kept; Lowered when it pays none or several
+  OfTable,  // the spots of its groups, or else the one spot count the table pays, kept;
+            // Lowered when it pays none or several
 };
 
 // What a load read. Only a load read to its end (Loaded or Refused) holds a
@@ -48,6 +50,10 @@ struct PayTableLoadResult {
   // VariantRecordLine writes it, each comment as it is, in their order.
   PayoutTable Payouts = {};
   PayVariants Variants;
+  // Its ticket records (AddTicketRecord), and the payouts of regions of
+  // more than 20 numbers.
+  TicketBet Ticket;
+  RegionPayoutRows RegionRows;
   std::string Echo;
   // Of a load read to its end: its game record, if it has one, and the
   // setup the table is for, which its variants were checked against: the
@@ -65,10 +71,12 @@ struct PayTableLoadResult {
   std::size_t UnlistedBadRecords = 0;
   // Why the file was not loaded, as a sentence naming it; empty when loaded.
   std::string Error;
-  // Of a refused load: why its variants make no sense (VariantProblem).
+  // Of a refused load: why its variants or its ticket make no sense
+  // (VariantProblem, TicketProblem).
   std::string Problem;
   // Of a Loaded load: that the table pays nothing for the spots of the setup
-  // and for which spot counts it pays; empty when it pays for them.
+  // and for which spot counts it pays, or for the ways or the region of its
+  // ticket; empty when it pays for them.
   std::string Unpaid;
 
   bool Loaded() const { return Status == PayTableLoadStatus::Loaded; }
@@ -82,10 +90,10 @@ std::string LoadMessage(const PayTableLoadResult& result);
 
 // Reads the input at path (InputFile, of the kinds given), of at most
 // kMaxPayTableFileSize bytes, through PayTableLoad for the pool, draw and
-// spots of game.
+// spots of game, starting from ticket (PayTableLoad::StartTicket).
 PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
                                 InputKinds kinds = InputKinds::FilesAndPipes,
-                                LoadSpots spots = LoadSpots::Lowered);
+                                LoadSpots spots = LoadSpots::Lowered, const TicketBet& ticket = {});
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.
@@ -100,10 +108,14 @@ PayTableSaveResult SavePayTable(const std::string& path, const std::vector<std::
 // One load of pay table text for the pool, draw and spots of a game, fed
 // with the bytes of the file as they are read. The records are gathered in
 // the result: a later record of a payout replaces an earlier one, and the
-// variant records add up as AddVariantRecord adds them. Variants that make
-// no sense for the setup refuse the table (Status Refused, Error "Cannot
-// use the pay table: " and the problem), as does a game record that is
-// bad or not the only one.
+// variant records add up as AddVariantRecord adds them, the ticket records
+// as AddTicketRecord adds them. The payouts of a region of more than 20
+// numbers are good records only after a region of that size is bet on
+// (by a region record before them, or the starting ticket); before, they
+// are bad records, as any record of more than 20 spots. Variants or a
+// ticket that make no sense for the setup refuse the table (Status Refused,
+// Error "Cannot use the pay table: " and the problem), as does a game
+// record that is bad or not the only one.
 class PayTableLoad {
  public:
   // Bad records listed in the result; the rest are only counted.
@@ -116,6 +128,9 @@ class PayTableLoad {
   PayTableLoad(const PayTableLoad&) = delete;
   PayTableLoad& operator=(const PayTableLoad&) = delete;
 
+  // The ticket the records add to, before any text is fed; none: a
+  // straight ticket.
+  void StartTicket(const TicketBet& ticket) { result_.Ticket = ticket; }
   // Returns false once a Ctrl-Z has ended the text.
   bool Feed(std::string_view bytes);
   // The end of the text. failure, when not empty, is why reading stopped
@@ -124,6 +139,8 @@ class PayTableLoad {
 
  private:
   void TakeLine(std::string_view line);
+  // The region bet on so far holds size numbers.
+  bool RegionOfSize(std::int32_t size) const;
   void NoteBadRecord(std::string_view line, const std::string& problem);
   void TakeGameRecord(const PayTableLine& parsed);
   GameSetup SetupOf(const PayTableLoadResult& result) const;

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/Format.h"
+#include "engine/SetupRanges.h"
 #include "engine/Translate.h"
 
 namespace quindo {
@@ -107,7 +108,6 @@ std::optional<std::int32_t> TakeInteger(std::string_view& text, std::int32_t low
   return value;
 }
 
-std::optional<std::int32_t> TakeCount(std::string_view& text) { return TakeInteger(text, 0, kMaxCount); }
 
 // Of a plain number (PlainNumber) that extended cannot hold: whether it is
 // too small rather than too large, by the decimal exponent of its first
@@ -193,6 +193,7 @@ class VariantFields {
     }
     return number.Value;
   }
+  std::string_view Word() { return TakeField(rest_); }
   std::optional<BonusBall> Ball() {
     const std::string_view field = TakeField(rest_);
     if (field == "first") return BonusBall::First;
@@ -200,9 +201,25 @@ class VariantFields {
     good_ = false;
     return std::nullopt;
   }
+  // No field is left.
+  bool AtEnd() const { return Trim(rest_).empty(); }
+  // Every field read, and nothing left.
+  bool Good() const { return good_ && AtEnd(); }
+  // A number above 0, named as what in the problem where it is not.
+  // A number above 0; problem says so where it is not.
+  extended Positive(TrText problem) {
+    const extended value = Number();
+    if (good_ && value <= 0) Fail(problem);
+    return value;
+  }
+  void Fail() { good_ = false; }
+  void Fail(TrText problem) {
+    if (good_) problem_ = Tr(problem);
+    good_ = false;
+  }
   // The record read, when it is good.
   std::optional<VariantRecord> Done(VariantRecord record) const {
-    if (!good_ || !Trim(rest_).empty()) return std::nullopt;
+    if (!Good()) return std::nullopt;
     return record;
   }
   // Why the record is bad, where a number field says.
@@ -240,6 +257,35 @@ std::optional<VariantRecord> ParseVariantRecord(std::string_view word, VariantFi
   }
   if (word == "combination-of") return f.Done(CombinationRecord{f.Integer(1, kMaxCount)});
   return std::nullopt;
+}
+
+bool IsTicketWord(std::string_view word) {
+  return word == "groups" || word == "ways" || word == "aggregate-limit" || word == "region";
+}
+
+std::optional<TicketRecord> ParseTicketRecord(std::string_view word, VariantFields& f) {
+  if (word == "groups") {
+    GroupsRecord groups;
+    std::int32_t spots = 0;
+    do {
+      groups.Sizes.push_back(f.Integer(1, kMaxCount));
+      spots += groups.Sizes.back();
+    } while (!f.AtEnd() && spots <= kMaxCount);
+    if (spots > kMaxCount) f.Fail(QT_TRANSLATE_NOOP("PayTable", "the groups hold more than 20 spots"));
+    return f.Good() ? std::optional<TicketRecord>(groups) : std::nullopt;
+  }
+  const auto done = [&f](TicketRecord record) -> std::optional<TicketRecord> {
+    if (!f.Good()) return std::nullopt;
+    return record;
+  };
+  if (word == "ways") {
+    const std::int32_t groups = f.Integer(1, kMaxCount);
+    return done(WayBet{groups, f.Positive(QT_TRANSLATE_NOOP("PayTable", "the bet must be above 0"))});
+  }
+  if (word == "aggregate-limit") return done(AggregateLimitRecord{f.Positive(QT_TRANSLATE_NOOP("PayTable", "the aggregate limit must be above 0"))});
+  const std::optional<Region> region = RegionNamed(f.Word());
+  if (!region) f.Fail();
+  return done(RegionRecord{region.value_or(Region::Top)});
 }
 
 // A number as the variant records write it: the shortest text that reads
@@ -330,6 +376,14 @@ PayTableLine ParsePayTableLine(std::string_view line) {
   if (!word.empty() && IsLetter(word.front())) {
     TakeField(rest);
     VariantFields fields(rest);
+    if (IsTicketWord(word)) {
+      const std::optional<TicketRecord> ticket = ParseTicketRecord(word, fields);
+      parsed.Problem = fields.Problem();
+      if (!ticket) return parsed;
+      parsed.Kind = PayTableLineKind::Ticket;
+      parsed.Ticket = *ticket;
+      return parsed;
+    }
     const std::optional<VariantRecord> record = ParseVariantRecord(word, fields);
     parsed.Problem = fields.Problem();
     if (!record) return parsed;
@@ -337,9 +391,10 @@ PayTableLine ParsePayTableLine(std::string_view line) {
     parsed.Variant = *record;
     return parsed;
   }
-  const std::optional<std::int32_t> spots = TakeCount(rest);
+  const std::optional<std::int32_t> spots = TakeInteger(rest, 0, kMaxPoolSize);
   if (!spots) return parsed;
-  const std::optional<std::int32_t> catches = TakeCount(rest);
+  const bool region = *spots > kMaxCount;
+  const std::optional<std::int32_t> catches = TakeInteger(rest, 0, region ? kMaxDrawSize : kMaxCount);
   if (!catches) return parsed;
   const std::string_view payoutField = TakeField(rest);
   // A missing payout is 0.
@@ -347,7 +402,7 @@ PayTableLine ParsePayTableLine(std::string_view line) {
   if (!payoutField.empty()) payout = ReadFieldNumber(payoutField);
   parsed.Problem = std::move(payout.Problem);
   if (!parsed.Problem.empty()) return parsed;
-  parsed.Kind = PayTableLineKind::Record;
+  parsed.Kind = region ? PayTableLineKind::RegionPayout : PayTableLineKind::Record;
   parsed.Spots = *spots;
   parsed.Catches = *catches;
   parsed.Payout = payout.Value;
@@ -419,6 +474,42 @@ std::string VariantRecordLine(const VariantRecord& record) {
           return "jackpot " + CellFields(r.Cell) + " " + RecordNumber(r.Meter);
         } else {
           return "combination-of " + FormatInteger(r.Of);
+        }
+      },
+      record);
+}
+
+void AddTicketRecord(TicketBet& ticket, const TicketRecord& record) {
+  std::visit(
+      [&ticket](const auto& r) {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, GroupsRecord>) {
+          ticket.Groups = r.Sizes;
+        } else if constexpr (std::is_same_v<R, WayBet>) {
+          SetWayBet(ticket, r);
+        } else if constexpr (std::is_same_v<R, AggregateLimitRecord>) {
+          ticket.AggregateLimit = r.Limit;
+        } else {
+          ticket.RegionBet = r.Bet;
+        }
+      },
+      record);
+}
+
+std::string TicketRecordLine(const TicketRecord& record) {
+  return std::visit(
+      [](const auto& r) -> std::string {
+        using R = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<R, GroupsRecord>) {
+          std::string line = "groups";
+          for (const std::int32_t size : r.Sizes) line += " " + FormatInteger(size);
+          return line;
+        } else if constexpr (std::is_same_v<R, WayBet>) {
+          return "ways " + FormatInteger(r.Groups) + " " + RecordNumber(r.Bet);
+        } else if constexpr (std::is_same_v<R, AggregateLimitRecord>) {
+          return "aggregate-limit " + RecordNumber(r.Limit);
+        } else {
+          return "region " + std::string(RegionName(r.Bet));
         }
       },
       record);

@@ -9,6 +9,7 @@
 
 #include "Library/Extended.h"
 #include "engine/PayVariants.h"
+#include "engine/Ticket.h"
 
 namespace quindo {
 
@@ -64,6 +65,27 @@ struct GameRecord {
   std::int32_t Draw = 0;
   friend bool operator==(const GameRecord&, const GameRecord&) = default;
 };
+// The ticket records, beside the variant records:
+//   groups G1 G2 ... Gn     the spots in groups of these sizes, in the order chosen
+//   ways K BET              every way of exactly K groups at BET bets a way
+//   aggregate-limit A       no game pays more than A bets on the whole ticket
+//   region NAME             a bet on the region NAME (top, bottom, left,
+//                           right, edge, odd, even) instead of chosen spots
+// and the payout records of regions of more than 20 numbers,
+//   R H PAY                 H of the numbers drawn in a region of R numbers pay PAY.
+struct GroupsRecord {
+  std::vector<std::int32_t> Sizes;
+  friend bool operator==(const GroupsRecord&, const GroupsRecord&) = default;
+};
+struct AggregateLimitRecord {
+  extended Limit = 0;
+  friend bool operator==(const AggregateLimitRecord&, const AggregateLimitRecord&) = default;
+};
+struct RegionRecord {
+  Region Bet = Region::Top;
+  friend bool operator==(const RegionRecord&, const RegionRecord&) = default;
+};
+using TicketRecord = std::variant<GroupsRecord, WayBet, AggregateLimitRecord, RegionRecord>;
 
 enum class PayTableLineKind {
   Skipped,  // empty after the replacements
@@ -71,6 +93,8 @@ enum class PayTableLineKind {
   Record,   // a good payout record
   Variant,  // a good variant record
   Game,     // a game record; one whose Problem is not empty refuses the file
+  Ticket,   // a good ticket record
+  RegionPayout,  // a good payout record of a region of more than 20 numbers
   Bad,      // a bad record: to be reported with the line as read
 };
 
@@ -83,6 +107,8 @@ struct PayTableLine {
   VariantRecord Variant = MultiplierEntry{};
   // Of a Game line.
   GameRecord Game;
+  // Of a Ticket line.
+  TicketRecord Ticket = GroupsRecord{};
   // Of a Bad line whose fault can be named: why it is bad, such as "abc is
   // not a number"; empty for the others.
   std::string Problem;
@@ -103,6 +129,11 @@ struct PayTableLine {
 // kMaxPayTableNumber, else the record is bad with that as its Problem; a
 // number too small for extended is 0. A line whose first field is "game" is
 // a game record (ParseGameRecord).
+//
+// Ticket records are read as the variant records are: group sizes in 1 ..
+// 20 adding up to at most 20, K in 1 .. 20, BET and A numbers above 0, a
+// region by its name. A payout record whose spot count is above 20 is a
+// region's (RegionPayout): its size R in 21 .. 100, H in 0 .. 50.
 PayTableLine ParsePayTableLine(std::string_view line);
 
 // The fields of a game record after its word: a pool of 20 .. 100 and a
@@ -112,6 +143,14 @@ PayTableLine ParseGameRecord(std::string_view fields);
 
 // The game record as a line that ParsePayTableLine reads back to it.
 std::string GameRecordLine(const GameRecord& record);
+
+// The record into ticket: groups and a region replace earlier ones, ways
+// set the bet of their size, a limit replaces an earlier one.
+void AddTicketRecord(TicketBet& ticket, const TicketRecord& record);
+
+// The ticket record as a line that ParsePayTableLine reads back to the
+// same record.
+std::string TicketRecordLine(const TicketRecord& record);
 
 // The record's variant into variants: a multiplier line adds to the table,
 // a no-multiplier cell to the cells, an egg factor sets that count's

@@ -167,6 +167,18 @@ void Describer::PlaySetup(const Form1Controls& c) {
               "deselects it"));
   DescribeButton(c.RandomFill, tr("Games that start with fewer spots selected than the spot "
                                   "count get the missing spots at random"));
+  DescribeByCaption(c.SpotGroupBox, Caption(page, "SpotGroupLbl"),
+                    tr("The group of a way, king or split ticket that the next spots clicked go "
+                       "into; spots in more than one group are drawn in the colour and with the "
+                       "letter of their group"));
+  Describe(c.SpotGroupBox->view(), tr("Groups"), tr("The groups A to J of a ticket's spots"));
+  DescribeByCaption(c.WaysGrid, Caption(page, "WaysLbl"),
+                    tr("The bet of every way made of 1 to 6 of the ticket's groups, empty where those "
+                       "ways are not played; all empty, each group is a ticket of its own at 1 bet"));
+  DescribeByCaption(c.RegionBox, Caption(page, "RegionLbl"),
+                    tr("A bet on a region of the board instead of the spots, paid by how many of the "
+                       "numbers drawn fall in it"));
+  Describe(c.RegionBox->view(), tr("Regions"), tr("The regions of the board a bet can be on"));
 }
 
 void Describer::PlayGames(const Form1Controls& c) {

@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -102,8 +104,12 @@ void TForm1::ConnectHandlers() {
                                 {rect.left(), rect.top(), rect.left() + rect.width(),
                                  rect.top() + rect.height()});
   });
-  c.StringGrid1->SetSelectCellHandler(
-      [this](int col, int row) { return engine_.StringGrid1SelectCell(col, row); });
+  c.StringGrid1->SetSelectCellHandler([this](int col, int row) {
+    const bool current = engine_.StringGrid1SelectCell(col, row);
+    analysis_.RequestRefresh();
+    return current;
+  });
+  ConnectTicketControls();
   c.StringGrid1->SetCellStateHandler([this](int col, int row) { return engine_.SpotCellAt(col, row); });
   connect(c.Play1Btn, &QPushButton::clicked, &handlers_, [this] { engine_.PlayBtnClick(); });
   connect(c.ClearBtn, &QPushButton::clicked, &handlers_, [this] { engine_.ClearBtnClick(); });
@@ -132,6 +138,7 @@ void TForm1::ConnectPayTablePage() {
   });
   connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] {
     if (LoadBtnClick(engine_)) NoteRecentFile();
+    ShowTicket();
   });
   connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] {
     SaveBtnClick(engine_);
@@ -141,7 +148,10 @@ void TForm1::ConnectPayTablePage() {
     SaveAsBtnClick(engine_);
     NoteRecentFile();
   });
-  connect(c.UseBtn, &QPushButton::clicked, &handlers_, [this] { UseBtnClick(engine_); });
+  connect(c.UseBtn, &QPushButton::clicked, &handlers_, [this] {
+    UseBtnClick(engine_);
+    ShowTicket();
+  });
   connect(qApp, &QApplication::focusChanged, &handlers_,
           [this](QWidget*, QWidget* now) { TrackPageFocus(now); });
 }
@@ -156,6 +166,53 @@ void TForm1::ConnectSessionsPage() {
     if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
     if (controls_.PageControl1->currentWidget() == controls_.DrawsSheet) draws_.Shown();
   });
+}
+
+void TForm1::ConnectTicketControls() {
+  const Form1Controls& c = controls_;
+  connect(c.SpotGroupBox, &QComboBox::currentIndexChanged, &handlers_,
+          [this](int group) { engine_.SetSpotGroup(group); });
+  connect(c.WaysGrid, &QTableWidget::itemChanged, &handlers_, [this](QTableWidgetItem* item) { WaysGridChanged(item); });
+  connect(c.RegionBox, &QComboBox::currentIndexChanged, &handlers_, [this](int item) {
+    engine_.SetRegionBet(item == 0 ? std::nullopt : std::optional<Region>(static_cast<Region>(item - 1)));
+    analysis_.RequestRefresh();
+  });
+}
+
+void TForm1::WaysGridChanged(QTableWidgetItem* item) {
+  const QString text = item->text().trimmed();
+  bool ok = text.isEmpty();
+  if (!ok) {
+    const double bet = locale().toDouble(text, &ok);
+    ok = ok && bet > 0 && bet <= static_cast<double>(kMaxPayTableNumber);
+  }
+  if (!ok) {
+    view_.Beep();
+    const QSignalBlocker blocker(controls_.WaysGrid);
+    item->setText(QString());
+  }
+  std::vector<WayBet> ways;
+  for (int k = 0; k < kTicketWayColumns; ++k) {
+    const QString bet = controls_.WaysGrid->item(0, k)->text().trimmed();
+    if (!bet.isEmpty()) ways.push_back({k + 1, static_cast<extended>(locale().toDouble(bet))});
+  }
+  engine_.SetTicketWays(ways);
+  analysis_.RequestRefresh();
+}
+
+void TForm1::ShowTicket() {
+  const TicketBet ticket = engine_.Ticket();
+  {
+    const QSignalBlocker blocker(controls_.WaysGrid);
+    for (int k = 0; k < kTicketWayColumns; ++k) controls_.WaysGrid->item(0, k)->setText(QString());
+    for (const WayBet& way : ticket.Ways) {
+      if (way.Groups <= kTicketWayColumns) {
+        controls_.WaysGrid->item(0, way.Groups - 1)->setText(locale().toString(static_cast<double>(way.Bet)));
+      }
+    }
+  }
+  const QSignalBlocker blocker(controls_.RegionBox);
+  controls_.RegionBox->setCurrentIndex(ticket.RegionBet ? static_cast<int>(*ticket.RegionBet) + 1 : 0);
 }
 
 void TForm1::TrackPageFocus(QWidget* now) {
@@ -279,6 +336,7 @@ void TForm1::RunStateChanged(bool running) {
 }
 
 void TForm1::ResultsChanged() {
+  ShowTicket();
   analysis_.RequestRefresh();
   sessions_.RequestRefresh();
 }

@@ -18,8 +18,9 @@
 #include "ui/Settings.h"
 
 class QSettings;
+class QTableWidgetItem;
 
-// The main window: the six pages above the footer, every control's event
+// The main window: the pages above the footer, every control's event
 // bound to the engine's handler of the same name, the arithmetic units'
 // message and event hooks pointed at the window, and the window's own
 // behaviour around runs of games (the controls that would disturb a run are
@@ -79,6 +80,12 @@ class TForm1 : public QMainWindow, private RunObserver {
   void ConnectSetupBoxes();
   void ConnectPayTablePage();
   void ConnectSessionsPage();
+  void ConnectTicketControls();
+  // The ways grid's bets into the engine; a cell that holds no bet above 0
+  // is emptied, with a beep.
+  void WaysGridChanged(QTableWidgetItem* item);
+  // The ticket's ways and region as the engine has them, into the controls.
+  void ShowTicket();
   void FirstActivation();
   void StaticText1Click();
   // "Export...": asks for a file and writes the Results page to it as CSV.

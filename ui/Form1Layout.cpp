@@ -30,6 +30,7 @@
 
 #include "engine/PlayPage.h"
 #include "engine/Presets.h"
+#include "engine/SpotGroups.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 #include "ui/Accessibility.h"
@@ -199,8 +200,8 @@ void BuildGamesGroup(Form1Controls& c, QWidget* page, const FormatSettings& form
 }
 
 void SetPlayTabOrder(const Form1Controls& c) {
-  const std::array<QWidget*, 12> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
-                                          c.RandomFill,  c.PoolEdit,     c.DrawEdit,
+  const std::array<QWidget*, 15> order = {c.StringGrid1, c.Play1Btn,     c.ClearBtn,
+                                          c.RandomFill,  c.SpotGroupBox, c.WaysGrid, c.RegionBox, c.PoolEdit,     c.DrawEdit,
                                           c.SpotEdit,    c.StopBtn,      c.KenoSetupBtn,
                                           c.LotomaniaSetupBtn, c.PresetBox, c.GamesPerSpots};
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -209,6 +210,51 @@ void SetPlayTabOrder(const Form1Controls& c) {
     QWidget::setTabOrder(previous, item);
     previous = item;
   }
+}
+
+QTableWidget* AddFixedGrid(QWidget* parent, const char* name, const QStringList& header,
+                           int columnWidth, QRect place);
+
+// The ticket's controls under the board: "Next spots go into group" A, B,
+// ... for the groups of a way ticket, the bets of its ways and the region
+// bet.
+void BuildTicketControls(Form1Controls& c, QWidget* page) {
+  QLabel* group = AddLabel(page, "SpotGroupLbl", QCoreApplication::translate("Form1", "Next spots go into group"), 480, 340);
+  group->setFont(UiFont(Face::MsSansSerif, 11, true));
+  group->adjustSize();
+  c.SpotGroupBox = Named(new QComboBox(page), "SpotGroupBox");
+  for (std::int32_t g = 0; g < kMaxSpotGroups; ++g) c.SpotGroupBox->addItem(QString::fromStdString(GroupLetter(g)));
+  c.SpotGroupBox->setGeometry(480 + group->width() + 8, 336, 48, 22);
+
+  QLabel* ways = AddLabel(page, "WaysLbl", QCoreApplication::translate("Form1", "Bet a way, by the groups in a way"), 480, 366);
+  ways->setFont(UiFont(Face::MsSansSerif, 11, true));
+  ways->adjustSize();
+  QStringList header;
+  for (int k = 1; k <= kTicketWayColumns; ++k) header.append(QString::number(k));
+  c.WaysGrid = AddFixedGrid(page, "WaysGrid", header, 36, {480, 382, 36 * kTicketWayColumns + 4, 2 * kRowHeight + 4});
+  c.WaysGrid->setRowCount(1);
+  // A cell is edited, not selected: a click or a key starts its editor.
+  c.WaysGrid->setSelectionMode(QAbstractItemView::NoSelection);
+  c.WaysGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+  c.WaysGrid->setTabKeyNavigation(false);
+  c.WaysGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  c.WaysGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int k = 0; k < kTicketWayColumns; ++k) {
+    auto* bet = new QTableWidgetItem;
+    bet->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    c.WaysGrid->setItem(0, k, bet);
+  }
+
+  QLabel* region = AddLabel(page, "RegionLbl", QCoreApplication::translate("Form1", "Region bet"), 480, 446);
+  region->setFont(UiFont(Face::MsSansSerif, 11, true));
+  region->adjustSize();
+  c.RegionBox = Named(new QComboBox(page), "RegionBox");
+  c.RegionBox->addItems({QCoreApplication::translate("Form1", "None: the spots"), QCoreApplication::translate("Form1", "Top half"),
+                         QCoreApplication::translate("Form1", "Bottom half"), QCoreApplication::translate("Form1", "Left half"),
+                         QCoreApplication::translate("Form1", "Right half"), QCoreApplication::translate("Form1", "Edge"),
+                         QCoreApplication::translate("Form1", "Odd numbers"), QCoreApplication::translate("Form1", "Even numbers")});
+  c.RegionBox->setGeometry(480 + region->width() + 8, 442, 140, 22);
 }
 
 void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
@@ -250,6 +296,7 @@ void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {
   c.RandomFill->setGeometry(480, 312, 249, 17);
   c.RandomFill->setFont(UiFont(Face::MsSansSerif, 11, true));
   c.RandomFill->setChecked(kRandomFillInitially);
+  BuildTicketControls(c, page);
 
   QLabel* perSpots = AddLabel(page, "Label1", QCoreApplication::translate("Form1", "Games to play per set of Spots"), 16, 301);
   perSpots->setFont(UiFont(Face::Arial, 13, true));

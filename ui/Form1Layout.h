@@ -35,6 +35,9 @@ class MeterChart;
 class SpotBoard;
 class SurvivalChart;
 
+// Columns of the ways grid: ways of 1 to this many groups.
+inline constexpr int kTicketWayColumns = 6;
+
 struct Form1Controls {
   QTabWidget* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;
@@ -61,6 +64,12 @@ struct Form1Controls {
   QComboBox* PresetBox = nullptr;
   SpotBoard* StringGrid1 = nullptr;
   QCheckBox* RandomFill = nullptr;
+  // The group (A, B, ...) the next spots clicked go into, for a way ticket.
+  QComboBox* SpotGroupBox = nullptr;
+  // The bet of every way of 1, 2, ... groups, empty where those ways are not
+  // played; and the region bet on instead of spots (item 0: none).
+  QTableWidget* WaysGrid = nullptr;
+  QComboBox* RegionBox = nullptr;
   IntSpinBox* GamesPerSpots = nullptr;
   QGroupBox* NbrgamesGrp = nullptr;
   QButtonGroup* NbrgamesItems = nullptr;

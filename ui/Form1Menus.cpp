@@ -126,6 +126,7 @@ void TForm1::OpenPayTableFile(const QString& path) {
   if (!controls_.LoadBtn->isEnabled()) return;
   ShowPayTablePage();
   if (LoadFileClick(engine_, path.toStdString())) NoteRecentFile();
+  ShowTicket();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

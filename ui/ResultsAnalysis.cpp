@@ -8,6 +8,7 @@
 
 #include "engine/KenoEngine.h"
 #include "engine/ReportSentences.h"
+#include "engine/TicketReport.h"
 #include "ui/CatchChart.h"
 #include "ui/MeterChart.h"
 
@@ -67,7 +68,19 @@ void ResultsAnalysis::Refresh() {
 }
 
 void ResultsAnalysis::ShowSummary() {
-  ShowText(controls_.VariantLbl, Text(VariantLine(report_, report_.Format)));
+  // A way, king, split or region ticket is described above the grid, and
+  // its figures and its games' observed return stand in place of the
+  // straight ticket's.
+  if (const std::optional<TicketReport> ticket = engine_.CurrentTicketReport()) {
+    const std::optional<TicketTally> tally = engine_.CurrentTicketTally();
+    ShowText(controls_.VariantLbl, FiguresLine(TicketDescriptionLines(*ticket, report_.Format)));
+    ShowText(controls_.SummaryLbl, FiguresLine(TicketFigureLines(*ticket, report_.Format)));
+    ShowText(controls_.ObservedReturnLbl, tally ? Text(ObservedTicketReturnLine(*ticket, *tally, report_.Format)) : QString());
+    ShowText(controls_.GridNoteLbl, QString());
+    return;
+  }
+  const std::string problem = engine_.CurrentTicketProblem();
+  ShowText(controls_.VariantLbl, Text(problem.empty() ? VariantLine(report_, report_.Format) : TicketProblemLine(problem)));
   ShowText(controls_.SummaryLbl, FiguresLine(SummaryLines(report_.Summary, report_.Format)));
   ShowText(controls_.ObservedReturnLbl, Text(ObservedReturnLine(report_)));
   ShowText(controls_.GridNoteLbl, Text(GridTotalNote(report_)));

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "engine/SpotGroups.h"
+
 namespace quindo::ui {
 
 namespace {
@@ -40,6 +42,7 @@ class SpotCellAccessible : public QAccessibleInterface, public QAccessibleAction
     if (t != QAccessible::Name || !isValid()) return {};
     const SpotCell shown = Shown();
     const QString number = QString::number(shown.Number);
+    if (shown.Group >= 0) return tr("%1, group %2").arg(number, QString::fromStdString(GroupLetter(shown.Group)));
     return shown.Selected ? tr("%1, selected").arg(number) : number;
   }
   void setText(QAccessible::Text, const QString&) override {}

@@ -282,7 +282,10 @@ bool TableAccessible::unselectColumn(int column) {
 
 QAccessibleInterface* TableAccessibleFactory(const QString&, QObject* object) {
   auto* view = dynamic_cast<QTableView*>(object);
-  if (view == nullptr || view->editTriggers() != QAbstractItemView::NoEditTriggers) return nullptr;
+  // Read-only tables, and those edited by typing into a cell without
+  // selecting it (the ways grid of the Play page).
+  const bool typedInto = view != nullptr && view->selectionMode() == QAbstractItemView::NoSelection;
+  if (view == nullptr || (view->editTriggers() != QAbstractItemView::NoEditTriggers && !typedInto)) return nullptr;
   return new TableAccessible(view);
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -60,7 +60,8 @@ for command in $commands; do
 done
 expect "$odds" quindo-cli odds ''
 expect "$play" quindo-cli play --no-fill ''
-expect '--games --games-per-set' quindo-cli play --g
+expect '--games --games-per-set --groups' quindo-cli play --g
+expect 'edge even' quindo-cli odds --region e
 expect 'csv json text' quindo-cli odds --format ''
 expect 'json text' quindo-cli play --format ''
 expect 'csv json text' quindo-cli compare --format ''

@@ -35,6 +35,7 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
   const std::vector<std::string> compare = {"--pool=P",    "--draw=D",         "--preset=NAME",
                                             "--paytable=FILE", "--format=FORMAT", "--games=N",
                                             "--bankroll=R", "--bet=B"};
+  const std::vector<std::string> ticket = {"--groups=LIST", "--ways=LIST", "--aggregate-limit=A", "--region=NAME"};
   const std::vector<std::string> play = {"--games=N",     "--seed=X",    "--games-per-set=G",
                                          "--no-fill",     "--pick=LIST", "--threads=T"};
   const std::vector<std::string> session = {"--games=N",   "--seed=X",       "--pick=LIST",
@@ -48,10 +49,10 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
       {{"--help"}, "Usage: quindo-cli COMMAND [OPTION]...", standard},
       {{"-h"}, "Usage: quindo-cli COMMAND [OPTION]...", standard},
       {{"help"}, "Usage: quindo-cli COMMAND [OPTION]...", standard},
-      {{"odds", "--help"}, "Usage: quindo-cli odds [OPTION]...", Joined(setUp, standard)},
-      {{"odds", "--pool", "30", "-h"}, "Usage: quindo-cli odds [OPTION]...", Joined(setUp, standard)},
+      {{"odds", "--help"}, "Usage: quindo-cli odds [OPTION]...", Joined(Joined(setUp, ticket), standard)},
+      {{"odds", "--pool", "30", "-h"}, "Usage: quindo-cli odds [OPTION]...", Joined(Joined(setUp, ticket), standard)},
       {{"play", "--help"}, "Usage: quindo-cli play --games=N [OPTION]...",
-       Joined(Joined(setUp, play), standard)},
+       Joined(Joined(Joined(setUp, ticket), play), standard)},
       {{"session", "--help"}, "Usage: quindo-cli session --bankroll=R --bet=B --games=N [OPTION]...",
        Joined(Joined(setUp, session), standard)},
       {{"compare", "--help"}, "Usage: quindo-cli compare [--paytable=FILE]... [OPTION]...",

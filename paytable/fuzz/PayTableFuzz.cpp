@@ -92,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& line : whole.lines) {
     const PayTableLine echo = ParsePayTableLine(line);
     Require(echo.Kind == PayTableLineKind::Record || echo.Kind == PayTableLineKind::Variant ||
+            echo.Kind == PayTableLineKind::Ticket || echo.Kind == PayTableLineKind::RegionPayout ||
             echo.Kind == PayTableLineKind::Comment);
     if (echo.Kind == PayTableLineKind::Variant) AddVariantRecord(echoed, echo.Variant);
   }

@@ -24,14 +24,6 @@ namespace quindo {
 
 namespace {
 
-GameState Game(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
-  GameState game;
-  game.PoolSize = pool;
-  game.DrawSize = draw;
-  game.SpotCount = spots;
-  return game;
-}
-
 const GameState kKeno10 = Game(80, 20, 10);
 
 // Payouts other than the listed ones must all be 0, the listed ones as given.

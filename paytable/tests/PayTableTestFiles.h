@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameState.h"
 #include "engine/PayVariants.h"
 #include "paytable/PayTableFiles.h"
 
@@ -17,6 +18,15 @@ namespace quindo {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+
+// A game set up for a load: only its pool, draw and spots count.
+inline GameState Game(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+  GameState game;
+  game.PoolSize = pool;
+  game.DrawSize = draw;
+  game.SpotCount = spots;
+  return game;
+}
 
 // The pay table files of paytable/tests/data.
 inline const std::string kData = QUINDO_PAYTABLE_TEST_DATA;

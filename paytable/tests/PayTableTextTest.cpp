@@ -51,7 +51,12 @@ const LineCase kLineCases[] = {
     {"20 20 1", Kind::Record, 20, 20, 1},
     {"+3 -0 1", Kind::Record, 3, 0, 1},
     {"$7 1 1", Kind::Record, 7, 1, 1},
-    {"21 0 1", Kind::Bad},
+    // Spot counts above 20 are the sizes of regions, up to the largest
+    // pool, their catches up to the largest draw.
+    {"21 0 1", Kind::RegionPayout},
+    {"40 50 1", Kind::RegionPayout},
+    {"40 51 1", Kind::Bad},
+    {"101 0 1", Kind::Bad},
     {"0 21 1", Kind::Bad},
     {"-1 0 1", Kind::Bad},
     {"3 -1 1", Kind::Bad},

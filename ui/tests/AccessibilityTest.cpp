@@ -117,7 +117,8 @@ struct Walk {
   }
 
   // A cell is read as it shows, without the blanks that align its figure;
-  // the window's tables edit nothing, so no cell offers an action.
+  // no cell offers an action (the one table edited, the ways grid, is
+  // typed into).
   void CheckCells(QAccessibleInterface* table, const QString& here) {
     QAccessibleTableInterface* cells = table->tableInterface();
     for (int row = 0; row < cells->rowCount(); ++row) {

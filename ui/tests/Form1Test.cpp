@@ -203,13 +203,14 @@ class Form1Test : public WindowTest {
     C().PageControl1->setCurrentIndex(kPlay);
     C().StringGrid1->setFocus();
     QStringList reached;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 14; ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       reached.append(QApplication::focusWidget()->objectName());
     }
     // The hidden Stop button is passed over; the radio group is entered at
     // its chosen item.
-    QCOMPARE(reached, QStringList({"Play1Btn", "ClearBtn", "RandomFill", "PoolEdit", "DrawEdit",
+    QCOMPARE(reached, QStringList({"Play1Btn", "ClearBtn", "RandomFill", "SpotGroupBox", "WaysGrid", "RegionBox",
+                                   "PoolEdit", "DrawEdit",
                                    "SpotEdit", "KenoSetupBtn", "LotomaniaSetupBtn", "PresetBox", "GamesPerSpots",
                                    "NbrgamesItem2"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

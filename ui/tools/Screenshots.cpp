@@ -228,6 +228,21 @@ int main(int argc, char* argv[]) {
     ok = SavePage(form, 3, folder, "sessions-charts.png") && ok;
     sessions->setValue(0);
     ok = SavePage(form, 4, folder, "paytable.png") && ok;
+    // The user guide's way ticket: three groups of four on the board.
+    engine.SetUpGame(80, 20, 12);
+    const PayTableLoadResult way = LoadPayTable(engine, QUINDO_EXAMPLES_DIR "/keno-way-4-4-4.pay");
+    if (!way.Loaded()) {
+      std::fprintf(stderr, "%s\n", LoadMessage(way).c_str());
+      return 1;
+    }
+    engine.SetUpGame(80, 20, 12);
+    c.PageControl1->setCurrentIndex(1);
+    const int groups[3][4] = {{3, 4, 13, 14}, {27, 28, 37, 38}, {56, 57, 66, 67}};
+    for (int group = 0; group < 3; ++group) {
+      c.SpotGroupBox->setCurrentIndex(group);
+      for (const int number : groups[group]) ClickCell(c.StringGrid1, number);
+    }
+    ok = SavePage(form, 1, folder, "tickets.png") && ok;
     if (ShowLotofacilDraws(form)) {
       ok = SavePage(form, c.PageControl1->indexOf(c.DrawsSheet), folder, "draws.png") && ok;
       c.DrawsSheet->findChild<QScrollArea*>()->verticalScrollBar()->setValue(kDrawsChartsScroll);

@@ -866,6 +866,50 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
         <source>%1 (%2,%3,%4)</source>
         <translation>%1 (%2,%3,%4)</translation>
     </message>
+    <message>
+        <source>Next spots go into group</source>
+        <translation>Próximas dezenas no grupo</translation>
+    </message>
+    <message>
+        <source>Bet a way, by the groups in a way</source>
+        <translation>Aposta por caminho, pelos grupos no caminho</translation>
+    </message>
+    <message>
+        <source>Region bet</source>
+        <translation>Aposta em região</translation>
+    </message>
+    <message>
+        <source>None: the spots</source>
+        <translation>Nenhuma: as dezenas</translation>
+    </message>
+    <message>
+        <source>Top half</source>
+        <translation>Metade de cima</translation>
+    </message>
+    <message>
+        <source>Bottom half</source>
+        <translation>Metade de baixo</translation>
+    </message>
+    <message>
+        <source>Left half</source>
+        <translation>Metade esquerda</translation>
+    </message>
+    <message>
+        <source>Right half</source>
+        <translation>Metade direita</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borda</translation>
+    </message>
+    <message>
+        <source>Odd numbers</source>
+        <translation>Números ímpares</translation>
+    </message>
+    <message>
+        <source>Even numbers</source>
+        <translation>Números pares</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -1107,6 +1151,26 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
     <message>
         <source>the game record needs a pool of %1 to %2 and a draw of %3 to %4 within the pool, as in &quot;game 80 20&quot;</source>
         <translation>o registro game precisa de um universo de %1 a %2 e de um sorteio de %3 a %4 dentro do universo, como em &quot;game 80 20&quot;</translation>
+    </message>
+    <message>
+        <source>The pay table pays nothing for the %1 region of %2 numbers.</source>
+        <translation>A tabela de prêmios não paga nada para a região %1 de %2 números.</translation>
+    </message>
+    <message>
+        <source>Ways of these numbers of spots pay 0, as the pay table pays nothing for them: %1.</source>
+        <translation>Os caminhos destas quantidades de dezenas pagam 0, pois a tabela de prêmios não paga nada para elas: %1.</translation>
+    </message>
+    <message>
+        <source>the groups hold more than 20 spots</source>
+        <translation>os grupos têm mais de 20 dezenas</translation>
+    </message>
+    <message>
+        <source>the bet must be above 0</source>
+        <translation>a aposta precisa ser maior que 0</translation>
+    </message>
+    <message>
+        <source>the aggregate limit must be above 0</source>
+        <translation>o limite agregado precisa ser maior que 0</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1552,137 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     <message>
         <source>The $ of a pay table stands for the currency of your locale: %1 is shown as %2.</source>
         <translation>Na tabela de prêmios, o $ representa a moeda da sua região: %1 aparece como %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Ticket</name>
+    <message>
+        <source>the %1 region needs an even number of whole rows of 10 numbers, which a pool of %2 does not have</source>
+        <translation>a região %1 precisa de um número par de linhas completas de 10 números, que um universo de %2 não tem</translation>
+    </message>
+    <message>
+        <source>the %1 region needs whole rows of 10 numbers, which a pool of %2 does not have</source>
+        <translation>a região %1 precisa de linhas completas de 10 números, que um universo de %2 não tem</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 spots</source>
+        <translation>
+            <numerusform>%1 dezena</numerusform>
+            <numerusform>%1 dezenas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a region bet takes no groups or ways</source>
+        <translation>uma aposta em região não aceita grupos nem caminhos</translation>
+    </message>
+    <message>
+        <source>ways need groups of spots</source>
+        <translation>os caminhos precisam de grupos de dezenas</translation>
+    </message>
+    <message>
+        <source>the groups add up to %1, not the %2 played</source>
+        <translation>os grupos somam %1, não as %2 jogadas</translation>
+    </message>
+    <message>
+        <source>ways of %1 groups need more than the %2 groups of the ticket</source>
+        <translation>caminhos de %1 grupos precisam de mais que os %2 grupos do bilhete</translation>
+    </message>
+    <message>
+        <source>a ticket of groups, ways, a limit or a region is played with a plain pay table only, without variants</source>
+        <translation>um bilhete com grupos, caminhos, limite ou região só é jogado com uma tabela de prêmios simples, sem variantes</translation>
+    </message>
+    <message>
+        <source>the top half</source>
+        <translation>a metade de cima</translation>
+    </message>
+    <message>
+        <source>the bottom half</source>
+        <translation>a metade de baixo</translation>
+    </message>
+    <message>
+        <source>the left half</source>
+        <translation>a metade esquerda</translation>
+    </message>
+    <message>
+        <source>the right half</source>
+        <translation>a metade direita</translation>
+    </message>
+    <message>
+        <source>the edge</source>
+        <translation>a borda</translation>
+    </message>
+    <message>
+        <source>the odd numbers</source>
+        <translation>os números ímpares</translation>
+    </message>
+    <message>
+        <source>the even numbers</source>
+        <translation>os números pares</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ways of %2 spots at %3</source>
+        <translation>
+            <numerusform>%1 caminho de %2 dezenas a %3</numerusform>
+            <numerusform>%1 caminhos de %2 dezenas a %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Region bet: %1, %2 numbers</source>
+        <translation>Aposta em região: %1, %2 números</translation>
+    </message>
+    <message>
+        <source>Ticket: groups %1</source>
+        <translation>Bilhete: grupos %1</translation>
+    </message>
+    <message>
+        <source>Ways: %1</source>
+        <translation>Caminhos: %1</translation>
+    </message>
+    <message>
+        <source>Aggregate limit: %1 a game</source>
+        <translation>Limite agregado: %1 por jogo</translation>
+    </message>
+    <message>
+        <source>Ticket cost: %1</source>
+        <translation>Custo do bilhete: %1</translation>
+    </message>
+    <message>
+        <source>Ticket return to player: %1</source>
+        <translation>Retorno do bilhete ao jogador: %1</translation>
+    </message>
+    <message>
+        <source>Ticket house edge: %1</source>
+        <translation>Vantagem da casa no bilhete: %1</translation>
+    </message>
+    <message>
+        <source>Ticket variance: %1</source>
+        <translation>Variância do bilhete: %1</translation>
+    </message>
+    <message>
+        <source>Ticket standard deviation: %1</source>
+        <translation>Desvio padrão do bilhete: %1</translation>
+    </message>
+    <message>
+        <source>Ticket hit frequency: %1</source>
+        <translation>Frequência de prêmios do bilhete: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Observed ticket return over %1 games: %2 (95% interval %3 – %4)</source>
+        <translation>
+            <numerusform>Retorno observado do bilhete em %1 jogo: %2 (intervalo de 95% %3 – %4)</numerusform>
+            <numerusform>Retorno observado do bilhete em %1 jogos: %2 (intervalo de 95% %3 – %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 games of the ticket played</source>
+        <translation>
+            <numerusform>%1 jogo do bilhete jogado</numerusform>
+            <numerusform>%1 jogos do bilhete jogados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The ticket cannot be played: %1</source>
+        <translation>O bilhete não pode ser jogado: %1</translation>
     </message>
 </context>
 <context>
@@ -1931,12 +2126,44 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
         <source>Return against hit frequency</source>
         <translation>Retorno em função da frequência de acerto</translation>
     </message>
+    <message>
+        <source>The group of a way, king or split ticket that the next spots clicked go into; spots in more than one group are drawn in the colour and with the letter of their group</source>
+        <translation>O grupo de um bilhete de caminhos, com rei ou dividido em que entram as próximas dezenas clicadas; dezenas em mais de um grupo aparecem com a cor e a letra do seu grupo</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>The groups A to J of a ticket&apos;s spots</source>
+        <translation>Os grupos A a J das dezenas de um bilhete</translation>
+    </message>
+    <message>
+        <source>The bet of every way made of 1 to 6 of the ticket&apos;s groups, empty where those ways are not played; all empty, each group is a ticket of its own at 1 bet</source>
+        <translation>A aposta de cada caminho formado por 1 a 6 dos grupos do bilhete, vazia onde esses caminhos não são jogados; tudo vazio, cada grupo é um bilhete à parte de 1 aposta</translation>
+    </message>
+    <message>
+        <source>A bet on a region of the board instead of the spots, paid by how many of the numbers drawn fall in it</source>
+        <translation>Uma aposta numa região do volante em vez das dezenas, paga por quantos dos números sorteados caem nela</translation>
+    </message>
+    <message>
+        <source>Regions</source>
+        <translation>Regiões</translation>
+    </message>
+    <message>
+        <source>The regions of the board a bet can be on</source>
+        <translation>As regiões do volante em que se pode apostar</translation>
+    </message>
 </context>
 <context>
     <name>quindo::ui::SpotBoardAccessible</name>
     <message>
         <source>%1, selected</source>
         <translation>%1, marcado</translation>
+    </message>
+    <message>
+        <source>%1, group %2</source>
+        <translation>%1, grupo %2</translation>
     </message>
 </context>
 </TS>

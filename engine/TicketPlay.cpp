@@ -1,0 +1,58 @@
+#include "engine/TicketPlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/BatchKernel.h"
+#include "engine/Significance.h"
+
+namespace quindo {
+
+void TicketTally::Add(const TicketTally& other) {
+  Games += other.Games;
+  TotalPrize += other.TotalPrize;
+  PayingGames += other.PayingGames;
+}
+
+TicketTally PlayTicketGames(const TicketGame& ticket, const std::vector<std::int32_t>& spots,
+                            std::int32_t pool, std::int32_t draw, std::int64_t games,
+                            RandomSource& random) {
+  // The kernel counts catches against a mask; the groups' catches are
+  // counted here, on the drawn numbers.
+  constexpr std::size_t kGroups = 64;
+  constexpr std::size_t kGames = kGroups * kBatchGroup;
+  BatchRandom streams(random);
+  std::vector<NumberMask> masks(kGames);
+  std::vector<NumberMask> drawn(kGames);
+  std::vector<std::uint8_t> catches(kGames);
+  TicketTally tally;
+  while (tally.Games < games) {
+    const std::int64_t left = games - tally.Games;
+    const std::size_t groups = static_cast<std::size_t>(std::min<std::int64_t>(left, kGames) + kBatchGroup - 1) / kBatchGroup;
+    PlayBatchGroups(streams, pool, draw, groups, masks.data(), drawn.data(), catches.data());
+    const std::size_t played = static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(groups * kBatchGroup)));
+    for (std::size_t g = 0; g < played; ++g) {
+      const extended prize = ticket.PrizeOfDraw(drawn[g], spots);
+      tally.TotalPrize += prize;
+      if (prize > 0) ++tally.PayingGames;
+    }
+    tally.Games += static_cast<std::int64_t>(played);
+  }
+  return tally;
+}
+
+ObservedTicketReturn ObservedReturnOf(const TicketTally& tally, const TicketFigures& exact) {
+  ObservedTicketReturn observed;
+  if (tally.Games == 0 || exact.Cost <= 0 || exact.Law.empty()) return observed;
+  const auto games = static_cast<extended>(tally.Games);
+  observed.Return = tally.TotalPrize / (games * exact.Cost);
+  const extended margin = kZ95 * std::sqrt(exact.Variance) / (exact.Cost * std::sqrt(games));
+  const extended lowest = exact.Law.front().Prize / exact.Cost;
+  const extended highest = exact.Law.back().Prize / exact.Cost;
+  observed.Low = std::clamp(observed.Return - margin, lowest, highest);
+  observed.High = std::clamp(observed.Return + margin, lowest, highest);
+  observed.Agrees = exact.Return >= observed.Low && exact.Return <= observed.High;
+  return observed;
+}
+
+}  // namespace quindo
