@@ -48,6 +48,17 @@ void TForm1::ConnectMenus() {
   clicks(m.SaveAs, c.SaveAsBtn);
   clicks(m.ExportResults, c.ExportBtn);
   clicks(m.ExportSessions, c.SessionExportBtn);
+  // The Draws and Compare pages' buttons, on their pages.
+  const auto clicksOnPage = [this](QAction* action, QWidget* page, QPushButton* button) {
+    connect(action, &QAction::triggered, &handlers_, [this, page, button] {
+      if (!button->isEnabled()) return;
+      controls_.PageControl1->setCurrentWidget(page);
+      button->click();
+    });
+  };
+  clicksOnPage(m.OpenDraws, c.DrawsSheet, draws_.OpenButton());
+  clicksOnPage(m.ExportDraws, c.DrawsSheet, draws_.ExportButton());
+  clicksOnPage(m.Compare, c.CompareSheet, compare_.CompareBtn());
   connect(m.Recent, &QMenu::aboutToShow, &handlers_, [this] { FillRecentMenu(); });
   connect(m.Quit, &QAction::triggered, &handlers_, [this] { close(); });
   for (std::size_t i = 0; i < m.Presets.size(); ++i) {
@@ -77,7 +88,9 @@ void TForm1::EnableMenuActions() {
   const std::pair<QAction*, QPushButton*> mirrored[] = {
       {m.Open, c.LoadBtn},          {m.Save, c.SaveBtn},   {m.SaveAs, c.SaveAsBtn},
       {m.ExportResults, c.ExportBtn}, {m.ExportSessions, c.SessionExportBtn}, {m.Play, c.Play1Btn},
-      {m.ClearStats, c.ClearBtn},   {m.ResetSettings, c.KenoSetupBtn}};
+      {m.ClearStats, c.ClearBtn},   {m.ResetSettings, c.KenoSetupBtn},
+      {m.OpenDraws, draws_.OpenButton()}, {m.ExportDraws, draws_.ExportButton()},
+      {m.Compare, compare_.CompareBtn()}};
   for (const auto& [action, button] : mirrored) action->setEnabled(button->isEnabled());
   m.Recent->setEnabled(c.LoadBtn->isEnabled());
   for (QAction* preset : m.Presets) preset->setEnabled(c.KenoSetupBtn->isEnabled());

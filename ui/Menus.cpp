@@ -46,6 +46,10 @@ void BuildFileMenu(QMainWindow& window, MenuActions& a) {
   a.ExportSessions =
       AddAction(file, "ExportSessionsAction", QT_TRANSLATE_NOOP("Menus", "E&xport sessions..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   file->addSeparator();
+  a.OpenDraws = AddAction(file, "OpenDrawsAction", QT_TRANSLATE_NOOP("Menus", "Open &draw history..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  a.ExportDraws = AddAction(file, "ExportDrawsAction", QT_TRANSLATE_NOOP("Menus", "Export dra&w tests..."));
+  file->addSeparator();
   a.Quit = AddAction(file, "QuitAction", QT_TRANSLATE_NOOP("Menus", "&Quit"), QKeySequence::Quit);
   a.Quit->setMenuRole(QAction::QuitRole);
 }
@@ -69,6 +73,7 @@ void BuildGameMenu(QMainWindow& window, MenuActions& a) {
   a.Play = AddAction(game, "PlayAction", QT_TRANSLATE_NOOP("Menus", "&Play games"), QKeySequence(Qt::Key_F5));
   a.Stop = AddAction(game, "StopAction", QT_TRANSLATE_NOOP("Menus", "S&top"), QKeySequence(Qt::Key_Escape));
   a.ClearStats = AddAction(game, "ClearStatsAction", QT_TRANSLATE_NOOP("Menus", "&Clear statistics"));
+  a.Compare = AddAction(game, "CompareAction", QT_TRANSLATE_NOOP("Menus", "Co&mpare bets"));
   game->addSeparator();
   a.ResetSettings = AddAction(game, "ResetSettingsAction", QT_TRANSLATE_NOOP("Menus", "&Reset to defaults"));
 }

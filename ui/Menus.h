@@ -18,6 +18,8 @@ struct MenuActions {
   QAction* SaveAs = nullptr;
   QAction* ExportResults = nullptr;
   QAction* ExportSessions = nullptr;
+  QAction* OpenDraws = nullptr;
+  QAction* ExportDraws = nullptr;
   // Filled by the window each time it opens.
   QMenu* Recent = nullptr;
   QAction* Quit = nullptr;
@@ -26,6 +28,7 @@ struct MenuActions {
   QAction* Play = nullptr;
   QAction* Stop = nullptr;
   QAction* ClearStats = nullptr;
+  QAction* Compare = nullptr;
   QAction* ResetSettings = nullptr;
   // Help
   QAction* Guide = nullptr;

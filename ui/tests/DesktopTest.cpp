@@ -268,6 +268,12 @@ class DesktopTest : public WindowTest {
     QCOMPARE(State().GamesPlayed, 10);
     Action("ClearStatsAction")->trigger();
     QCOMPARE(State().GamesPlayed, 0);
+    QTest::keySequence(form_.get(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    QCOMPARE(desktop_->openRequests.size(), std::size_t{2});
+    QCOMPARE(C().PageControl1->currentWidget(), C().DrawsSheet);
+    Action("CompareAction")->trigger();
+    QCOMPARE(C().PageControl1->currentWidget(), C().CompareSheet);
+    QVERIFY(form_->Compare().Grid()->rowCount() > 0);
 
     Action("GuideAction")->trigger();
     QCOMPARE(desktop_->openedUrls.size(), std::size_t{1});

@@ -1061,6 +1061,18 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
         <source>The menus File, Game and Help</source>
         <translation>Os menus Arquivo, Jogo e Ajuda</translation>
     </message>
+    <message>
+        <source>Open &amp;draw history...</source>
+        <translation>Abrir &amp;histórico de sorteios...</translation>
+    </message>
+    <message>
+        <source>Export dra&amp;w tests...</source>
+        <translation>Exportar &amp;testes dos sorteios...</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare bets</source>
+        <translation>C&amp;omparar apostas</translation>
+    </message>
 </context>
 <context>
     <name>PayTable</name>
