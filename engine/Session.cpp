@@ -186,6 +186,11 @@ class SessionProgram {
   void Step(std::int64_t t);
   // Once, at the end: the final law moves into the figures.
   SessionAnalysis Figures();
+  // Of the final bankroll's gain on the start, in cents.
+  struct FinalMoments {
+    extended Mean = 0, Variance = 0;
+  };
+  FinalMoments CentralMoments() const;
   // Amount n as cents won from the start: sums of gains keep their
   // precision where sums of bankrolls of millions would cancel.
   double Gain(std::int64_t n) const { return static_cast<double>(n * law_.Step); }
@@ -325,23 +330,19 @@ SessionAnalysis SessionProgram::Figures() {
   }
   f.PRuin = static_cast<double>(ruined);
   f.ExpectedGames = static_cast<double>(games);
-  extended sum = escapedSum_;
-  extended squares = escapedSquares_;
   extended ahead = escaped_;
   extended even = 0;
   for (std::size_t i = 0; i < final_.size(); ++i) {
     const std::int64_t n = FinalSteps(i);
-    const extended gain = Gain(n);
-    sum += final_[i] * gain;
-    squares += final_[i] * gain * gain;
     if (n > 0) ahead += final_[i];
     if (n == 0) even += final_[i];
   }
   f.PAhead = static_cast<double>(ahead);
   f.PEven = static_cast<double>(even);
   f.PBehind = static_cast<double>(std::max<extended>(0, 1 - ahead - even));
-  f.ExpectedFinal = static_cast<double>(static_cast<extended>(setup_.BankrollCents) + sum);
-  f.SdFinal = static_cast<double>(std::sqrt(std::max<extended>(0, squares - sum * sum)));
+  const FinalMoments moments = CentralMoments();
+  f.ExpectedFinal = static_cast<double>(static_cast<extended>(setup_.BankrollCents) + moments.Mean);
+  f.SdFinal = static_cast<double>(std::sqrt(std::max<extended>(0, moments.Variance)));
   f.PTopPrize = static_cast<double>(topPrize_);
   f.TopCatch = 0;
   const auto amount = [&](std::size_t i) { return setup_.BankrollCents + FinalSteps(i) * law_.Step; };
@@ -352,6 +353,29 @@ SessionAnalysis SessionProgram::Figures() {
   for (std::size_t i = 0; i < finalSteps_.size(); ++i) cents.push_back(amount(i));
   analysis.Final = {amount(0), law_.Step, std::move(final_), std::move(cents), static_cast<double>(escaped_)};
   return analysis;
+}
+
+// The mean is taken about the most likely amount and the variance about
+// the mean, so that a law of one amount has that amount as its mean and a
+// variance of 0: E[X^2] - E[X]^2 of sums near 1 - 1e-15 would cancel to
+// noise of the size of the bankroll squared.
+SessionProgram::FinalMoments SessionProgram::CentralMoments() const {
+  std::size_t likeliest = 0;
+  for (std::size_t i = 0; i < final_.size(); ++i) {
+    if (final_[i] > final_[likeliest]) likeliest = i;
+  }
+  const extended origin = final_.empty() ? 0 : Gain(FinalSteps(likeliest));
+  extended offset = escapedSum_ - origin * escaped_;
+  for (std::size_t i = 0; i < final_.size(); ++i) offset += final_[i] * (Gain(FinalSteps(i)) - origin);
+  FinalMoments moments;
+  moments.Mean = origin + offset;
+  // The escaped sessions' spread about the mean from their sums.
+  moments.Variance = escapedSquares_ - 2 * moments.Mean * escapedSum_ + moments.Mean * moments.Mean * escaped_;
+  for (std::size_t i = 0; i < final_.size(); ++i) {
+    const extended d = Gain(FinalSteps(i)) - moments.Mean;
+    moments.Variance += final_[i] * d * d;
+  }
+  return moments;
 }
 
 // Whether the final law up to the margin holds the 95% quantile.

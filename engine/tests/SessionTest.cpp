@@ -218,6 +218,19 @@ TEST(Sessions, ExpectedFinalFollowsWaldsIdentity) {
   }
 }
 
+// Every session of 20 spots in a pool of 21 catches 19 or 20 and is
+// ruined at exactly $0.90 within the first games: a final law of one amount.
+TEST(Sessions, AFinalLawOfOneAmountHasThatMeanAndNoSpread) {
+  std::vector<extended> payouts(21, 0);
+  payouts[19] = 0.9L;
+  payouts[20] = 1.5L;
+  const SessionAnalysis a = AnalyzeSession(SetupWith(21, 20, 20, payouts), {300, 100, 1'500});
+  ASSERT_EQ(a.Error, "");
+  EXPECT_EQ(a.Figures.ExpectedFinal, 90);
+  EXPECT_EQ(a.Figures.SdFinal, 0);
+  EXPECT_EQ(a.Figures.MedianFinal, 90);
+}
+
 TEST(Sessions, PaysAreRoundedToTheNearestCentHalvesUp) {
   const GameState state = SetupWith(20, 5, 5, {0.005L, 1.77L, 2.675L, -0.005L, 0.125L, 1e30L});
   EXPECT_EQ(SessionPays(state, 100), (std::vector<std::int64_t>{1, 177, 268, 0, 13, 10'000'000'000'000}));
