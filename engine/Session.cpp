@@ -27,6 +27,9 @@ constexpr double kMaxWork = 4e9;
 // A cumulative probability this close below a quantile's level reaches it:
 // the sums carry rounding errors far smaller than this.
 constexpr double kQuantileSlack = 1e-12;
+// The most probability the band drops from its ends over a session: far
+// below what any figure shows.
+constexpr extended kDroppedBudget = 1e-13L;
 
 std::int64_t RoundedPay(std::int64_t betCents, extended payout) {
   const extended cents = static_cast<extended>(betCents) * payout;
@@ -98,18 +101,22 @@ GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
 
 // The bankroll amounts of a session in steps n from the start (bankroll =
 // start + n Step). The band of amounts still in play after game t is
-// Ruin <= n < Decided(t): below Ruin the session ends; from Decided(t) on
-// it can neither be ruined nor end at or below start + Margin, so that only
+// Low <= n < Decided(t): below Ruin the session is ruined, from Ruin to
+// below Low it ends at its stop-loss. With a win goal, Decided(t) is the
+// goal, where the session ends. Without one, from Decided(t) on a session
+// can neither be ruined nor end at or below start + Margin, so that only
 // its moments matter. Of the band, only the amounts t games can reach are
 // kept: t games move the bankroll by at most t MostLoss down and t MostGain
 // up, so a short session keeps a few amounts whatever its bankroll.
 struct Amounts {
   std::int64_t Ruin = 0;
+  std::int64_t Low = 0;
+  std::optional<std::int64_t> Goal;
   std::int64_t MarginSteps = 0;  // the last amount the final law tells apart
   std::int64_t MostLoss = 0;
   std::int64_t Games = 0;
   std::int64_t Decided(std::int64_t t) const {
-    return MarginSteps + 1 + (Games - t) * MostLoss;
+    return Goal ? *Goal : MarginSteps + 1 + (Games - t) * MostLoss;
   }
 };
 
@@ -133,13 +140,23 @@ class SessionProgram {
   SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents)
       : law_(law), setup_(setup) {
     amounts_.Ruin = CeilDiv(setup.BetCents - setup.BankrollCents, law.Step);
+    amounts_.Low = amounts_.Ruin;
+    if (setup.StopLossCents) {
+      amounts_.Low = std::max(amounts_.Low, FloorDiv(*setup.StopLossCents - setup.BankrollCents, law.Step) + 1);
+    }
     amounts_.MarginSteps = FloorDiv(marginCents, law.Step);
+    if (setup.StopWinCents) {
+      // Every session ends below the goal plus one game's gain: the final
+      // law tells all its amounts apart.
+      amounts_.Goal = CeilDiv(*setup.StopWinCents - setup.BankrollCents, law.Step);
+      amounts_.MarginSteps = std::max(amounts_.MarginSteps, *amounts_.Goal + law.MostGain - 1);
+    }
     amounts_.MostLoss = law.MostLoss;
     amounts_.Games = setup.Games;
     // The band is kept after games 0 .. Games - 1 only: the last game ends
     // every session.
     const std::int64_t kept = setup.Games - 1;
-    floor_ = std::max(amounts_.Ruin, -kept * law.MostLoss);
+    floor_ = std::max(amounts_.Low, -kept * law.MostLoss);
     ceiling_ = std::min(amounts_.Decided(0), kept * law.MostGain + 1);
     // A session ends at most one game's loss below the band.
     finalFirst_ = floor_ - law.MostLoss;
@@ -184,6 +201,7 @@ class SessionProgram {
   };
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
+  void Trim();
   // Once, at the end: the final law moves into the figures.
   SessionAnalysis Figures();
   // Of the final bankroll's gain on the start, in cents.
@@ -213,7 +231,11 @@ class SessionProgram {
   // amount finalSteps_[i] where that is not empty.
   std::vector<double> final_;
   std::vector<std::int64_t> finalSteps_;
-  std::vector<double> ruinedAfter_;  // [t - 1]: ruined after game t
+  // [t]: the sessions that play game t + 1.
+  std::vector<extended> playing_;
+  extended ruined_ = 0, atGoal_ = 0, atStopLoss_ = 0;
+  // The mass dropped from the band's ends, never more than the budget.
+  extended dropped_ = 0;
   extended escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
   extended topPrize_ = 0;
 };
@@ -231,11 +253,22 @@ void SessionProgram::Fold(std::int64_t t, const Escaped& e) {
 
 // Game t + 1 played from the band after game t.
 void SessionProgram::Step(std::int64_t t) {
-  const std::int64_t ruin = amounts_.Ruin;
-  const std::int64_t decided = amounts_.Decided(t + 1);
+  const std::int64_t low = amounts_.Low;
   const bool last = t + 1 == setup_.Games;
+  // After the last game every session ends where it is: up to the margin in
+  // the final law, above it as escaped.
+  const std::int64_t decided = last ? amounts_.MarginSteps + 1 : amounts_.Decided(t + 1);
+  const bool atGoal = amounts_.Goal && !last;
   extended notHitMass = 0;
-  for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
+  extended mass = 0;
+  for (std::int64_t i = low_; i <= high_; ++i) {
+    notHitMass += notHit_[static_cast<std::size_t>(i)];
+    mass += all_[static_cast<std::size_t>(i)];
+  }
+  // The escaped sessions play every game left. While few sessions have
+  // ended, what is left of 1 holds more digits than a sum of the band.
+  const extended ended = ruined_ + atGoal_ + atStopLoss_;
+  playing_[static_cast<std::size_t>(t)] = ended < 0.5L ? 1 - ended : mass + escaped_;
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
   nextAll_.assign(width, 0.0);
@@ -251,11 +284,12 @@ void SessionProgram::Step(std::int64_t t) {
     const double pNotHit = o.Top ? 0.0 : p;
     const std::int64_t shift = floor_ + o.Change;  // amount of index i is i + shift
     const std::int64_t bandEnd = std::clamp(decided - shift, low_, high_ + 1);
-    const std::int64_t bandBegin = last ? bandEnd : std::clamp(ruin - shift, low_, bandEnd);
+    const std::int64_t bandBegin = last ? bandEnd : std::clamp(low - shift, low_, bandEnd);
     for (std::int64_t i = low_; i < bandBegin; ++i) {
       const double all = all_[static_cast<std::size_t>(i)] * p;
       final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
-      if (!last) ruinedAfter_[static_cast<std::size_t>(t)] += all;
+      if (last) continue;
+      (i + shift < amounts_.Ruin ? ruined_ : atStopLoss_) += all;
     }
     if (bandBegin < bandEnd) {
       double* const toAll = nextAll_.data() + o.Change;
@@ -268,8 +302,13 @@ void SessionProgram::Step(std::int64_t t) {
       newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
     }
     for (std::int64_t i = bandEnd; i <= high_; ++i) {
-      escaped.Add(Gain(i + shift), all_[static_cast<std::size_t>(i)] * p,
-                  notHit_[static_cast<std::size_t>(i)] * pNotHit);
+      const double all = all_[static_cast<std::size_t>(i)] * p;
+      if (atGoal) {
+        final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
+        atGoal_ += all;
+      } else {
+        escaped.Add(Gain(i + shift), all, notHit_[static_cast<std::size_t>(i)] * pNotHit);
+      }
     }
   }
   Fold(t + 1, escaped);
@@ -277,6 +316,19 @@ void SessionProgram::Step(std::int64_t t) {
   std::swap(notHit_, nextNotHit_);
   low_ = newLow;
   high_ = newHigh;
+  Trim();
+}
+
+// The band follows the mass: amounts at its two ends whose probabilities
+// add up to at most a game's share of the budget are dropped, so that the
+// band stays as wide as the mass that matters and no wider.
+void SessionProgram::Trim() {
+  const extended share = kDroppedBudget / static_cast<extended>(2 * setup_.Games);
+  extended low = 0;
+  while (low_ <= high_ && low + all_[static_cast<std::size_t>(low_)] <= share) low += all_[static_cast<std::size_t>(low_++)];
+  extended high = 0;
+  while (low_ <= high_ && high + all_[static_cast<std::size_t>(high_)] <= share) high += all_[static_cast<std::size_t>(high_--)];
+  dropped_ += low + high;
 }
 
 SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
@@ -284,14 +336,17 @@ SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
   all_.assign(width, 0.0);
   notHit_.assign(width, 0.0);
   final_.assign(static_cast<std::size_t>(amounts_.MarginSteps - finalFirst_ + 1), 0.0);
-  ruinedAfter_.assign(static_cast<std::size_t>(setup_.Games), 0.0);
+  playing_.assign(static_cast<std::size_t>(setup_.Games), 0.0L);
   low_ = high_ = -floor_;
   all_[static_cast<std::size_t>(low_)] = 1;
   notHit_[static_cast<std::size_t>(low_)] = 1;
-  for (std::int64_t t = 0; t < setup_.Games && low_ <= high_; ++t) {
+  std::int64_t t = 0;
+  for (; t < setup_.Games && low_ <= high_; ++t) {
     if (Stopped(stop)) return StoppedAnalysis();
     Step(t);
   }
+  // Once the band is empty, only the escaped sessions play on.
+  for (; t < setup_.Games; ++t) playing_[static_cast<std::size_t>(t)] = escaped_;
   return Figures();
 }
 
@@ -302,7 +357,7 @@ SessionAnalysis SessionProgram::PlayOneGame() {
     finalSteps_.push_back(change);
     final_.push_back(probability);
   }
-  ruinedAfter_.assign(1, 0.0);
+  playing_.assign(1, 1.0L);
   topPrize_ = law_.PTop;
   return Figures();
 }
@@ -320,15 +375,18 @@ std::size_t QuantileIndex(const std::vector<double>& law, double level) {
 SessionAnalysis SessionProgram::Figures() {
   SessionAnalysis analysis;
   SessionFigures& f = analysis.Figures;
-  extended ruined = 0;
+  // After game t a session is still playing where it plays game t + 1;
+  // after the last game, where it played it.
   extended games = 0;
   f.Survival.resize(static_cast<std::size_t>(setup_.Games));
   for (std::size_t t = 0; t < f.Survival.size(); ++t) {
-    games += 1 - ruined;  // still playing before game t + 1
-    ruined += ruinedAfter_[t];
-    f.Survival[t] = static_cast<double>(1 - ruined);
+    games += playing_[t];
+    f.Survival[t] = static_cast<double>(playing_[std::min(t + 1, f.Survival.size() - 1)]);
   }
-  f.PRuin = static_cast<double>(ruined);
+  analysis.ErrorBound = static_cast<double>(dropped_);
+  f.PRuin = static_cast<double>(ruined_);
+  f.PWinGoal = static_cast<double>(atGoal_);
+  f.PStopLoss = static_cast<double>(atStopLoss_);
   f.ExpectedGames = static_cast<double>(games);
   extended ahead = escaped_;
   extended even = 0;
@@ -392,6 +450,18 @@ std::string SessionSetupError(const SessionSetup& s) {
   if (s.BetCents > s.BankrollCents) return Tr(QT_TRANSLATE_NOOP("Sessions", "The bet must not be more than the bankroll"));
   if (s.Games < 1 || s.Games > kMaxSessionGames) {
     return Tr(QT_TRANSLATE_NOOP("Sessions", "The games per session must be 1 to %1"), {std::to_string(kMaxSessionGames)});
+  }
+  if (s.StopWinCents && *s.StopWinCents <= s.BankrollCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The win goal must be above the bankroll"));
+  }
+  if (s.StopWinCents && *s.StopWinCents > kMaxSessionCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The win goal must be at most 10,000,000.00"));
+  }
+  if (s.StopLossCents && *s.StopLossCents < 0) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The stop-loss must not be below zero"));
+  }
+  if (s.StopLossCents && *s.StopLossCents >= s.BankrollCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The stop-loss must be below the bankroll"));
   }
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 // at most a given number of games. Money is in whole cents: each game costs
 // the bet and pays the bet times the payout (per 1 bet) rounded to the
 // nearest cent, halves up. Before each game, a bankroll below the bet ends
-// the session: ruin. A session that plays all its games is not ruined,
+// the session: ruin; then, where the player set them, a bankroll at the win
+// goal or more ends it at its goal, and one at the stop-loss or less at its
+// stop-loss. A session that plays all its games ends none of these ways,
 // whatever it ends with.
 namespace quindo {
 
@@ -21,9 +24,17 @@ inline constexpr std::int64_t kMaxSessionGames = 100'000;
 inline constexpr std::int64_t kMaxSessionCents = 1'000'000'000;
 
 struct SessionSetup {
-  std::int64_t BankrollCents = 10'000;
-  std::int64_t BetCents = 100;
-  std::int64_t Games = 1'000;
+  // A session without a win goal or a stop-loss.
+  constexpr SessionSetup(std::int64_t bankrollCents = 10'000, std::int64_t betCents = 100, std::int64_t games = 1'000)
+      : BankrollCents(bankrollCents), BetCents(betCents), Games(games) {}
+  std::int64_t BankrollCents;
+  std::int64_t BetCents;
+  std::int64_t Games;
+  // Above the bankroll; none: no win goal.
+  std::optional<std::int64_t> StopWinCents;
+  // From 0 to below the bankroll; none: no stop-loss.
+  std::optional<std::int64_t> StopLossCents;
+  friend bool operator==(const SessionSetup&, const SessionSetup&) = default;
 };
 
 // Why the setup is not a session (a bet above the bankroll, amounts out of
@@ -44,6 +55,9 @@ std::int32_t TopPrizeCatch(const GameState& state);
 // The figures of a session, exact or observed. Money in cents.
 struct SessionFigures {
   double PRuin = 0;
+  // Ended at the win goal, at the stop-loss (0 without them).
+  double PWinGoal = 0;
+  double PStopLoss = 0;
   double ExpectedGames = 0;
   double PAhead = 0;   // final bankroll above the starting one
   double PEven = 0;    // equal to it
@@ -57,7 +71,7 @@ struct SessionFigures {
   double PTopPrize = 0;
   std::int32_t TopCatch = 0;
   // Survival[t - 1]: the session is still playing after game t (t = 1 ..
-  // Games); after the last game, that it was not ruined.
+  // Games); after the last game, that it played every game.
   std::vector<double> Survival;
 };
 
@@ -84,6 +98,11 @@ struct SessionAnalysis {
   std::string Error;
   // The stop came before the figures were done (Error says so).
   bool Stopped = false;
+  // An upper bound on the probability the figures leave out: the amounts
+  // of negligible probability dropped on the way (at most 1e-13). Each
+  // probability is off by at most this much, a mean of money by at most
+  // this times the widest span of final bankrolls.
+  double ErrorBound = 0;
   SessionFigures Figures;
   FinalBankrollLaw Final;
 };

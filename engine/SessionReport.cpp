@@ -131,7 +131,7 @@ std::vector<extended> ObservedSurvival(const SessionTally& t, const SessionSetup
   std::vector<extended> survival;
   std::int64_t still = t.Sessions;
   for (std::size_t game = 0; game < static_cast<std::size_t>(setup.Games); ++game) {
-    if (game < t.RuinedAfter.size()) still -= t.RuinedAfter[game];
+    if (game < t.EndedAfter.size()) still -= t.EndedAfter[game];
     survival.push_back(static_cast<extended>(still) / static_cast<extended>(t.Sessions));
   }
   return survival;

@@ -37,6 +37,9 @@ struct SessionPlayOptions {
 struct SessionTally {
   std::int64_t Sessions = 0;
   std::int64_t Ruined = 0;
+  // Ended at the win goal, at the stop-loss.
+  std::int64_t WinGoal = 0;
+  std::int64_t StopLoss = 0;
   // Final bankroll above, equal to or below the starting one.
   std::int64_t Ahead = 0;
   std::int64_t Even = 0;
@@ -50,10 +53,11 @@ struct SessionTally {
   // of its square.
   extended ChangeSum = 0;
   extended ChangeSquares = 0;
-  // RuinedAfter[t - 1]: sessions ruined after game t (t = 1 .. Games - 1 of
-  // the setup; the last entry stays 0, as a session that played all its
-  // games is not ruined).
-  std::vector<std::int64_t> RuinedAfter;
+  // EndedAfter[t - 1]: sessions that ended after game t, ruined, at the
+  // win goal or at the stop-loss (t = 1 .. Games - 1 of the setup; the last
+  // entry stays 0, as a session that played all its games ends none of
+  // these ways).
+  std::vector<std::int64_t> EndedAfter;
   // Sessions by final bankroll.
   std::map<std::int64_t, std::int64_t> Finals;
 
@@ -110,6 +114,10 @@ class SessionPlayer {
   std::int32_t topCatch_;
   // The change of the bankroll by catch count, in cents.
   std::int64_t change_[kMaxSpotCount + 1] = {};
+  // Bankrolls that end a session before a game: below the first or above
+  // the second (the bet, the win goal and the stop-loss in one test).
+  std::int64_t playsFrom_ = 0;
+  std::int64_t playsBelow_ = 0;
   bool newSpots_;
   BatchRandom batch_;
   RandomSource& random_;

@@ -66,7 +66,7 @@ inline ChiSquare GamesChiSquare(const SessionFigures& exact, const SessionTally&
   double before = 1;
   for (std::size_t t = 0; t + 1 < exact.Survival.size(); ++t) {
     expected.push_back(n * (before - exact.Survival[t]));
-    observed.push_back(tally.RuinedAfter[t]);
+    observed.push_back(tally.EndedAfter[t]);
     before = exact.Survival[t];
   }
   expected.push_back(n * exact.Survival.back());

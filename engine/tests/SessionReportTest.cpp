@@ -196,7 +196,7 @@ SessionTally OneGameSession(const SessionSetup& setup, std::int64_t finalCents) 
   const auto change = static_cast<long double>(finalCents - setup.BankrollCents);
   t.ChangeSum = change;
   t.ChangeSquares = change * change;
-  t.RuinedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
+  t.EndedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
   t.Finals[finalCents] = 1;
   return t;
 }

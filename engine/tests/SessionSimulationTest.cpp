@@ -52,8 +52,8 @@ TEST_P(SessionSimulation, AgreesWithTheExactFigures) {
   const SessionTally& t = run.Tally;
   ASSERT_EQ(t.Sessions, c.sessions);
   EXPECT_EQ(t.Ahead + t.Even + t.Behind, t.Sessions);
-  EXPECT_EQ(std::accumulate(t.RuinedAfter.begin(), t.RuinedAfter.end(), std::int64_t{0}), t.Ruined);
-  EXPECT_EQ(t.RuinedAfter.back(), 0);
+  EXPECT_EQ(std::accumulate(t.EndedAfter.begin(), t.EndedAfter.end(), std::int64_t{0}), t.Ruined);
+  EXPECT_EQ(t.EndedAfter.back(), 0);
   EXPECT_GE(t.Games, t.Sessions);
   EXPECT_LE(t.Games, t.Sessions * c.setup.Games);
 
@@ -135,7 +135,7 @@ TEST(PlaySessions, StopEndsTheRunAtAProgressPointWithWholeSessions) {
   for (const auto& [cents, count] : t.Finals) finals += count;
   EXPECT_EQ(finals, t.Sessions);
   // A whole session ends ruined or after its last game.
-  EXPECT_EQ(t.Games, std::accumulate(t.RuinedAfter.begin(), t.RuinedAfter.end(), std::int64_t{0},
+  EXPECT_EQ(t.Games, std::accumulate(t.EndedAfter.begin(), t.EndedAfter.end(), std::int64_t{0},
                                      [&, t = std::int64_t{0}](std::int64_t sum, std::int64_t ruined) mutable {
                                        return sum + ++t * ruined;
                                      }) +

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Session.h"
@@ -30,7 +31,7 @@ const std::vector<extended> kKeno10 = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 10
 // The figures of a session by playing out every sequence of catch counts,
 // with the probabilities of the GMP oracle.
 struct Enumerated {
-  double pRuin = 0, games = 0, ahead = 0, even = 0, behind = 0, top = 0;
+  double pRuin = 0, winGoal = 0, stopLoss = 0, games = 0, ahead = 0, even = 0, behind = 0, top = 0;
   // The mean of the final bankroll's gain on the start, so that large
   // bankrolls keep their precision.
   long double mean = 0;
@@ -54,12 +55,17 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
     std::int64_t bankroll = setup.BankrollCents;
     std::int64_t played = 0;
     bool hit = false;
-    bool ruined = false;
+    // Ruined, at the win goal or at the stop-loss.
+    double* ended = nullptr;
     for (std::int64_t g = 0; g < setup.Games; ++g) {
       if (bankroll < setup.BetCents) {
-        ruined = true;
-        break;
+        ended = &e.pRuin;
+      } else if (setup.StopWinCents && bankroll >= *setup.StopWinCents) {
+        ended = &e.winGoal;
+      } else if (setup.StopLossCents && bankroll <= *setup.StopLossCents) {
+        ended = &e.stopLoss;
       }
+      if (ended != nullptr) break;
       const std::int32_t k = catches[static_cast<std::size_t>(g)];
       probability *= p[static_cast<std::size_t>(k)];
       bankroll += pays[static_cast<std::size_t>(k)] - setup.BetCents;
@@ -71,10 +77,10 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
     bool counted = true;
     for (std::int64_t g = played; g < setup.Games; ++g) counted = counted && catches[static_cast<std::size_t>(g)] == 0;
     if (counted && probability > 0) {
-      e.pRuin += ruined ? probability : 0;
+      if (ended != nullptr) *ended += probability;
       e.games += probability * static_cast<double>(played);
       for (std::int64_t t = 1; t <= setup.Games; ++t) {
-        if (!ruined || t < played) e.survival[static_cast<std::size_t>(t - 1)] += probability;
+        if (ended == nullptr || t < played) e.survival[static_cast<std::size_t>(t - 1)] += probability;
       }
       const auto gain = static_cast<long double>(bankroll - setup.BankrollCents);
       e.mean += probability * gain;
@@ -98,6 +104,12 @@ std::int64_t Quantile(const Enumerated& e, double level) {
     if (cumulative >= level - 1e-12) return cents;
   }
   return e.finals.back().first;
+}
+
+SessionSetup Stopped(SessionSetup setup, std::optional<std::int64_t> win, std::optional<std::int64_t> loss) {
+  setup.StopWinCents = win;
+  setup.StopLossCents = loss;
+  return setup;
 }
 
 struct SessionCase {
@@ -126,6 +138,16 @@ const SessionCase kCases[] = {
      {kMaxSessionCents, kMaxSessionCents, 1}},
     {"one game of an odd bet from the largest bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
      {kMaxSessionCents, kMaxSessionCents - 1, 1}},
+    // Win goals and stop-losses: reached on the way, on the last game (where
+    // nothing is checked), a stop-loss below the bet (ruin comes first) and
+    // both at once.
+    {"a win goal", 80, 20, 4, {0, 0, 2, 5, 20}, Stopped({300, 100, 4}, 450, {})},
+    {"a win goal reached only by the last game", 20, 5, 3, {0, 0.5L, 3, 12.345L}, Stopped({250, 75, 4}, 1400, {})},
+    {"a stop-loss", 30, 10, 2, {0, 1, 5}, Stopped({400, 100, 4}, {}, 250)},
+    {"a stop-loss below the bet", 30, 10, 2, {0.25L, 1, 5}, Stopped({400, 100, 4}, {}, 50)},
+    {"a stop-loss of zero", 20, 10, 2, {0, 0.5L, 3}, Stopped({200, 100, 4}, {}, 0)},
+    {"a win goal and a stop-loss, prizes in cents", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
+     Stopped({300, 100, 4}, 520, 151)},
 };
 
 class SessionOracle : public ::testing::TestWithParam<SessionCase> {};
@@ -139,6 +161,8 @@ TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
   const SessionFigures& f = a.Figures;
   constexpr double kP = 1e-12;
   EXPECT_NEAR(f.PRuin, e.pRuin, kP);
+  EXPECT_NEAR(f.PWinGoal, e.winGoal, kP);
+  EXPECT_NEAR(f.PStopLoss, e.stopLoss, kP);
   EXPECT_NEAR(f.ExpectedGames, e.games, kP);
   EXPECT_NEAR(f.PAhead, e.ahead, kP);
   EXPECT_NEAR(f.PEven, e.even, kP);
