@@ -47,8 +47,9 @@ std::string AmountText(std::int64_t cents) {
 }
 
 // An amount of money in cents: digits with at most two decimals after a
-// point ("100", "0.5", "12.25"), the same in every locale.
-std::int64_t ParseAmount(std::string_view option, std::string_view text) {
+// point ("100", "0.5", "12.25"), the same in every locale; 0 only where
+// zeroAllowed.
+std::int64_t ParseAmount(std::string_view option, std::string_view text, bool zeroAllowed = false) {
   const auto bad = [&](const std::string& why) {
     return BadArgument{std::string(option) + " " + why + ", not '" + std::string(text) + "'"};
   };
@@ -73,9 +74,22 @@ std::int64_t ParseAmount(std::string_view option, std::string_view text) {
   std::from_chars(decimals.data(), decimals.data() + decimals.size(), cents);
   if (decimals.size() == 1) cents *= 10;
   const std::int64_t amount = units * 100 + cents;
-  if (negative || amount == 0) throw bad("must be more than zero");
+  if (zeroAllowed && negative) throw bad("must not be below zero");
+  if (negative || (amount == 0 && !zeroAllowed)) throw bad("must be more than zero");
   if (amount > kMaxSessionCents) throw bad(limit);
   return amount;
+}
+
+// A probability strictly between 0 and 1 in plain decimal digits ("0.05",
+// "1e-3"), the same in every locale.
+extended ParseRuinTarget(std::string_view text) {
+  extended value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0 && value < 1)) {
+    throw BadArgument{"--target-ruin expects a probability between 0 and 1, such as 0.05, not '" + std::string(text) +
+                      "'"};
+  }
+  return value;
 }
 
 std::vector<std::int32_t> ParsePickList(std::string_view text) {
@@ -283,6 +297,15 @@ const std::vector<OptionRule>& OptionTable() {
        [](Options& o, std::string_view v) {
          o.sessions = ParseInteger<std::int64_t>("--sessions", v, 1, kMaxSessions);
        }},
+      {"--stop-win", "W", kSession,
+       Fixed("end a session at its win goal: before a game, a\nbankroll of W or more (above R)"),
+       [](Options& o, std::string_view v) { o.stopWinCents = ParseAmount("--stop-win", v); }},
+      {"--stop-loss", "L", kSession,
+       Fixed("end a session at its stop-loss: before a game, a\nbankroll of L or less (0 up to below R)"),
+       [](Options& o, std::string_view v) { o.stopLossCents = ParseAmount("--stop-loss", v, true); }},
+      {"--target-ruin", "P", kSession,
+       Fixed("instead of --bankroll: find the smallest bankroll whose\nchance of ruin is at most P, between 0 and 1"),
+       [](Options& o, std::string_view v) { o.targetRuin = ParseRuinTarget(v); }},
   };
   return rules;
 }
@@ -336,12 +359,31 @@ void CheckPick(const Options& o) {
   }
 }
 
+// The bankroll found for --target-ruin has no goal or stop-loss of its own.
+void CheckRuinTarget(const Options& o) {
+  if (o.bankrollCents != 0) throw BadArgument{"--target-ruin finds the bankroll: give it without --bankroll"};
+  if (o.stopWinCents || o.stopLossCents) {
+    throw BadArgument{"--target-ruin takes no --stop-win or --stop-loss: they depend on the bankroll"};
+  }
+  if (o.betCents == 0) throw BadArgument{"session needs --bet B"};
+  if (o.games == 0) throw BadArgument{"session needs --games N"};
+}
+
 void CheckSession(const Options& o) {
+  if (o.targetRuin) return CheckRuinTarget(o);
   if (o.bankrollCents == 0) throw BadArgument{"session needs --bankroll R"};
   if (o.betCents == 0) throw BadArgument{"session needs --bet B"};
   if (o.games == 0) throw BadArgument{"session needs --games N"};
   if (o.betCents > o.bankrollCents) {
     throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+  if (o.stopWinCents && *o.stopWinCents <= o.bankrollCents) {
+    throw BadArgument{"--stop-win " + AmountText(*o.stopWinCents) + " is not above --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+  if (o.stopLossCents && *o.stopLossCents >= o.bankrollCents) {
+    throw BadArgument{"--stop-loss " + AmountText(*o.stopLossCents) + " is not below --bankroll " +
                       AmountText(o.bankrollCents)};
   }
 }

@@ -145,12 +145,7 @@ class SessionProgram {
       amounts_.Low = std::max(amounts_.Low, FloorDiv(*setup.StopLossCents - setup.BankrollCents, law.Step) + 1);
     }
     amounts_.MarginSteps = FloorDiv(marginCents, law.Step);
-    if (setup.StopWinCents) {
-      // Every session ends below the goal plus one game's gain: the final
-      // law tells all its amounts apart.
-      amounts_.Goal = CeilDiv(*setup.StopWinCents - setup.BankrollCents, law.Step);
-      amounts_.MarginSteps = std::max(amounts_.MarginSteps, *amounts_.Goal + law.MostGain - 1);
-    }
+    if (setup.StopWinCents) amounts_.Goal = CeilDiv(*setup.StopWinCents - setup.BankrollCents, law.Step);
     amounts_.MostLoss = law.MostLoss;
     amounts_.Games = setup.Games;
     // The band is kept after games 0 .. Games - 1 only: the last game ends
@@ -237,6 +232,8 @@ class SessionProgram {
   // The mass dropped from the band's ends, never more than the budget.
   extended dropped_ = 0;
   extended escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
+  // Of the escaped mass, the sessions that play on (not those at their goal).
+  extended escapedPlaying_ = 0;
   extended topPrize_ = 0;
 };
 
@@ -268,7 +265,7 @@ void SessionProgram::Step(std::int64_t t) {
   // The escaped sessions play every game left. While few sessions have
   // ended, what is left of 1 holds more digits than a sum of the band.
   const extended ended = ruined_ + atGoal_ + atStopLoss_;
-  playing_[static_cast<std::size_t>(t)] = ended < 0.5L ? 1 - ended : mass + escaped_;
+  playing_[static_cast<std::size_t>(t)] = ended < 0.5L ? 1 - ended : mass + escapedPlaying_;
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
   nextAll_.assign(width, 0.0);
@@ -276,6 +273,8 @@ void SessionProgram::Step(std::int64_t t) {
   std::int64_t newLow = static_cast<std::int64_t>(width);
   std::int64_t newHigh = -1;
   Escaped escaped;
+  // Sessions at their goal above the margin: they play no more games.
+  Escaped atGoalAbove;
   // Each outcome moves the band by its change: the amounts that land below
   // the ruin line (or end the session), in the band, and above it are three
   // runs of indexes, the middle one a plain vector loop.
@@ -304,14 +303,20 @@ void SessionProgram::Step(std::int64_t t) {
     for (std::int64_t i = bandEnd; i <= high_; ++i) {
       const double all = all_[static_cast<std::size_t>(i)] * p;
       if (atGoal) {
-        final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
         atGoal_ += all;
+        if (i + shift <= amounts_.MarginSteps) {
+          final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
+        } else {
+          atGoalAbove.Add(Gain(i + shift), all, 0);
+        }
       } else {
         escaped.Add(Gain(i + shift), all, notHit_[static_cast<std::size_t>(i)] * pNotHit);
       }
     }
   }
   Fold(t + 1, escaped);
+  escapedPlaying_ += escaped.Mass;
+  Fold(setup_.Games, atGoalAbove);
   std::swap(all_, nextAll_);
   std::swap(notHit_, nextNotHit_);
   low_ = newLow;
@@ -346,7 +351,7 @@ SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
     Step(t);
   }
   // Once the band is empty, only the escaped sessions play on.
-  for (; t < setup_.Games; ++t) playing_[static_cast<std::size_t>(t)] = escaped_;
+  for (; t < setup_.Games; ++t) playing_[static_cast<std::size_t>(t)] = escapedPlaying_;
   return Figures();
 }
 
@@ -493,12 +498,16 @@ std::int32_t TopPrizeCatch(const GameState& state) {
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup, const std::atomic<bool>* stop) {
   SessionAnalysis refused;
   refused.Error = SessionSetupError(setup);
-  if (refused.Error.empty()) refused.Error = SessionGameError(state);
+  if (refused.Error.empty() && !SessionGameError(state).empty()) {
+    refused.Error = SessionGameError(state);
+    refused.OutOfReach = true;
+  }
   const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
   if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "This setup cannot be played"));
   if (!refused.Error.empty()) return refused;
   const GameLaw law = LawOfAGame(state, setup.BetCents);
   if (law.PrizeTooLarge) {
+    refused.OutOfReach = true;
     refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "A prize of this pay table is too large for the exact figures"));
     return refused;
   }
@@ -518,6 +527,7 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
     // One game is never refused, so that fewer games is advice that helps.
     const bool kept = program.Fits();
     if (!kept && setup.Games > 1) {
+      refused.OutOfReach = true;
       refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, "
                                            "or a bet and prizes in whole dollars"));
       return refused;

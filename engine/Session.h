@@ -98,6 +98,9 @@ struct SessionAnalysis {
   std::string Error;
   // The stop came before the figures were done (Error says so).
   bool Stopped = false;
+  // The session is one, but its exact figures are beyond what can be worked
+  // out (Error says why): it can still be simulated.
+  bool OutOfReach = false;
   // An upper bound on the probability the figures leave out: the amounts
   // of negligible probability dropped on the way (at most 1e-13). Each
   // probability is off by at most this much, a mean of money by at most
@@ -109,7 +112,7 @@ struct SessionAnalysis {
 
 // The exact figures, from the exact catch probabilities of the setup
 // without sampling. Once stop is set (it may be null), the analysis ends
-// at its next game, Stopped.
+// at its next game, Stopped. Throws std::bad_alloc where memory runs out.
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup,
                                const std::atomic<bool>* stop = nullptr);
 

@@ -58,7 +58,7 @@ inline ChiSquare FinalLawChiSquare(const SessionAnalysis& exact, const SessionTa
 }
 
 // Pearson's statistic of the games the sessions played against the exact
-// survival: ruined after game t for t = 1 .. Games - 1, or not ruined.
+// survival: ended after game t for t = 1 .. Games - 1, or played every game.
 inline ChiSquare GamesChiSquare(const SessionFigures& exact, const SessionTally& tally) {
   const auto n = static_cast<double>(tally.Sessions);
   std::vector<double> expected;
@@ -70,7 +70,7 @@ inline ChiSquare GamesChiSquare(const SessionFigures& exact, const SessionTally&
     before = exact.Survival[t];
   }
   expected.push_back(n * exact.Survival.back());
-  observed.push_back(tally.Sessions - tally.Ruined);
+  observed.push_back(tally.Sessions - tally.Ruined - tally.WinGoal - tally.StopLoss);
   return CatchChiSquare(expected, observed);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 namespace quindo {
 
 namespace {
+
+SessionSetup Stops(SessionSetup setup, std::optional<std::int64_t> win, std::optional<std::int64_t> loss) {
+  setup.StopWinCents = win;
+  setup.StopLossCents = loss;
+  return setup;
+}
 
 struct SimulationCase {
   const char* name;
@@ -31,6 +38,15 @@ const SimulationCase kSimulations[] = {
     {"never pays", 40, 10, 4, {0, 0, 0, 0, 0}, {1'050, 100, 20}, 1'000, true},
     {"every game pays at least the bet", 20, 10, 2, {1, 1.5L, 3}, {500, 100, 50}, 5'000, true},
     {"fractional cents", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, {250, 75, 30}, 20'000, false},
+    // Goals reached by prizes far above them, stop-losses reached on the way
+    // down, long after half the sessions have ended.
+    {"keno 10 spots, a win goal and a stop-loss", 80, 20, 10, kKeno10Payouts, Stops({10'000, 100, 200}, 15'000, 5'000),
+     20'000, true},
+    {"break-even cents, a win goal", 80, 20, 10,
+     {1.99L, 0.51L, 0.31L, 0.34L, 0.62L, 1.77L, 7.92L, 56.43L, 671.32L, 14852.85L, 810155.56L},
+     Stops({2'000, 100, 400}, 2'500, std::nullopt), 20'000, true},
+    {"fractional cents, a stop-loss", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, Stops({250, 75, 30}, std::nullopt, 120),
+     20'000, false},
 };
 
 class SessionSimulation : public ::testing::TestWithParam<SimulationCase> {};
@@ -52,13 +68,16 @@ TEST_P(SessionSimulation, AgreesWithTheExactFigures) {
   const SessionTally& t = run.Tally;
   ASSERT_EQ(t.Sessions, c.sessions);
   EXPECT_EQ(t.Ahead + t.Even + t.Behind, t.Sessions);
-  EXPECT_EQ(std::accumulate(t.EndedAfter.begin(), t.EndedAfter.end(), std::int64_t{0}), t.Ruined);
+  EXPECT_EQ(std::accumulate(t.EndedAfter.begin(), t.EndedAfter.end(), std::int64_t{0}),
+            t.Ruined + t.WinGoal + t.StopLoss);
+  EXPECT_EQ(t.WinGoal > 0, c.setup.StopWinCents.has_value());
+  EXPECT_EQ(t.StopLoss > 0, c.setup.StopLossCents.has_value());
   EXPECT_EQ(t.EndedAfter.back(), 0);
   EXPECT_GE(t.Games, t.Sessions);
   EXPECT_LE(t.Games, t.Sessions * c.setup.Games);
 
   const SessionReport report = BuildSessionReport(h.state(), c.setup, exact, &t, FormatSettings::UsEnglish());
-  EXPECT_EQ(report.TestedFigures, 10);
+  EXPECT_EQ(report.TestedFigures, 10 + (c.setup.StopWinCents ? 1 : 0) + (c.setup.StopLossCents ? 1 : 0));
   EXPECT_TRUE(report.Agrees) << SessionVerdict(report, report.Format);
   for (const SessionFigureRow& row : report.Rows) {
     if (row.Tested) {
