@@ -155,6 +155,12 @@ class SessionProgram {
     ceiling_ = std::min(amounts_.Decided(0), kept * law.MostGain + 1);
     // A session ends at most one game's loss below the band.
     finalFirst_ = floor_ - law.MostLoss;
+    // Where a catch of the top prize from any amount of the band leaves
+    // it (escaped or at the goal), the band holds only sessions that have
+    // not caught it: the not-hit layer would be the band itself.
+    for (const Outcome& o : law.Outcomes) {
+      if (o.Top) topLeaves_ = floor_ + o.Change >= amounts_.Decided(1);
+    }
   }
 
   // Whether the program keeps few enough probabilities and does little
@@ -221,6 +227,7 @@ class SessionProgram {
   // The band after game t: index i is amount floor_ + i. The not-hit layer
   // holds the sessions that have not caught the top prize yet.
   std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
+  bool topLeaves_ = false;
   std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
   // Final law: index i is amount finalFirst_ + i, up to the margin, or
   // amount finalSteps_[i] where that is not empty.
@@ -258,9 +265,11 @@ void SessionProgram::Step(std::int64_t t) {
   const bool atGoal = amounts_.Goal && !last;
   extended notHitMass = 0;
   extended mass = 0;
-  for (std::int64_t i = low_; i <= high_; ++i) {
-    notHitMass += notHit_[static_cast<std::size_t>(i)];
-    mass += all_[static_cast<std::size_t>(i)];
+  for (std::int64_t i = low_; i <= high_; ++i) mass += all_[static_cast<std::size_t>(i)];
+  if (topLeaves_) {
+    notHitMass = mass;
+  } else {
+    for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
   }
   // The escaped sessions play every game left. While few sessions have
   // ended, what is left of 1 holds more digits than a sum of the band.
@@ -269,7 +278,7 @@ void SessionProgram::Step(std::int64_t t) {
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
   nextAll_.assign(width, 0.0);
-  nextNotHit_.assign(width, 0.0);
+  if (!topLeaves_) nextNotHit_.assign(width, 0.0);
   std::int64_t newLow = static_cast<std::int64_t>(width);
   std::int64_t newHigh = -1;
   Escaped escaped;
@@ -292,10 +301,10 @@ void SessionProgram::Step(std::int64_t t) {
     }
     if (bandBegin < bandEnd) {
       double* const toAll = nextAll_.data() + o.Change;
-      double* const toNotHit = nextNotHit_.data() + o.Change;
-      for (std::int64_t i = bandBegin; i < bandEnd; ++i) {
-        toAll[i] += all_[static_cast<std::size_t>(i)] * p;
-        toNotHit[i] += notHit_[static_cast<std::size_t>(i)] * pNotHit;
+      for (std::int64_t i = bandBegin; i < bandEnd; ++i) toAll[i] += all_[static_cast<std::size_t>(i)] * p;
+      if (!topLeaves_) {
+        double* const toNotHit = nextNotHit_.data() + o.Change;
+        for (std::int64_t i = bandBegin; i < bandEnd; ++i) toNotHit[i] += notHit_[static_cast<std::size_t>(i)] * pNotHit;
       }
       newLow = std::min(newLow, bandBegin + o.Change);
       newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
@@ -310,7 +319,7 @@ void SessionProgram::Step(std::int64_t t) {
           atGoalAbove.Add(Gain(i + shift), all, 0);
         }
       } else {
-        escaped.Add(Gain(i + shift), all, notHit_[static_cast<std::size_t>(i)] * pNotHit);
+        escaped.Add(Gain(i + shift), all, topLeaves_ ? (o.Top ? 0.0 : all) : notHit_[static_cast<std::size_t>(i)] * pNotHit);
       }
     }
   }
@@ -339,12 +348,12 @@ void SessionProgram::Trim() {
 SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
   const auto width = static_cast<std::size_t>(ceiling_ - floor_);
   all_.assign(width, 0.0);
-  notHit_.assign(width, 0.0);
+  if (!topLeaves_) notHit_.assign(width, 0.0);
   final_.assign(static_cast<std::size_t>(amounts_.MarginSteps - finalFirst_ + 1), 0.0);
   playing_.assign(static_cast<std::size_t>(setup_.Games), 0.0L);
   low_ = high_ = -floor_;
   all_[static_cast<std::size_t>(low_)] = 1;
-  notHit_[static_cast<std::size_t>(low_)] = 1;
+  if (!topLeaves_) notHit_[static_cast<std::size_t>(low_)] = 1;
   std::int64_t t = 0;
   for (; t < setup_.Games && low_ <= high_; ++t) {
     if (Stopped(stop)) return StoppedAnalysis();
@@ -446,6 +455,53 @@ bool QuantilesKnown(const SessionAnalysis& analysis) {
   return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
 }
 
+// The final law tells amounts apart up to start + margin; the margin
+// doubles until it holds the 95% quantile. It starts at start, need not
+// pass the most the games can win, and starts no wider than the
+// probabilities kept allow.
+SessionAnalysis AnalyzeByMargins(const GameLaw& law, const SessionSetup& setup, std::int64_t start,
+                                 const std::atomic<bool>* stop) {
+  const std::int64_t reach = setup.Games * law.MostGain * law.Step;
+  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0).Probabilities();
+  // A step of margin adds at most one amount to the band's four layers and the final law.
+  const std::int64_t fits = std::max<std::int64_t>(0, spare / 5) * law.Step;
+  for (std::int64_t margin = std::min({start, reach, fits});; margin = std::min(2 * margin + law.Step, reach)) {
+    SessionProgram program(law, setup, margin);
+    // One game is never refused, so that fewer games is advice that helps.
+    const bool kept = program.Fits();
+    if (!kept && setup.Games > 1) {
+      SessionAnalysis refused;
+      refused.OutOfReach = true;
+      refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, "
+                                           "or a bet and prizes in whole dollars"));
+      return refused;
+    }
+    SessionAnalysis analysis = kept ? program.Run(stop) : program.PlayOneGame();
+    // Up to the reach, every amount is told apart.
+    if (analysis.Stopped || QuantilesKnown(analysis) || margin >= reach) return analysis;
+  }
+}
+
+// The game in steps of whole bets: each change of the bankroll is split
+// between the two multiples of the bet around it, in shares that keep its
+// mean. Only a guide to the figures of the game itself.
+GameLaw InWholeBets(const GameLaw& law, std::int64_t betCents) {
+  GameLaw coarse = law;
+  coarse.Step = betCents;
+  coarse.Outcomes.clear();
+  coarse.MostLoss = coarse.MostGain = 0;
+  for (const Outcome& o : law.Outcomes) {
+    const std::int64_t cents = o.Change * law.Step;
+    const std::int64_t below = FloorDiv(cents, betCents);
+    const double up = static_cast<double>(cents - below * betCents) / static_cast<double>(betCents);
+    coarse.Outcomes.push_back({below, o.Probability * (1 - up), o.Top});
+    if (up > 0) coarse.Outcomes.push_back({below + 1, o.Probability * up, o.Top});
+    coarse.MostLoss = std::max(coarse.MostLoss, -below);
+    coarse.MostGain = std::max(coarse.MostGain, below + (up > 0 ? 1 : 0));
+  }
+  return coarse;
+}
+
 }  // namespace
 
 std::string SessionSetupError(const SessionSetup& s) {
@@ -511,35 +567,19 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
     refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "A prize of this pay table is too large for the exact figures"));
     return refused;
   }
-  // The final law tells amounts apart up to start + margin; the margin
-  // doubles until it holds the 95% quantile. It starts at the bankroll or
-  // the session's stakes, whichever is less (at least 100 bets), need not
-  // pass the most the games can win, and starts no wider than the
-  // probabilities kept allow.
   const std::int64_t start = std::max(100 * setup.BetCents, std::min(setup.BankrollCents, setup.Games * setup.BetCents));
-  const std::int64_t reach = setup.Games * law.MostGain * law.Step;
-  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0).Probabilities();
-  // A step of margin adds at most one amount to the band's four layers and the final law.
-  const std::int64_t fits = std::max<std::int64_t>(0, spare / 5) * law.Step;
-  for (std::int64_t margin = std::min({start, reach, fits});;
-       margin = std::min(2 * margin + law.Step, reach)) {
-    SessionProgram program(law, setup, margin);
-    // One game is never refused, so that fewer games is advice that helps.
-    const bool kept = program.Fits();
-    if (!kept && setup.Games > 1) {
-      refused.OutOfReach = true;
-      refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, "
-                                           "or a bet and prizes in whole dollars"));
-      return refused;
-    }
-    SessionAnalysis analysis = kept ? program.Run(stop) : program.PlayOneGame();
-    if (analysis.Stopped) return analysis;
-    // Up to the reach, every amount is told apart.
-    if (QuantilesKnown(analysis) || margin >= reach) {
-      analysis.Figures.TopCatch = TopPrizeCatch(state);
-      return analysis;
-    }
+  // In steps finer than the bet, a copy of the session in whole bets (a
+  // hundredth of the amounts for a bet of $1) tells where the 95% quantile
+  // lies, so that the margin starts wide enough to hold it at once.
+  std::int64_t guess = 0;
+  if (law.Step < setup.BetCents && setup.Games > 1) {
+    const SessionAnalysis coarse = AnalyzeByMargins(InWholeBets(law, setup.BetCents), setup, start, stop);
+    if (coarse.Stopped) return coarse;
+    if (coarse.Error.empty()) guess = (coarse.Figures.Q95Final - setup.BankrollCents) / 4 * 5 + 10 * setup.BetCents;
   }
+  SessionAnalysis analysis = AnalyzeByMargins(law, setup, std::max(start, guess), stop);
+  if (analysis.Error.empty()) analysis.Figures.TopCatch = TopPrizeCatch(state);
+  return analysis;
 }
 
 }  // namespace quindo
