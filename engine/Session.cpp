@@ -120,6 +120,11 @@ struct Amounts {
   }
 };
 
+// to[i] += from[i] p: the two layers of the band are separate arrays.
+void AddScaled(double* __restrict to, const double* __restrict from, double p, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) to[i] += from[i] * p;
+}
+
 bool Stopped(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);
 }
@@ -264,8 +269,15 @@ void SessionProgram::Step(std::int64_t t) {
   const std::int64_t decided = last ? amounts_.MarginSteps + 1 : amounts_.Decided(t + 1);
   const bool atGoal = amounts_.Goal && !last;
   extended notHitMass = 0;
-  extended mass = 0;
-  for (std::int64_t i = low_; i <= high_; ++i) mass += all_[static_cast<std::size_t>(i)];
+  // The band's mass and its first two moments as gains on the start.
+  double mass = 0, cents = 0, squares = 0;
+  for (std::int64_t i = low_; i <= high_; ++i) {
+    const double all = all_[static_cast<std::size_t>(i)];
+    const double gain = Gain(i + floor_);
+    mass += all;
+    cents += all * gain;
+    squares += all * gain * gain;
+  }
   if (topLeaves_) {
     notHitMass = mass;
   } else {
@@ -300,14 +312,22 @@ void SessionProgram::Step(std::int64_t t) {
       (i + shift < amounts_.Ruin ? ruined_ : atStopLoss_) += all;
     }
     if (bandBegin < bandEnd) {
-      double* const toAll = nextAll_.data() + o.Change;
-      for (std::int64_t i = bandBegin; i < bandEnd; ++i) toAll[i] += all_[static_cast<std::size_t>(i)] * p;
-      if (!topLeaves_) {
-        double* const toNotHit = nextNotHit_.data() + o.Change;
-        for (std::int64_t i = bandBegin; i < bandEnd; ++i) toNotHit[i] += notHit_[static_cast<std::size_t>(i)] * pNotHit;
-      }
+      const auto begin = static_cast<std::size_t>(bandBegin);
+      const auto count = static_cast<std::size_t>(bandEnd - bandBegin);
+      const auto to = static_cast<std::size_t>(bandBegin + o.Change);
+      AddScaled(nextAll_.data() + to, all_.data() + begin, p, count);
+      if (!topLeaves_) AddScaled(nextNotHit_.data() + to, notHit_.data() + begin, pNotHit, count);
       newLow = std::min(newLow, bandBegin + o.Change);
       newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
+    }
+    if (bandEnd == low_ && !atGoal) {
+      // The whole band escapes: its moments, moved by the change.
+      const double change = Gain(o.Change);
+      escaped.Mass += p * mass;
+      escaped.Cents += p * (cents + change * mass);
+      escaped.Squares += p * (squares + 2 * change * cents + change * change * mass);
+      escaped.NotHit += static_cast<double>(pNotHit * notHitMass);
+      continue;
     }
     for (std::int64_t i = bandEnd; i <= high_; ++i) {
       const double all = all_[static_cast<std::size_t>(i)] * p;
