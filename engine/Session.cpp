@@ -5,12 +5,14 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "Library/Extended.h"
 #include "engine/PossibleCatches.h"
 #include "engine/Significance.h"
 #include "engine/Translate.h"
+#include "engine/VariantGames.h"
 
 namespace quindo {
 
@@ -31,16 +33,6 @@ constexpr double kQuantileSlack = 1e-12;
 // below what any figure shows.
 constexpr extended kDroppedBudget = 1e-13L;
 
-std::int64_t RoundedPay(std::int64_t betCents, extended payout) {
-  const extended cents = static_cast<extended>(betCents) * payout;
-  if (!(std::fabs(cents) <= static_cast<extended>(kMaxPayCents))) {
-    return cents > 0 ? kMaxPayCents : -kMaxPayCents;
-  }
-  // A payout read from decimal text may fall a hair below a half cent.
-  const extended slack = 1e-12L * std::max<extended>(1, std::fabs(cents));
-  return static_cast<std::int64_t>(std::floor(cents + 0.5L + slack));
-}
-
 // One outcome of a game: the change of the bankroll, in steps of the
 // session's step, and its probability. The top prize's catch count is an
 // outcome of its own.
@@ -58,37 +50,33 @@ struct GameLaw {
   double Mean = 0;              // of the change, in cents
   double Variance = 0;          // in cents squared
   double PTop = 0;
+  std::int64_t CostCents = 0;   // a bankroll below this is ruined
   bool PrizeTooLarge = false;
 };
 
 GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
-  const CatchDistribution p = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
-  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
-  const std::vector<std::int64_t> pays = SessionPays(state, betCents);
-  const std::int32_t top = TopPrizeCatch(state);
+  const std::vector<GameOutcomeCents> outcomes = SessionOutcomes(state, betCents);
   GameLaw law;
-  std::int64_t step = betCents;
-  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
-    const std::int64_t pay = pays[static_cast<std::size_t>(k)];
-    if (std::llabs(pay) >= kMaxPayCents) law.PrizeTooLarge = true;
-    step = std::gcd(step, std::llabs(pay));
+  law.CostCents = SessionGameCost(state, betCents);
+  if (law.CostCents >= kMaxPayCents) law.PrizeTooLarge = true;
+  std::int64_t step = law.CostCents;
+  for (const GameOutcomeCents& o : outcomes) {
+    if (std::llabs(o.ChangeCents + law.CostCents) >= kMaxPayCents) law.PrizeTooLarge = true;
+    step = std::gcd(step, std::llabs(o.ChangeCents));
   }
+  if (law.PrizeTooLarge) return law;
   law.Step = step;
-  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
-    const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)]);
-    const std::int64_t change = (pays[static_cast<std::size_t>(k)] - betCents) / step;
-    const bool isTop = k == top;
-    auto same = std::find_if(law.Outcomes.begin(), law.Outcomes.end(), [&](const Outcome& o) {
-      return o.Change == change && !o.Top && !isTop;
-    });
+  for (const GameOutcomeCents& o : outcomes) {
+    const std::int64_t change = o.ChangeCents / step;
+    auto same = std::find_if(law.Outcomes.begin(), law.Outcomes.end(),
+                             [&](const Outcome& other) { return other.Change == change && other.Top == o.Top; });
     if (same == law.Outcomes.end()) {
-      law.Outcomes.push_back({change, probability, isTop});
+      law.Outcomes.push_back({change, o.Probability, o.Top});
     } else {
-      same->Probability += probability;
+      same->Probability += o.Probability;
     }
-    if (isTop) law.PTop = probability;
-    const double cents = static_cast<double>(change * step);
-    law.Mean += probability * cents;
+    if (o.Top) law.PTop += o.Probability;
+    law.Mean += o.Probability * static_cast<double>(o.ChangeCents);
     law.MostLoss = std::max(law.MostLoss, -change);
     law.MostGain = std::max(law.MostGain, change);
   }
@@ -144,7 +132,7 @@ class SessionProgram {
  public:
   SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents)
       : law_(law), setup_(setup) {
-    amounts_.Ruin = CeilDiv(setup.BetCents - setup.BankrollCents, law.Step);
+    amounts_.Ruin = CeilDiv(law.CostCents - setup.BankrollCents, law.Step);
     amounts_.Low = amounts_.Ruin;
     if (setup.StopLossCents) {
       amounts_.Low = std::max(amounts_.Low, FloorDiv(*setup.StopLossCents - setup.BankrollCents, law.Step) + 1);
@@ -163,8 +151,9 @@ class SessionProgram {
     // Where a catch of the top prize from any amount of the band leaves
     // it (escaped or at the goal), the band holds only sessions that have
     // not caught it: the not-hit layer would be the band itself.
+    topLeaves_ = std::any_of(law.Outcomes.begin(), law.Outcomes.end(), [](const Outcome& o) { return o.Top; });
     for (const Outcome& o : law.Outcomes) {
-      if (o.Top) topLeaves_ = floor_ + o.Change >= amounts_.Decided(1);
+      if (o.Top) topLeaves_ = topLeaves_ && floor_ + o.Change >= amounts_.Decided(1);
     }
   }
 
@@ -547,19 +536,74 @@ std::string SessionSetupError(const SessionSetup& s) {
   return {};
 }
 
-std::string SessionGameError(const GameState& state) {
-  if (!state.Variants.Plain()) {
-    return Tr(QT_TRANSLATE_NOOP("Sessions", "Sessions are worked out on plain pay tables: this one has variants"));
+std::int64_t SessionPrizeCents(std::int64_t betCents, extended prizeInBets) {
+  const extended cents = static_cast<extended>(betCents) * prizeInBets;
+  if (!(std::fabs(cents) <= static_cast<extended>(kMaxPayCents))) {
+    return cents > 0 ? kMaxPayCents : -kMaxPayCents;
   }
-  return {};
+  // A payout read from decimal text may fall a hair below a half cent.
+  const extended slack = 1e-12L * std::max<extended>(1, std::fabs(cents));
+  return static_cast<std::int64_t>(std::floor(cents + 0.5L + slack));
 }
 
 std::vector<std::int64_t> SessionPays(const GameState& state, std::int64_t betCents) {
   std::vector<std::int64_t> pays;
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    pays.push_back(RoundedPay(betCents, state.PayTable[state.SpotCount][k].Payout));
+    pays.push_back(SessionPrizeCents(betCents, state.PayTable[state.SpotCount][k].Payout));
   }
   return pays;
+}
+
+std::int64_t SessionGameCost(const GameState& state, std::int64_t betCents) {
+  return SessionPrizeCents(betCents, BetsPerGame(state.Variants, state.SpotCount));
+}
+
+std::vector<GameOutcomeCents> SessionOutcomes(const GameState& state, std::int64_t betCents) {
+  const CatchDistribution p = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
+  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
+  const std::int32_t top = TopPrizeCatch(state);
+  const std::int64_t cost = SessionGameCost(state, betCents);
+  std::vector<GameOutcomeCents> outcomes;
+  const std::optional<VariantGames> variants = VariantGamesOf(state);
+  if (!variants) {
+    const std::vector<std::int64_t> pays = SessionPays(state, betCents);
+    for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+      const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)]);
+      if (probability > 0) outcomes.push_back({pays[static_cast<std::size_t>(k)] - cost, probability, k == top});
+    }
+    return outcomes;
+  }
+  // Given the catches, the multiplier, the bonus ball and the eggs are
+  // independent draws.
+  const PayVariants& v = state.Variants;
+  const std::int64_t weights = MultiplierTotalWeight(v);
+  const std::size_t entries = std::max<std::size_t>(1, v.Multipliers.size());
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    const std::vector<extended> eggs = EggsDrawnDistribution(v, state.PoolSize, state.DrawSize, state.SpotCount, k);
+    const extended caught = static_cast<extended>(k) / static_cast<extended>(state.DrawSize);
+    for (std::size_t m = 0; m < entries; ++m) {
+      const extended pm = weights > 0 ? static_cast<extended>(v.Multipliers[m].Weight) / static_cast<extended>(weights) : 1;
+      for (const bool ball : {false, true}) {
+        if (ball && !v.Bonus) continue;
+        const extended pb = !v.Bonus ? 1 : ball ? caught : 1 - caught;
+        for (std::size_t e = 0; e < std::max<std::size_t>(1, eggs.size()); ++e) {
+          const extended pe = eggs.empty() ? 1 : eggs[e];
+          const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)] * pm * pb * pe);
+          if (!(probability > 0)) continue;
+          const VariantDraw draw{static_cast<std::int32_t>(m), ball, static_cast<std::int32_t>(e)};
+          outcomes.push_back({SessionPrizeCents(betCents, variants->Prize(k, draw)) - cost, probability, k == top});
+        }
+      }
+    }
+  }
+  return outcomes;
+}
+
+std::string SessionGameError(const GameState& state, const SessionSetup& setup) {
+  if (SessionGameCost(state, setup.BetCents) > setup.BankrollCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "A game of this pay table costs more than the bankroll"));
+  }
+  return {};
 }
 
 std::int32_t TopPrizeCatch(const GameState& state) {
@@ -574,10 +618,7 @@ std::int32_t TopPrizeCatch(const GameState& state) {
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup, const std::atomic<bool>* stop) {
   SessionAnalysis refused;
   refused.Error = SessionSetupError(setup);
-  if (refused.Error.empty() && !SessionGameError(state).empty()) {
-    refused.Error = SessionGameError(state);
-    refused.OutOfReach = true;
-  }
+  if (refused.Error.empty()) refused.Error = SessionGameError(state, setup);
   const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
   if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "This setup cannot be played"));
   if (!refused.Error.empty()) return refused;

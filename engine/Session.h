@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Library/Extended.h"
 #include "engine/GameState.h"
 
 // Sessions: an evening of games on the current setup and pay table. A
 // session starts with a bankroll and bets the same amount on each game, for
 // at most a given number of games. Money is in whole cents: each game costs
 // the bet and pays the bet times the payout (per 1 bet) rounded to the
-// nearest cent, halves up. Before each game, a bankroll below the bet ends
-// the session: ruin; then, where the player set them, a bankroll at the win
+// nearest cent, halves up (with variants, a game costs its bets and pays
+// its prize in bets the same way). Before each game, a bankroll below what
+// a game costs ends the session: ruin; then, where the player set them, a bankroll at the win
 // goal or more ends it at its goal, and one at the stop-loss or less at its
 // stop-loss. A session that plays all its games ends none of these ways,
 // whatever it ends with.
@@ -41,12 +43,37 @@ struct SessionSetup {
 // range, too many games), or empty.
 std::string SessionSetupError(const SessionSetup& setup);
 
-// Why sessions cannot be worked out on the game's pay table, or empty:
-// sessions take plain payouts, without the pay table's variants.
-std::string SessionGameError(const GameState& state);
+// A prize in bets as cents for the bet: rounded to the nearest cent, halves
+// up, and kept within +-$10^11.
+std::int64_t SessionPrizeCents(std::int64_t betCents, extended prizeInBets);
 
-// What a game pays in cents for the bet, by catch count 0 .. SpotCount.
+// What a game pays in cents for the bet, by catch count 0 .. SpotCount, on
+// the plain payouts of the pay table.
 std::vector<std::int64_t> SessionPays(const GameState& state, std::int64_t betCents);
+
+// What a game costs in cents: the bet times the bets a game of the pay
+// table costs (BetsPerGame: a combination bet's bets, a multiplier's extra
+// cost), rounded as prizes are. A session is ruined once its bankroll is
+// below this.
+std::int64_t SessionGameCost(const GameState& state, std::int64_t betCents);
+
+// One way a game can go: the change of the bankroll in cents (the prize less
+// the game's cost) and its probability; Top where the game caught
+// TopPrizeCatch.
+struct GameOutcomeCents {
+  std::int64_t ChangeCents = 0;
+  double Probability = 0;
+  bool Top = false;
+};
+
+// Every way a game can go for the bet: by catch count and, with variants,
+// by multiplier, whether the bonus ball is a catch and the eggs drawn (a
+// jackpot pays its meter as it stands); none of probability 0.
+std::vector<GameOutcomeCents> SessionOutcomes(const GameState& state, std::int64_t betCents);
+
+// Why sessions of the setup cannot be played on the game, or empty: a game
+// that costs more than the bankroll.
+std::string SessionGameError(const GameState& state, const SessionSetup& setup);
 
 // The catch count whose prize is the highest, the highest such count where
 // several pay the same; only counts that can occur take part.

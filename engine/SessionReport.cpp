@@ -92,10 +92,10 @@ Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extende
 }
 
 // A session never bets more than it holds, so it ends with at least 0, and
-// at most with the bankroll and the top prize's gain in every game.
+// at most with the bankroll and the largest gain of a game in every game.
 extended LargestFinal(const GameState& state, const SessionSetup& setup) {
-  const std::int64_t topPay = SessionPays(state, setup.BetCents)[static_cast<std::size_t>(TopPrizeCatch(state))];
-  const std::int64_t gain = std::max<std::int64_t>(0, topPay - setup.BetCents);
+  std::int64_t gain = 0;
+  for (const GameOutcomeCents& o : SessionOutcomes(state, setup.BetCents)) gain = std::max(gain, o.ChangeCents);
   return Units(static_cast<extended>(setup.BankrollCents) + static_cast<extended>(setup.Games) * static_cast<extended>(gain));
 }
 

@@ -71,9 +71,11 @@ SessionPlayer::SessionPlayer(const GameState& state, const SessionSetup& setup,
       newSpots_(!spots),
       batch_(random),
       random_(random) {
+  variants_ = VariantGamesOf(state);
+  costCents_ = SessionGameCost(state, setup.BetCents);
   const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
-  for (std::size_t k = 0; k < pays.size(); ++k) change_[k] = pays[k] - setup.BetCents;
-  playsFrom_ = std::max(setup.BetCents, setup.StopLossCents.value_or(-1) + 1);
+  for (std::size_t k = 0; k < pays.size(); ++k) change_[k] = pays[k] - costCents_;
+  playsFrom_ = std::max(costCents_, setup.StopLossCents.value_or(-1) + 1);
   playsBelow_ = setup.StopWinCents.value_or(std::numeric_limits<std::int64_t>::max());
   std::iota(numbers_, numbers_ + pool_, 1);
   if (spots) spots_ = *spots;
@@ -93,7 +95,7 @@ std::int64_t SessionPlayer::Play(std::int64_t games, std::int64_t sessions) {
     std::size_t i = begin;
     while (i < end) {
       const std::uint8_t k = catches_[i++];
-      bankroll_ += change_[k];
+      bankroll_ += variants_ ? VariantChange(k) : change_[k];
       hitTop_ = hitTop_ || k == topCatch_;
       ++played_;
       if (played_ == setup_.Games || bankroll_ < playsFrom_ || bankroll_ >= playsBelow_) {
@@ -107,6 +109,13 @@ std::int64_t SessionPlayer::Play(std::int64_t games, std::int64_t sessions) {
     played += static_cast<std::int64_t>(i - begin);
   }
   return played;
+}
+
+// The variants' draws of a game come from the player's random source, after
+// the kernel's games: a seed gives the same sessions on any thread count.
+std::int64_t SessionPlayer::VariantChange(std::int32_t catches) {
+  const VariantDraw draw = variants_->DrawUnseen(random_, catches);
+  return SessionPrizeCents(setup_.BetCents, variants_->Prize(catches, draw)) - costCents_;
 }
 
 SessionTally SessionPlayer::Tally() {
@@ -141,7 +150,7 @@ void SessionPlayer::EndSession() {
   tally_.Games += played_;
   tally_.GamesSquared += played_ * played_;
   if (played_ < setup_.Games) {
-    ++(bankroll_ < setup_.BetCents ? tally_.Ruined : bankroll_ >= playsBelow_ ? tally_.WinGoal : tally_.StopLoss);
+    ++(bankroll_ < costCents_ ? tally_.Ruined : bankroll_ >= playsBelow_ ? tally_.WinGoal : tally_.StopLoss);
     ++tally_.EndedAfter[static_cast<std::size_t>(played_ - 1)];
   }
   const std::int64_t change = bankroll_ - setup_.BankrollCents;

@@ -11,6 +11,7 @@
 #include "engine/BatchKernel.h"
 #include "engine/GameState.h"
 #include "engine/Session.h"
+#include "engine/VariantGames.h"
 
 // Simulated sessions: sessions of Session.h played one after another on
 // the games of one stream of the batch kernel. A session takes the next
@@ -102,6 +103,7 @@ class SessionPlayer {
   static constexpr std::size_t kBufferGames = 16 * kBatchGroup;
 
   void Refill();
+  std::int64_t VariantChange(std::int32_t catches);
   void StartSession();
   void EndSession();
   void FlushFinals();
@@ -112,8 +114,11 @@ class SessionPlayer {
   std::int32_t spotCount_;
   SessionSetup setup_;
   std::int32_t topCatch_;
-  // The change of the bankroll by catch count, in cents.
+  // The change of the bankroll by catch count, in cents, without variants.
   std::int64_t change_[kMaxSpotCount + 1] = {};
+  // With variants: the game's prize comes from its draws, less its cost.
+  std::optional<VariantGames> variants_;
+  std::int64_t costCents_ = 0;
   // Bankrolls that end a session before a game: below the first or above
   // the second (the bet, the win goal and the stop-loss in one test).
   std::int64_t playsFrom_ = 0;

@@ -14,13 +14,14 @@ namespace quindo {
 inline const std::vector<extended> kKeno10Payouts = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
 
 // An engine set up to pool/draw/spots with the payouts of the spot row (per
-// 1 bet, from 0 catches up), seeded from TestSeed().
+// 1 bet, from 0 catches up) and the variants, seeded from TestSeed().
 struct SessionEngine : EngineFixture {
-  SessionEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots, const std::vector<extended>& payouts) {
+  SessionEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots, const std::vector<extended>& payouts,
+                const PayVariants& variants = {}) {
     engine.SetUpGame(pool, draw, spots);
     PayoutTable table{};
     for (std::size_t k = 0; k < payouts.size(); ++k) table[spots][k] = payouts[k];
-    engine.TakeOverPayTable(table, "");
+    engine.TakeOverPayTable(table, variants, "");
   }
 
   SessionTally Simulate(const SessionSetup& setup, std::int64_t sessions, bool newSpots) {

@@ -28,7 +28,30 @@ struct SimulationCase {
   SessionSetup setup;
   std::int64_t sessions;
   bool newSpots;
+  PayVariants variants{};
 };
+
+PayVariants Multiplied() {
+  PayVariants v;
+  v.Multipliers = {{1, 34}, {2, 32}, {3, 5}, {4, 5}, {5, 3}, {10, 1}};
+  v.Unmultiplied[10][10] = true;
+  return v;
+}
+
+PayVariants LastBallAndEggs() {
+  PayVariants v;
+  v.Bonus = BallBonus{BonusBall::Last, 4};
+  v.Eggs = 3;
+  v.EggFactors = {{0, 0.5L}, {2, 3}, {3, 10}};
+  return v;
+}
+
+PayVariants Combination() {
+  PayVariants v;
+  v.CombinationOf = 4;
+  v.Progressive = Jackpot{{4, 4}, 123.45L};
+  return v;
+}
 
 const SimulationCase kSimulations[] = {
     {"keno 10 spots", 80, 20, 10, kKeno10Payouts, {2'000, 100, 300}, 20'000, false},
@@ -47,6 +70,13 @@ const SimulationCase kSimulations[] = {
      Stops({2'000, 100, 400}, 2'500, std::nullopt), 20'000, true},
     {"fractional cents, a stop-loss", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, Stops({250, 75, 30}, std::nullopt, 120),
      20'000, false},
+    // Variant tables: a multiplier at its extra cost, a last-ball bonus with
+    // eggs, and 6 spots played as the 15 bets of 4 numbers with a jackpot.
+    {"keno 10 spots, a multiplier", 80, 20, 10, kKeno10Payouts, Stops({5'000, 100, 200}, 8'000, std::nullopt), 20'000,
+     true, Multiplied()},
+    {"a last ball and eggs", 40, 10, 4, {0, 0.5L, 1.25L, 4, 30}, {2'000, 100, 100}, 20'000, false, LastBallAndEggs()},
+    {"combination bets and a jackpot", 40, 10, 6, {0, 0, 0.5L, 2, 25}, Stops({3'000, 10, 100}, std::nullopt, 1'000),
+     20'000, true, Combination()},
 };
 
 class SessionSimulation : public ::testing::TestWithParam<SimulationCase> {};
@@ -56,7 +86,8 @@ class SessionSimulation : public ::testing::TestWithParam<SimulationCase> {};
 // 1 in 10,000; the tally adds up.
 TEST_P(SessionSimulation, AgreesWithTheExactFigures) {
   const SimulationCase& c = GetParam();
-  SessionEngine h(c.pool, c.draw, c.spots, c.payouts);
+  SessionEngine h(c.pool, c.draw, c.spots, c.payouts, c.variants);
+  ASSERT_EQ(h.state().Variants, c.variants);
   const SessionAnalysis exact = AnalyzeSession(h.state(), c.setup);
   ASSERT_EQ(exact.Error, "");
   SessionPlayOptions options;

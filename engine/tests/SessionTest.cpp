@@ -39,14 +39,30 @@ struct Enumerated {
   std::vector<std::pair<std::int64_t, double>> finals;
 };
 
-Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
-  std::vector<double> p(static_cast<std::size_t>(state.SpotCount) + 1);
-  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    p[static_cast<std::size_t>(k)] = static_cast<double>(
-        ExactCatchProbability(state.PoolSize, state.DrawSize, state.SpotCount, k, false));
-  }
+// One way a game can go: what it pays in cents, its probability, whether
+// it caught the top prize.
+struct Way {
+  std::int64_t pay;
+  double probability;
+  bool top;
+};
+
+// The ways of a plain pay table: one per catch count, with the
+// probabilities of the GMP oracle.
+std::vector<Way> PlainWays(const GameState& state, const SessionSetup& setup) {
   const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
-  const std::int32_t top = TopPrizeCatch(state);
+  std::vector<Way> ways;
+  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
+    ways.push_back({pays[static_cast<std::size_t>(k)],
+                    static_cast<double>(ExactCatchProbability(state.PoolSize, state.DrawSize, state.SpotCount, k, false)),
+                    k == TopPrizeCatch(state)});
+  }
+  return ways;
+}
+
+// Every sequence of ways of a session played out, each way of a game
+// costing cost cents.
+Enumerated Enumerate(const SessionSetup& setup, const std::vector<Way>& ways, std::int64_t cost) {
   Enumerated e;
   e.survival.assign(static_cast<std::size_t>(setup.Games), 0.0);
   std::vector<std::int32_t> catches(static_cast<std::size_t>(setup.Games), 0);
@@ -58,7 +74,7 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
     // Ruined, at the win goal or at the stop-loss.
     double* ended = nullptr;
     for (std::int64_t g = 0; g < setup.Games; ++g) {
-      if (bankroll < setup.BetCents) {
+      if (bankroll < cost) {
         ended = &e.pRuin;
       } else if (setup.StopWinCents && bankroll >= *setup.StopWinCents) {
         ended = &e.winGoal;
@@ -66,10 +82,10 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
         ended = &e.stopLoss;
       }
       if (ended != nullptr) break;
-      const std::int32_t k = catches[static_cast<std::size_t>(g)];
-      probability *= p[static_cast<std::size_t>(k)];
-      bankroll += pays[static_cast<std::size_t>(k)] - setup.BetCents;
-      hit = hit || k == top;
+      const Way& way = ways[static_cast<std::size_t>(catches[static_cast<std::size_t>(g)])];
+      probability *= way.probability;
+      bankroll += way.pay - cost;
+      hit = hit || way.top;
       ++played;
     }
     // Sequences that differ only after the session ended count once: the
@@ -90,7 +106,7 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
       e.finals.emplace_back(bankroll, probability);
     }
     std::size_t g = 0;
-    while (g < catches.size() && ++catches[g] > state.SpotCount) catches[g++] = 0;
+    while (g < catches.size() && ++catches[g] >= static_cast<std::int32_t>(ways.size())) catches[g++] = 0;
     if (g == catches.size()) break;
   }
   std::sort(e.finals.begin(), e.finals.end());
@@ -150,6 +166,9 @@ const SessionCase kCases[] = {
      Stopped({300, 100, 4}, 520, 151)},
 };
 
+// The figures of the analysis are those of the outcomes played out.
+void ExpectFiguresOf(const SessionAnalysis& a, const Enumerated& e, const SessionSetup& setup);
+
 class SessionOracle : public ::testing::TestWithParam<SessionCase> {};
 
 TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
@@ -157,7 +176,41 @@ TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
   const GameState state = SetupWith(c.pool, c.draw, c.spots, c.payouts);
   const SessionAnalysis a = AnalyzeSession(state, c.setup);
   ASSERT_EQ(a.Error, "");
-  const Enumerated e = Enumerate(state, c.setup);
+  const Enumerated e = Enumerate(c.setup, PlainWays(state, c.setup), c.setup.BetCents);
+  ExpectFiguresOf(a, e, c.setup);
+}
+
+// A multiplier (with its extra cost and a cell it leaves alone), a last-ball
+// bonus and a jackpot at its meter, played out way by way: the catches, the
+// multiplier drawn and whether the last ball is a catch.
+TEST(Sessions, VariantTablesMatchEveryOutcomePlayedOut) {
+  GameState state = SetupWith(20, 5, 3, {0, 0.5L, 2, 10});
+  state.Variants.Multipliers = {{1, 3}, {2.5L, 1}};
+  state.Variants.MultiplierCost = 0.5L;
+  state.Variants.Unmultiplied[3][1] = true;
+  state.Variants.Bonus = BallBonus{BonusBall::Last, 3};
+  state.Variants.Progressive = Jackpot{{3, 3}, 40.25L};
+  const SessionSetup setup = Stopped({500, 40, 4}, 1'100, 100);
+  const SessionAnalysis a = AnalyzeSession(state, setup);
+  ASSERT_EQ(a.Error, "");
+  const std::int64_t cost = 60;  // $0.40 and half as much again for the multiplier
+  std::vector<Way> ways;
+  for (std::int32_t k = 0; k <= 3; ++k) {
+    const auto pk = static_cast<double>(ExactCatchProbability(20, 5, 3, k, false));
+    const long double payout = k == 3 ? 40.25L : static_cast<long double>(state.PayTable[3][k].Payout);
+    for (const auto& [multiplier, weight] : {std::pair{1.0L, 3}, std::pair{2.5L, 1}}) {
+      for (const bool last : {false, true}) {
+        const long double factor = (k == 1 ? 1 : multiplier) * (last ? 3 : 1);
+        const double chance = pk * weight / 4 * (last ? k / 5.0 : 1 - k / 5.0);
+        if (chance > 0) ways.push_back({std::llround(40 * payout * factor), chance, k == 3});
+      }
+    }
+  }
+  const Enumerated e = Enumerate(setup, ways, cost);
+  ExpectFiguresOf(a, e, setup);
+}
+
+void ExpectFiguresOf(const SessionAnalysis& a, const Enumerated& e, const SessionSetup& setup) {
   const SessionFigures& f = a.Figures;
   constexpr double kP = 1e-12;
   EXPECT_NEAR(f.PRuin, e.pRuin, kP);
@@ -168,11 +221,11 @@ TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
   EXPECT_NEAR(f.PEven, e.even, kP);
   EXPECT_NEAR(f.PBehind, e.behind, kP);
   EXPECT_NEAR(f.PTopPrize, e.top, kP);
-  const auto mean = static_cast<double>(static_cast<long double>(c.setup.BankrollCents) + e.mean);
+  const auto mean = static_cast<double>(static_cast<long double>(setup.BankrollCents) + e.mean);
   EXPECT_NEAR(f.ExpectedFinal, mean, 1e-7 * std::max(1.0, std::fabs(mean)));
   long double variance = 0;
   for (const auto& [cents, probability] : e.finals) {
-    const long double d = static_cast<long double>(cents - c.setup.BankrollCents) - e.mean;
+    const long double d = static_cast<long double>(cents - setup.BankrollCents) - e.mean;
     variance += probability * d * d;
   }
   const auto sd = static_cast<double>(std::sqrt(variance));
@@ -289,11 +342,12 @@ TEST(Sessions, BadSetupsAreRefusedInOneLine) {
     EXPECT_EQ(AnalyzeSession(state, c.setup).Error, c.error);
   }
   EXPECT_EQ(SessionSetupError({100, 100, 1}), "");
-  // Sessions take plain payouts: a table with variants is refused.
+  // A game that costs its bet and as much again for the multiplier costs
+  // more than a bankroll of one bet.
   GameState multiplied = state;
   multiplied.Variants.Multipliers.push_back({2, 1});
-  EXPECT_EQ(AnalyzeSession(multiplied, {1000, 100, 10}).Error,
-            "Sessions are worked out on plain pay tables: this one has variants");
+  EXPECT_EQ(AnalyzeSession(multiplied, {100, 100, 10}).Error, "A game of this pay table costs more than the bankroll");
+  EXPECT_EQ(AnalyzeSession(multiplied, {200, 100, 10}).Error, "");
 }
 
 // A session too large for the exact figures is refused with advice that
