@@ -135,8 +135,9 @@ constexpr std::string_view kSetUpParagraph =
     R"(The game is set up as the window sets it up, with its break-even default pay
 table; --paytable then loads a pay table file as "Load..." does. Its variant
 records (a multiplier, a ball bonus, eggs, a jackpot, combination bets) count
-in odds, in play and in session (a game of a session costs its bets). A file that pays
-nothing for the spots chosen is refused, with the spot counts it pays for.
+in odds, in play and in session, where a game costs its bets. A file that
+pays nothing for the spots chosen is refused, with the spot counts it pays
+for.
 )";
 
 constexpr CommandRule kCommands[] = {
