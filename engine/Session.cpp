@@ -32,6 +32,9 @@ constexpr double kQuantileSlack = 1e-12;
 // The most probability the band drops from its ends over a session: far
 // below what any figure shows.
 constexpr extended kDroppedBudget = 1e-13L;
+// A session whose remaining games reach the margin with at most this chance
+// is folded into the moments of the sessions far above it.
+constexpr double kFoldRisk = 1e-14;
 
 // One outcome of a game: the change of the bankroll, in steps of the
 // session's step, and its probability. The top prize's catch count is an
@@ -101,12 +104,38 @@ struct Amounts {
   std::int64_t Low = 0;
   std::optional<std::int64_t> Goal;
   std::int64_t MarginSteps = 0;  // the last amount the final law tells apart
-  std::int64_t MostLoss = 0;
   std::int64_t Games = 0;
+  // [r]: how far r games can fall, but for a chance of at most kFoldRisk.
+  const std::vector<std::int64_t>* Drops = nullptr;
   std::int64_t Decided(std::int64_t t) const {
-    return Goal ? *Goal : MarginSteps + 1 + (Games - t) * MostLoss;
+    return Goal ? *Goal : MarginSteps + 1 + (*Drops)[static_cast<std::size_t>(Games - t)];
   }
 };
+
+// [r] for r = 0 .. games: a fall in steps that r games reach with a chance
+// of at most kFoldRisk, and never more than r times the most a game loses.
+// For any theta > 0, exp(-theta S_s) / M(theta)^s is a martingale of mean 1
+// over the sums S_s of s games, M(theta) = E exp(-theta X) of one game; so
+// by Ville's inequality some S_s with s <= r falls to -D or below with a
+// chance of at most exp(-theta D) max(1, M(theta))^r. The least D that
+// makes this kFoldRisk, over a range of theta, is the fall.
+std::vector<std::int64_t> LikelyDrops(const GameLaw& law, std::int64_t games) {
+  const double scale = 1 / static_cast<double>(std::max<std::int64_t>(1, law.MostLoss));
+  std::vector<std::pair<double, double>> bounds;  // theta, max(0, ln M(theta))
+  for (double theta = 1e-4 * scale; theta <= 20 * scale; theta *= 1.3) {
+    double m = 0;
+    for (const Outcome& o : law.Outcomes) m += o.Probability * std::exp(-theta * static_cast<double>(o.Change));
+    bounds.emplace_back(theta, std::max(0.0, std::log(m)));
+  }
+  const double risk = -std::log(kFoldRisk);
+  std::vector<std::int64_t> drops(static_cast<std::size_t>(games) + 1);
+  for (std::int64_t r = 0; r <= games; ++r) {
+    double fall = static_cast<double>(r * law.MostLoss);
+    for (const auto& [theta, log] : bounds) fall = std::min(fall, (risk + static_cast<double>(r) * log) / theta);
+    drops[static_cast<std::size_t>(r)] = std::min(r * law.MostLoss, static_cast<std::int64_t>(std::ceil(fall)));
+  }
+  return drops;
+}
 
 // to[i] += from[i] p: the two layers of the band are separate arrays.
 void AddScaled(double* __restrict to, const double* __restrict from, double p, std::size_t count) {
@@ -130,8 +159,10 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : 
 // The session's dynamic program over bankroll amounts, for one margin.
 class SessionProgram {
  public:
-  SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents)
+  SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents,
+                 const std::vector<std::int64_t>& drops)
       : law_(law), setup_(setup) {
+    amounts_.Drops = &drops;
     amounts_.Ruin = CeilDiv(law.CostCents - setup.BankrollCents, law.Step);
     amounts_.Low = amounts_.Ruin;
     if (setup.StopLossCents) {
@@ -139,7 +170,6 @@ class SessionProgram {
     }
     amounts_.MarginSteps = FloorDiv(marginCents, law.Step);
     if (setup.StopWinCents) amounts_.Goal = CeilDiv(*setup.StopWinCents - setup.BankrollCents, law.Step);
-    amounts_.MostLoss = law.MostLoss;
     amounts_.Games = setup.Games;
     // The band is kept after games 0 .. Games - 1 only: the last game ends
     // every session.
@@ -230,8 +260,10 @@ class SessionProgram {
   // [t]: the sessions that play game t + 1.
   std::vector<extended> playing_;
   extended ruined_ = 0, atGoal_ = 0, atStopLoss_ = 0;
-  // The mass dropped from the band's ends, never more than the budget.
+  // The mass dropped from the band's ends, never more than the budget, and
+  // the chance that sessions folded may have fallen back after all.
   extended dropped_ = 0;
+  extended foldRisk_ = 0;
   extended escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
   // Of the escaped mass, the sessions that play on (not those at their goal).
   extended escapedPlaying_ = 0;
@@ -334,6 +366,9 @@ void SessionProgram::Step(std::int64_t t) {
   }
   Fold(t + 1, escaped);
   escapedPlaying_ += escaped.Mass;
+  // Folded from below the sure line, a session may yet fall to the margin.
+  const std::int64_t left = setup_.Games - (t + 1);
+  if ((*amounts_.Drops)[static_cast<std::size_t>(left)] < left * law_.MostLoss) foldRisk_ += escaped.Mass * kFoldRisk;
   Fold(setup_.Games, atGoalAbove);
   std::swap(all_, nextAll_);
   std::swap(notHit_, nextNotHit_);
@@ -406,7 +441,7 @@ SessionAnalysis SessionProgram::Figures() {
     games += playing_[t];
     f.Survival[t] = static_cast<double>(playing_[std::min(t + 1, f.Survival.size() - 1)]);
   }
-  analysis.ErrorBound = static_cast<double>(dropped_);
+  analysis.ErrorBound = static_cast<double>(dropped_ + foldRisk_);
   f.PRuin = static_cast<double>(ruined_);
   f.PWinGoal = static_cast<double>(atGoal_);
   f.PStopLoss = static_cast<double>(atStopLoss_);
@@ -471,11 +506,12 @@ bool QuantilesKnown(const SessionAnalysis& analysis) {
 SessionAnalysis AnalyzeByMargins(const GameLaw& law, const SessionSetup& setup, std::int64_t start,
                                  const std::atomic<bool>* stop) {
   const std::int64_t reach = setup.Games * law.MostGain * law.Step;
-  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0).Probabilities();
+  const std::vector<std::int64_t> drops = LikelyDrops(law, setup.Games);
+  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0, drops).Probabilities();
   // A step of margin adds at most one amount to the band's four layers and the final law.
   const std::int64_t fits = std::max<std::int64_t>(0, spare / 5) * law.Step;
   for (std::int64_t margin = std::min({start, reach, fits});; margin = std::min(2 * margin + law.Step, reach)) {
-    SessionProgram program(law, setup, margin);
+    SessionProgram program(law, setup, margin, drops);
     // One game is never refused, so that fewer games is advice that helps.
     const bool kept = program.Fits();
     if (!kept && setup.Games > 1) {
