@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "Library/Extended.h"
@@ -142,6 +147,69 @@ void AddScaled(double* __restrict to, const double* __restrict from, double p, s
   for (std::size_t i = 0; i < count; ++i) to[i] += from[i] * p;
 }
 
+// The band is shared out among threads in slices of this many amounts, the
+// same slices whatever the threads: every sum then adds the same numbers in
+// the same order, and the figures are the same on any number of threads.
+constexpr std::size_t kSlice = 1 << 13;
+// A band of this many amounts or more is shared out; at most this many
+// threads take part.
+constexpr std::size_t kSharedWidth = 1 << 15;
+constexpr unsigned kMostThreads = 8;
+
+// Threads that run a piece of work each, the caller's thread among them,
+// and wait for all of them: two barriers a game.
+class SliceWorkers {
+ public:
+  explicit SliceWorkers(unsigned count) : start_(count), done_(count) {
+    for (unsigned k = 1; k < count; ++k) threads_.emplace_back([this, k] { Serve(k); });
+  }
+  ~SliceWorkers() {
+    quit_ = true;
+    start_.arrive_and_wait();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  SliceWorkers(const SliceWorkers&) = delete;
+  SliceWorkers& operator=(const SliceWorkers&) = delete;
+
+  unsigned Count() const { return static_cast<unsigned>(threads_.size()) + 1; }
+  // work(k) for k = 0 .. Count() - 1, each on a thread of its own.
+  void Run(const std::function<void(unsigned)>& work) {
+    work_ = &work;
+    start_.arrive_and_wait();
+    work(0);
+    done_.arrive_and_wait();
+  }
+
+ private:
+  void Serve(unsigned k) {
+    for (;;) {
+      start_.arrive_and_wait();
+      if (quit_) return;
+      (*work_)(k);
+      done_.arrive_and_wait();
+    }
+  }
+
+  std::barrier<> start_;
+  std::barrier<> done_;
+  const std::function<void(unsigned)>* work_ = nullptr;
+  bool quit_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// As many threads as help a band this wide, or none where one is enough or
+// no thread can be started.
+std::unique_ptr<SliceWorkers> WorkersFor(std::size_t width) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const auto count = static_cast<unsigned>(std::min<std::size_t>({cores, kMostThreads, width / kSlice}));
+  if (width < kSharedWidth || count < 2) return nullptr;
+  try {
+    return std::make_unique<SliceWorkers>(count);
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
+}
+
 bool Stopped(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);
 }
@@ -227,6 +295,22 @@ class SessionProgram {
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
   void Trim();
+  // One outcome's share of the band that stays in it: amounts From ..
+  // From + Count - 1 move to To .. To + Count - 1 of the next band.
+  struct Move {
+    std::size_t From = 0, Count = 0, To = 0;
+    double All = 0, NotHit = 0;
+  };
+  // The next band of width amounts from the moves, slice by slice.
+  void Spread(const std::vector<Move>& moves, std::size_t width);
+  void SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end);
+  // The band's mass and its first two moments as gains on the start.
+  struct Moments {
+    double Mass = 0, Cents = 0, Squares = 0;
+  };
+  Moments BandMoments();
+  // Runs work(slice) on each of slices slices, shared out among the workers.
+  void ForEachSlice(std::size_t slices, const std::function<void(std::size_t)>& work);
   // Once, at the end: the final law moves into the figures.
   SessionAnalysis Figures();
   // Of the final bankroll's gain on the start, in cents.
@@ -252,6 +336,8 @@ class SessionProgram {
   // holds the sessions that have not caught the top prize yet.
   std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
   bool topLeaves_ = false;
+  std::unique_ptr<SliceWorkers> workers_;
+  std::vector<Move> moves_;
   std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
   // Final law: index i is amount finalFirst_ + i, up to the margin, or
   // amount finalSteps_[i] where that is not empty.
@@ -290,15 +376,8 @@ void SessionProgram::Step(std::int64_t t) {
   const std::int64_t decided = last ? amounts_.MarginSteps + 1 : amounts_.Decided(t + 1);
   const bool atGoal = amounts_.Goal && !last;
   extended notHitMass = 0;
-  // The band's mass and its first two moments as gains on the start.
-  double mass = 0, cents = 0, squares = 0;
-  for (std::int64_t i = low_; i <= high_; ++i) {
-    const double all = all_[static_cast<std::size_t>(i)];
-    const double gain = Gain(i + floor_);
-    mass += all;
-    cents += all * gain;
-    squares += all * gain * gain;
-  }
+  const Moments band = BandMoments();
+  const double mass = band.Mass, cents = band.Cents, squares = band.Squares;
   if (topLeaves_) {
     notHitMass = mass;
   } else {
@@ -310,8 +389,7 @@ void SessionProgram::Step(std::int64_t t) {
   playing_[static_cast<std::size_t>(t)] = ended < 0.5L ? 1 - ended : mass + escapedPlaying_;
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
-  nextAll_.assign(width, 0.0);
-  if (!topLeaves_) nextNotHit_.assign(width, 0.0);
+  moves_.clear();
   std::int64_t newLow = static_cast<std::int64_t>(width);
   std::int64_t newHigh = -1;
   Escaped escaped;
@@ -333,11 +411,8 @@ void SessionProgram::Step(std::int64_t t) {
       (i + shift < amounts_.Ruin ? ruined_ : atStopLoss_) += all;
     }
     if (bandBegin < bandEnd) {
-      const auto begin = static_cast<std::size_t>(bandBegin);
-      const auto count = static_cast<std::size_t>(bandEnd - bandBegin);
-      const auto to = static_cast<std::size_t>(bandBegin + o.Change);
-      AddScaled(nextAll_.data() + to, all_.data() + begin, p, count);
-      if (!topLeaves_) AddScaled(nextNotHit_.data() + to, notHit_.data() + begin, pNotHit, count);
+      moves_.push_back({static_cast<std::size_t>(bandBegin), static_cast<std::size_t>(bandEnd - bandBegin),
+                        static_cast<std::size_t>(bandBegin + o.Change), p, pNotHit});
       newLow = std::min(newLow, bandBegin + o.Change);
       newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
     }
@@ -364,6 +439,7 @@ void SessionProgram::Step(std::int64_t t) {
       }
     }
   }
+  Spread(moves_, width);
   Fold(t + 1, escaped);
   escapedPlaying_ += escaped.Mass;
   // Folded from below the sure line, a session may yet fall to the margin.
@@ -375,6 +451,68 @@ void SessionProgram::Step(std::int64_t t) {
   low_ = newLow;
   high_ = newHigh;
   Trim();
+}
+
+void SessionProgram::ForEachSlice(std::size_t slices, const std::function<void(std::size_t)>& work) {
+  if (!workers_) {
+    for (std::size_t k = 0; k < slices; ++k) work(k);
+    return;
+  }
+  const unsigned count = workers_->Count();
+  workers_->Run([&](unsigned thread) {
+    for (std::size_t k = thread; k < slices; k += count) work(k);
+  });
+}
+
+SessionProgram::Moments SessionProgram::BandMoments() {
+  if (low_ > high_) return {};
+  const auto first = static_cast<std::size_t>(low_) / kSlice;
+  const std::size_t slices = static_cast<std::size_t>(high_) / kSlice + 1 - first;
+  std::vector<Moments> parts(slices);
+  ForEachSlice(slices, [&](std::size_t k) {
+    const std::size_t begin = std::max(static_cast<std::size_t>(low_), (first + k) * kSlice);
+    const std::size_t end = std::min(static_cast<std::size_t>(high_) + 1, (first + k + 1) * kSlice);
+    Moments& m = parts[k];
+    for (std::size_t i = begin; i < end; ++i) {
+      const double all = all_[i];
+      const double gain = Gain(static_cast<std::int64_t>(i) + floor_);
+      m.Mass += all;
+      m.Cents += all * gain;
+      m.Squares += all * gain * gain;
+    }
+  });
+  Moments sum;
+  for (const Moments& m : parts) {
+    sum.Mass += m.Mass;
+    sum.Cents += m.Cents;
+    sum.Squares += m.Squares;
+  }
+  return sum;
+}
+
+void SessionProgram::Spread(const std::vector<Move>& moves, std::size_t width) {
+  nextAll_.resize(width);
+  if (!topLeaves_) nextNotHit_.resize(width);
+  ForEachSlice((width + kSlice - 1) / kSlice, [&](std::size_t k) {
+    SpreadSlice(moves, k * kSlice, std::min(width, (k + 1) * kSlice));
+  });
+}
+
+// Each amount of the slice adds the outcomes' shares in their order.
+void SessionProgram::SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end) {
+  std::fill(nextAll_.begin() + static_cast<std::ptrdiff_t>(begin), nextAll_.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+  if (!topLeaves_) {
+    std::fill(nextNotHit_.begin() + static_cast<std::ptrdiff_t>(begin),
+              nextNotHit_.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+  }
+  for (const Move& m : moves) {
+    const std::size_t from = std::max(begin, m.To);
+    const std::size_t to = std::min(end, m.To + m.Count);
+    if (from >= to) continue;
+    const std::size_t source = m.From + (from - m.To);
+    AddScaled(nextAll_.data() + from, all_.data() + source, m.All, to - from);
+    if (!topLeaves_) AddScaled(nextNotHit_.data() + from, notHit_.data() + source, m.NotHit, to - from);
+  }
 }
 
 // The band follows the mass: amounts at its two ends whose probabilities
@@ -391,6 +529,7 @@ void SessionProgram::Trim() {
 
 SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
   const auto width = static_cast<std::size_t>(ceiling_ - floor_);
+  workers_ = WorkersFor(width);
   all_.assign(width, 0.0);
   if (!topLeaves_) notHit_.assign(width, 0.0);
   final_.assign(static_cast<std::size_t>(amounts_.MarginSteps - finalFirst_ + 1), 0.0);
