@@ -129,7 +129,9 @@ struct SessionAnalysis {
   // out (Error says why): it can still be simulated.
   bool OutOfReach = false;
   // An upper bound on the probability the figures leave out: the amounts
-  // of negligible probability dropped on the way (at most 1e-13). Each
+  // of negligible probability dropped on the way (at most 1e-13) and the
+  // chance that sessions folded far above the rest come back (at most 1e-14
+  // of them). Each
   // probability is off by at most this much, a mean of money by at most
   // this times the widest span of final bankrolls.
   double ErrorBound = 0;
