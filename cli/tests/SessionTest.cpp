@@ -38,6 +38,15 @@ class KenoTableFile {
 };
 
 
+// Sets game up with the table of KenoTableFile.
+void SetUpKenoTable(KenoGame& game) {
+  game.SetUp(80, 20, 10);
+  PayoutTable payouts{};
+  const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
+  std::copy(std::begin(pays), std::end(pays), payouts[10]);
+  game.TakeOverPayTable(payouts);
+}
+
 const std::vector<std::string> kFigureKeys = {
     "p_ruin",     "expected_games", "p_ahead",     "p_even",   "p_behind",    "expected_final",
     "sd_final",   "median_final",   "q05_final",   "q95_final", "p_top_prize", "top_catch"};
@@ -63,11 +72,7 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   EXPECT_EQ(exactJson.at("top_catch"), 10);
   // The game's exact figures of the same setup.
   KenoGame game;
-  game.SetUp(80, 20, 10);
-  PayoutTable payouts{};
-  const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
-  std::copy(std::begin(pays), std::end(pays), payouts[10]);
-  game.TakeOverPayTable(payouts);
+  SetUpKenoTable(game);
   const SessionAnalysis analysis = AnalyzeSession(game.State(), {2'000, 50, 40});
   ASSERT_EQ(analysis.Error, "");
   const auto figure = [&exactJson](const char* key) { return exactJson.at(key).get<long double>(); };
@@ -181,11 +186,7 @@ TEST(SessionTest, GoalsStopLossesAndTheBankrollNeeded) {
   const std::int64_t cents = std::llround(needed.at("bankroll_needed").get<long double>() * 100);
   EXPECT_EQ(needed.at("bankroll"), needed.at("bankroll_needed"));
   KenoGame game;
-  game.SetUp(80, 20, 10);
-  PayoutTable payouts{};
-  const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
-  std::copy(std::begin(pays), std::end(pays), payouts[10]);
-  game.TakeOverPayTable(payouts);
+  SetUpKenoTable(game);
   const double at = AnalyzeSession(game.State(), {cents, 100, 100}).Figures.PRuin;
   const double below = AnalyzeSession(game.State(), {cents - 1, 100, 100}).Figures.PRuin;
   EXPECT_LE(at, 0.05);
