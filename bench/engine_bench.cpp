@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "Library/BigFloats.h"
 #include "Library/BigIntegers.h"
+#include "bench/ReferenceKernel.h"
 #include "engine/tests/HeadlessView.h"
 #include "engine/KenoEngine.h"
 #include "engine/Odds.h"
@@ -43,11 +45,12 @@ struct HeadlessEngine {
   }
 };
 
-// Runs with the window's defaults: block size 10, random fill on.
-void BatchQuindo(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+// Runs with random fill, new spots every gamesPerSet games (0: one set).
+void BatchQuindo(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots,
+                 std::int64_t gamesPerSet = 10) {
   HeadlessEngine h(pool, draw, spots);
   for (auto _ : bench) {
-    h.engine.Play({kBatchGames, 10, true});
+    h.engine.Play({kBatchGames, gamesPerSet, true});
     benchmark::DoNotOptimize(h.engine.State().TotalPayout);
   }
   bench.SetItemsProcessed(bench.iterations() * kBatchGames);
@@ -55,10 +58,10 @@ void BatchQuindo(benchmark::State& bench, std::int32_t pool, std::int32_t draw, 
 
 // The game loop as first written: the platform's 32-bit linear congruential
 // generator, a full shuffle of the pool for every draw, all 100 drawn flags
-// reset per game, block size 10 with random fill.
+// reset per game, random fill at every block start (block size 0: game 1).
 class LiteralKeno {
  public:
-  LiteralKeno(const GameState& setup) : s_(setup) {}
+  LiteralKeno(const GameState& setup, std::int64_t blockSize) : s_(setup), blockSize_(blockSize) {}
 
   void Run(std::int64_t n) {
     for (std::int64_t game = 1; game <= n; ++game) {
@@ -77,7 +80,7 @@ class LiteralKeno {
     for (std::int32_t i = s_.PoolSize; i >= 1; --i) std::swap(s_.Numbers[i], s_.Numbers[1 + Random(i)]);
   }
   void PlayOneGame(std::int64_t game) {
-    if ((game - 1) % 10 == 0) {
+    if (game == 1 || (blockSize_ > 0 && (game - 1) % blockSize_ == 0)) {
       if (game > 1) {
         std::memset(s_.Selected, 0, sizeof s_.Selected);
         s_.SelectedCount = 0;
@@ -102,12 +105,14 @@ class LiteralKeno {
   }
 
   GameState s_;
+  std::int64_t blockSize_;
   std::uint32_t seed_ = static_cast<std::uint32_t>(kSeed);
 };
 
-void BatchReference(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots) {
+void BatchReference(benchmark::State& bench, std::int32_t pool, std::int32_t draw, std::int32_t spots,
+                    std::int64_t gamesPerSet = 10) {
   HeadlessEngine h(pool, draw, spots);
-  LiteralKeno literal(h.engine.State());
+  LiteralKeno literal(h.engine.State(), gamesPerSet);
   for (auto _ : bench) {
     literal.Run(kBatchGames);
     benchmark::DoNotOptimize(literal.Total());
@@ -123,6 +128,74 @@ BENCHMARK(BM_Batch80Quindo)->Name("batch-80-20-10-vs-literal/quindo")->Unit(benc
 BENCHMARK(BM_Batch80Reference)->Name("batch-80-20-10-vs-literal/reference")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batch100Quindo)->Name("batch-100-50-20-vs-literal/quindo")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batch100Reference)->Name("batch-100-50-20-vs-literal/reference")->Unit(benchmark::kMillisecond);
+
+// The small setups and fixed spots against the same literal loop.
+struct SmallSetup {
+  const char* Name;
+  std::int32_t Pool, Draw, Spots;
+  std::int64_t GamesPerSet;
+};
+
+constexpr SmallSetup kLiteralSetups[] = {{"batch-20-10-5-vs-literal", 20, 10, 5, 10},
+                                         {"batch-40-20-20-vs-literal", 40, 20, 20, 10},
+                                         {"batch-100-1-1-vs-literal", 100, 1, 1, 10},
+                                         {"batch-80-20-10-fixed-spots-vs-literal", 80, 20, 10, 0}};
+
+// --- The run machine against the lean reference kernel (bench/ReferenceKernel.h) ---
+// The ratio per setup and spot policy: the run machine should stay within
+// 1.15 of the reference at 80/20/10 and 100/50/20, 1.5 elsewhere.
+
+constexpr std::int64_t kKernelGames = 20'000'000;
+
+struct KernelSetup {
+  std::int32_t Pool, Draw, Spots;
+};
+
+constexpr KernelSetup kKernelSetups[] = {{80, 20, 10}, {100, 50, 20}, {20, 10, 5}, {40, 20, 20}, {100, 1, 1}};
+
+void KernelQuindo(benchmark::State& bench, KernelSetup s, std::int64_t gamesPerSet) {
+  HeadlessEngine h(s.Pool, s.Draw, s.Spots);
+  for (auto _ : bench) {
+    h.engine.Play({kKernelGames, gamesPerSet, true});
+    benchmark::DoNotOptimize(h.engine.State().TotalPayout);
+  }
+  bench.SetItemsProcessed(bench.iterations() * kKernelGames);
+}
+
+void KernelReference(benchmark::State& bench, KernelSetup s, std::int64_t gamesPerSet) {
+  if (!quindo::bench::ReferenceSupported()) {
+    bench.SkipWithError("the reference kernel needs AVX2");
+    return;
+  }
+  std::uint64_t seed = kSeed;
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(quindo::bench::ReferencePlay(s.Pool, s.Draw, s.Spots, gamesPerSet, kKernelGames, seed++));
+  }
+  bench.SetItemsProcessed(bench.iterations() * kKernelGames);
+}
+
+const bool kRegistered = [] {
+  for (const SmallSetup& s : kLiteralSetups) {
+    const std::string name = s.Name;
+    benchmark::RegisterBenchmark((name + "/quindo").c_str(), BatchQuindo, s.Pool, s.Draw, s.Spots, s.GamesPerSet)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "/reference").c_str(), BatchReference, s.Pool, s.Draw, s.Spots,
+                                 s.GamesPerSet)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const KernelSetup& s : kKernelSetups) {
+    for (const std::int64_t gamesPerSet : {10, 0}) {
+      const std::string name = "kernel-" + std::to_string(s.Pool) + "-" + std::to_string(s.Draw) + "-" +
+                               std::to_string(s.Spots) + (gamesPerSet == 0 ? "-fixed" : "-every-10") +
+                               "-vs-reference";
+      benchmark::RegisterBenchmark((name + "/quindo").c_str(), KernelQuindo, s, gamesPerSet)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark((name + "/reference").c_str(), KernelReference, s, gamesPerSet)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 // --- Odds of a LotoMania rebuild: 231 probabilities, 693 coefficients ---
 

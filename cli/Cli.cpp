@@ -11,10 +11,12 @@
 #include "Library/BigIntegers.h"
 #include "Library/Hooks.h"
 #include "Library/Random.h"
+#include "cli/DrawsCommand.h"
 #include "cli/Messages.h"
 #include "cli/Options.h"
 #include "cli/Output.h"
 #include "cli/ParallelRun.h"
+#include "cli/Progress.h"
 #include "cli/SessionRuns.h"
 #include "engine/Escape.h"
 #include "engine/KenoGame.h"
@@ -129,13 +131,15 @@ int ReportRunEnd(RunEnd end, std::int64_t played, std::int64_t games,
   return kExitRunEndedEarly;
 }
 
-// The progress of a long run on the error stream when it is a terminal.
+// The progress of a long run on the error stream when it is a terminal,
+// each line written over the one before.
 std::function<void(std::int64_t)> ProgressLine(std::ostream& err, const CliEnvironment& environment,
-                                               std::int64_t total, const char* what) {
+                                               std::int64_t total, const char* what, const char* unit) {
   if (!environment.showProgress) return {};
-  return [&err, &environment, total, what](std::int64_t done) {
-    err << '\r' << FormatNumber(static_cast<extended>(done), 0, environment.format) << " of "
-        << FormatNumber(static_cast<extended>(total), 0, environment.format) << ' ' << what << std::flush;
+  const auto start = std::chrono::steady_clock::now();
+  return [&err, &environment, total, what, unit, start](std::int64_t done) {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    err << "\r\x1b[K" << ProgressText(done, total, elapsed.count(), what, unit, environment.format) << std::flush;
   };
 }
 
@@ -145,7 +149,7 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
-  control.progress = ProgressLine(err, environment, options.games, "games played");
+  control.progress = ProgressLine(err, environment, options.games, "games played", "games");
   const PlayOptions play{options.games, options.gamesPerSet, options.randomFill};
   const RunOutcome outcome =
       PlayRun(session.Game(), session.Messages(), PlanRun(options.games, options.gamesPerSet, threads), play,
@@ -171,7 +175,7 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
-  control.progress = ProgressLine(err, environment, sessions, "sessions simulated");
+  control.progress = ProgressLine(err, environment, sessions, "sessions simulated", "sessions");
   SessionPlayOptions play;
   play.NewSpotsPerSession = !pickedSpots;
   const SessionOutcome outcome =
@@ -266,6 +270,8 @@ int RunCommand(const Options& options, std::ostream& out, std::ostream& err, con
       return RunOdds(options, session, out);
     case Command::Session:
       return RunSession(options, session, out, err, environment);
+    case Command::Draws:
+      return RunDraws(options, session.Game().State(), out, err, environment.format);
     default:
       return RunPlay(options, session, out, err, environment);
   }
@@ -277,6 +283,8 @@ const char* WorkOf(Command command) {
       return "the odds";
     case Command::Session:
       return "the session";
+    case Command::Draws:
+      return "the draws";
     default:
       return "the games";
   }
@@ -299,6 +307,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     case Command::Odds:
     case Command::Play:
     case Command::Session:
+    case Command::Draws:
       break;
   }
   std::ostringstream text;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Format.h"
+#include "engine/Presets.h"
 #include "engine/Session.h"
 #include "engine/SessionSimulation.h"
 
@@ -92,20 +93,37 @@ extended ParseRuinTarget(std::string_view text) {
   return value;
 }
 
-std::vector<std::int32_t> ParsePickList(std::string_view text) {
+std::vector<std::int32_t> ParsePickList(std::string_view option, std::string_view text) {
   std::vector<std::int32_t> numbers;
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
-    numbers.push_back(ParseInteger<std::int32_t>("--pick", text.substr(start, comma - start), 1,
+    numbers.push_back(ParseInteger<std::int32_t>(option, text.substr(start, comma - start), 1,
                                                  100));
     if (comma == text.size()) return numbers;
     start = comma + 1;
   }
 }
 
+std::string PresetNames() {
+  std::string names;
+  for (const Preset& preset : Presets()) names.append(names.empty() ? "" : ", ").append(preset.Name);
+  return names;
+}
+
+void ApplyPreset(Options& o, std::string_view name) {
+  const Preset* preset = FindPreset(name);
+  if (preset == nullptr) {
+    throw BadArgument{"--preset expects one of " + PresetNames() + ", not '" + std::string(name) + "'"};
+  }
+  o.pool = preset->Setup.Pool;
+  o.draw = preset->Setup.Draw;
+}
+
 // The payout grid and the session report have a csv form; a run of games has not.
-bool WritesCsv(Command command) { return command == Command::Odds || command == Command::Session; }
+bool WritesCsv(Command command) {
+  return command == Command::Odds || command == Command::Session || command == Command::Draws;
+}
 
 std::string FormatChoices(Command command) {
   return WritesCsv(command) ? "text, csv or json" : "text or json";
@@ -170,6 +188,18 @@ random spots in each session without --pick. A --seed gives the same
 sessions on any number of --threads. Ctrl-C stops the simulation and prints
 the figures of the sessions so far.
 )"},
+    {Command::Draws, "draws", "draws FILE [OPTION]...",
+     "test a history of real draws against the exact odds",
+     R"(Read the draws of FILE (the operator's download layout or one draw a line)
+for the game of --pool and --draw or of a --preset, and test them against a
+fair draw: the numbers' frequencies (the chi-square corrected for drawing
+without replacement, and each number after Holm's correction), the two halves
+of the history and each year, numbers repeated in the next draw, the gaps
+between a number's draws and the pairs drawn together. With --ticket, the
+ticket's catches in every draw against the exact catch law, its longest runs
+without a catch and, with --paytable, what it would have paid. Lines that do
+not hold a draw of the game are skipped and listed (the first 20).
+)"},
 };
 
 const CommandRule* FindCommand(std::string_view name) {
@@ -191,6 +221,8 @@ constexpr CommandSet Only(Command command) { return 1u << static_cast<unsigned>(
 constexpr CommandSet kEveryCommand = ~CommandSet{0};
 // The commands that set up a game from --pool, --draw, --spots and --paytable.
 constexpr CommandSet kSetUpCommands = Only(Command::Odds) | Only(Command::Play) | Only(Command::Session);
+// The commands that take a game's pool and draw, the output format and a pay table.
+constexpr CommandSet kGameCommands = kSetUpCommands | Only(Command::Draws);
 
 // The names of the commands in the set: "odds", "odds or play", "odds, play
 // or ...", with "and" in place of "or" where asked.
@@ -238,16 +270,25 @@ const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
   constexpr CommandSet kSession = Only(Command::Session);
   static const std::vector<OptionRule> rules = {
-      {"--pool", "P", kSetUpCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
+      {"--pool", "P", kGameCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
        [](Options& o, std::string_view v) { o.pool = ParseBoxValue("--pool", v, SpinBox::PoolEdit); }},
-      {"--draw", "D", kSetUpCommands,
+      {"--draw", "D", kGameCommands,
        BoxHelp("numbers drawn", SpinBox::DrawEdit, " and at most P"),
        [](Options& o, std::string_view v) { o.draw = ParseBoxValue("--draw", v, SpinBox::DrawEdit); }},
+      {"--preset", "NAME", Only(Command::Draws),
+       Fixed("the pool and draw of a lottery: " + PresetNames() + "\n(a --pool or --draw after it changes them)"),
+       [](Options& o, std::string_view v) { ApplyPreset(o, v); }},
+      {"--ticket", "LIST", Only(Command::Draws),
+       Fixed("the numbers of a ticket, as 3,17,42 (1.." + std::to_string(kMaxSpotCount) + " numbers)"),
+       [](Options& o, std::string_view v) {
+         o.ticket = ParsePickList("--ticket", v);
+         o.spots = static_cast<std::int32_t>(o.ticket.size());
+       }},
       {"--spots", "S", kSetUpCommands, BoxHelp("spots picked", SpinBox::SpotEdit),
        [](Options& o, std::string_view v) { o.spots = ParseBoxValue("--spots", v, SpinBox::SpotEdit); }},
-      {"--paytable", "FILE", kSetUpCommands, Fixed("load the pay table file FILE"),
+      {"--paytable", "FILE", kGameCommands, Fixed("load the pay table file FILE (- for standard input)"),
        [](Options& o, std::string_view v) { o.payTable = v; }},
-      {"--format", "FORMAT", kSetUpCommands,
+      {"--format", "FORMAT", kGameCommands,
        [](Command c) { return "the output: " + FormatChoices(c) + " (default text)"; },
        [](Options& o, std::string_view v) { o.format = ParseFormat(v, o.command); }},
       {"--games", "N", kPlay | kSession,
@@ -280,7 +321,7 @@ const std::vector<OptionRule>& OptionTable() {
                     ? std::string("the spots of every session, as 3,17,42 (without it each\nsession draws new spots)")
                     : std::string("the first spots, in their order, as 3,17,42");
        },
-       [](Options& o, std::string_view v) { o.pick = ParsePickList(v); }},
+       [](Options& o, std::string_view v) { o.pick = ParsePickList("--pick", v); }},
       {"--threads", "T", kPlay | kSession,
        Fixed("threads to play on, 1.." + std::to_string(kMaxThreads) + " (default: one per core)"),
        [](Options& o, std::string_view v) {
@@ -341,6 +382,20 @@ void CheckSpotsLastTheRun(const Options& o) {
   }
 }
 
+// The numbers of a list option: each once and in the pool.
+void CheckListedNumbers(std::string_view option, const std::vector<std::int32_t>& numbers, std::int32_t pool) {
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] > pool) {
+      throw BadArgument{std::string(option) + " number " + std::to_string(numbers[i]) + " lies outside the pool 1.." +
+                        std::to_string(pool)};
+    }
+    if (std::find(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(i), numbers[i]) !=
+        numbers.begin() + static_cast<std::ptrdiff_t>(i)) {
+      throw BadArgument{std::string(option) + " names " + std::to_string(numbers[i]) + " twice"};
+    }
+  }
+}
+
 // The picked spots: no more than the spots, each once and in the pool.
 void CheckPick(const Options& o) {
   if (std::cmp_greater(o.pick.size(), o.spots)) {
@@ -348,16 +403,7 @@ void CheckPick(const Options& o) {
                       CountNoun(static_cast<std::int64_t>(o.pick.size()), "number", "numbers") + ", more than --spots " +
                       std::to_string(o.spots)};
   }
-  for (std::size_t i = 0; i < o.pick.size(); ++i) {
-    if (o.pick[i] > o.pool) {
-      throw BadArgument{"--pick number " + std::to_string(o.pick[i]) + " lies outside the pool 1.." +
-                        std::to_string(o.pool)};
-    }
-    if (std::find(o.pick.begin(), o.pick.begin() + static_cast<std::ptrdiff_t>(i), o.pick[i]) !=
-        o.pick.begin() + static_cast<std::ptrdiff_t>(i)) {
-      throw BadArgument{"--pick names " + std::to_string(o.pick[i]) + " twice"};
-    }
-  }
+  CheckListedNumbers("--pick", o.pick, o.pool);
 }
 
 // The bankroll found for --target-ruin has no goal or stop-loss of its own.
@@ -389,6 +435,16 @@ void CheckSession(const Options& o) {
   }
 }
 
+void CheckDraws(const Options& o) {
+  if (o.historyFile.empty()) throw BadArgument{"draws needs a FILE of draws"};
+  if (o.payTable && o.ticket.empty()) throw BadArgument{"--paytable needs --ticket with draws"};
+  if (std::cmp_greater(o.ticket.size(), kMaxSpotCount)) {
+    throw BadArgument{"--ticket names " + std::to_string(o.ticket.size()) + " numbers, more than " +
+                      std::to_string(kMaxSpotCount)};
+  }
+  CheckListedNumbers("--ticket", o.ticket, o.pool);
+}
+
 // The setup rules that involve more than one option.
 void CheckCombination(const Options& o) {
   if (o.draw > o.pool) {
@@ -399,6 +455,7 @@ void CheckCombination(const Options& o) {
     CheckSession(o);
     CheckPick(o);
   }
+  if (o.command == Command::Draws) CheckDraws(o);
   if (o.command != Command::Play) return;
   if (o.games == 0) throw BadArgument{"play needs --games N"};
   CheckPick(o);
@@ -418,8 +475,23 @@ Options Parse(const std::vector<std::string>& args) {
   Options options;
   options.command = ParseCommand(args[0]);
   if (options.command == Command::Help || options.command == Command::Version) return options;
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    if (arg == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    // Only draws takes an operand, its FILE: any other word that is not an
+    // option, or anything after "--", is out of place.
+    if (optionsEnded || !arg.starts_with('-') || arg == "-") {
+      if (options.command != Command::Draws) {
+        throw BadArgument{"unexpected argument '" + std::string(arg) + "'"};
+      }
+      if (!options.historyFile.empty()) throw BadArgument{"draws reads one FILE, not also '" + std::string(arg) + "'"};
+      options.historyFile = arg;
+      continue;
+    }
     if (arg == "--help" || arg == "-h" || arg == "--version") {
       Options answer;
       answer.command = arg == "--version" ? Command::Version : Command::Help;

@@ -13,7 +13,7 @@
 // the window's controls before anything is computed.
 namespace quindo::cli {
 
-enum class Command { Odds, Play, Session, Help, Version };
+enum class Command { Odds, Play, Session, Draws, Help, Version };
 enum class OutputFormat { Text, Csv, Json };
 
 inline constexpr std::int64_t kMaxGames = 1'000'000'000'000;
@@ -47,6 +47,10 @@ struct Options {
   std::optional<std::int64_t> stopLossCents;
   // In (0, 1): find the bankroll for this chance of ruin instead of --bankroll.
   std::optional<extended> targetRuin;
+  // draws only: the history file and the ticket checked against it (its
+  // size is the spots).
+  std::string historyFile;
+  std::vector<std::int32_t> ticket;
 };
 
 struct UsageError {

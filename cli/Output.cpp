@@ -32,12 +32,6 @@ class JsonObject {
   bool first_ = true;
 };
 
-std::string JsonArray(const std::vector<std::string>& rawValues) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < rawValues.size(); ++i) text += (i ? "," : "") + rawValues[i];
-  return text + "]";
-}
-
 std::string RowJson(const PayoutRow& row) {
   return "{\"catches\":" + std::to_string(row.Catches) +
          ",\"probability\":" + JsonNumber(row.Probability) + ",\"odds\":" + JsonNumber(row.Odds) +
@@ -47,14 +41,6 @@ std::string RowJson(const PayoutRow& row) {
 
 std::string JsonOptional(const std::optional<extended>& value) {
   return value ? JsonNumber(*value) : "null";
-}
-
-std::string JsonObjectText(const std::vector<std::pair<const char*, std::string>>& fields) {
-  std::string text = "{";
-  for (const auto& [key, value] : fields) {
-    text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
-  }
-  return text + "}";
 }
 
 std::string CellJson(const PayCell& cell) {
@@ -125,15 +111,38 @@ void WriteVariantLine(std::ostream& out, const ResultsReport& report) {
   if (const std::string line = VariantLine(report, report.Format); !line.empty()) out << line << '\n';
 }
 
+std::string JsonCurve(const std::vector<extended>& curve) {
+  std::vector<std::string> values;
+  for (const extended p : curve) values.push_back(JsonNumber(p));
+  return JsonArray(values);
+}
+
+// The games of the session at which the text shows the survival: a tenth
+// of the games apart, up to the last.
+std::vector<std::size_t> SurvivalGames(std::size_t games) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 1; i <= 10; ++i) {
+    const std::size_t t = (i * games + 9) / 10;
+    if (t >= 1 && (shown.empty() || t > shown.back())) shown.push_back(t);
+  }
+  return shown;
+}
+
+}  // namespace
+
 // Characters as a terminal shows them: UTF-8 continuation bytes take no column.
 std::size_t DisplayWidth(const std::string& text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+namespace {
+
 std::string Padding(const std::string& text, std::size_t width) {
   return std::string(width - std::min(width, DisplayWidth(text)), ' ');
 }
+
+}  // namespace
 
 // Rows of cells in columns, the first one aligned left and the others right,
 // two blanks apart; trailing blanks dropped.
@@ -150,6 +159,20 @@ void WriteColumns(std::ostream& out, const std::vector<std::vector<std::string>>
     }
     out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
   }
+}
+
+std::string JsonArray(const std::vector<std::string>& rawValues) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < rawValues.size(); ++i) text += (i ? "," : "") + rawValues[i];
+  return text + "]";
+}
+
+std::string JsonObjectText(const std::vector<std::pair<const char*, std::string>>& fields) {
+  std::string text = "{";
+  for (const auto& [key, value] : fields) {
+    text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
+  }
+  return text + "}";
 }
 
 // A json string: quotes, backslashes and control characters escaped.
@@ -170,25 +193,6 @@ std::string JsonString(const std::string& text) {
   }
   return json + "\"";
 }
-
-std::string JsonCurve(const std::vector<extended>& curve) {
-  std::vector<std::string> values;
-  for (const extended p : curve) values.push_back(JsonNumber(p));
-  return JsonArray(values);
-}
-
-// The games of the session at which the text shows the survival: a tenth
-// of the games apart, up to the last.
-std::vector<std::size_t> SurvivalGames(std::size_t games) {
-  std::vector<std::size_t> shown;
-  for (std::size_t i = 1; i <= 10; ++i) {
-    const std::size_t t = (i * games + 9) / 10;
-    if (t >= 1 && (shown.empty() || t > shown.back())) shown.push_back(t);
-  }
-  return shown;
-}
-
-}  // namespace
 
 std::string JsonNumber(extended value) {
   return std::isfinite(value) ? FormatPlainNumber(value) : "null";

@@ -58,8 +58,11 @@ endfunction()
 include(GNUInstallDirs)
 set(QUINDO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/quindo)
 set(QUINDO_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quindo)
+# The command line's documents, in the folder of its own package.
+set(QUINDO_CLI_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quindo-cli)
 set(QUINDO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DATA_DIR})
 set(QUINDO_FULL_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_DOC_DIR})
+set(QUINDO_FULL_CLI_DOC_DIR ${CMAKE_INSTALL_PREFIX}/${QUINDO_CLI_DOC_DIR})
 
 # quindo_install_configured(SOURCE NAME DESTINATION [GZIP]): SOURCE with its
 # @VARIABLES@ filled in as it is installed, as DESTINATION/NAME (NAME.gz,
@@ -84,6 +87,7 @@ function(quindo_install_configured source name destination)
     set(QUINDO_RELEASE_DATE [[${QUINDO_RELEASE_DATE}]])
     set(QUINDO_FULL_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${QUINDO_DATA_DIR}\")
     set(QUINDO_FULL_DOC_DIR \"\${CMAKE_INSTALL_PREFIX}/${QUINDO_DOC_DIR}\")
+    set(QUINDO_FULL_CLI_DOC_DIR \"\${CMAKE_INSTALL_PREFIX}/${QUINDO_CLI_DOC_DIR}\")
     configure_file([[${source}]] [[${staged}]] @ONLY)
     ${compress}
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\" TYPE FILE FILES [[${installed}]])
@@ -92,7 +96,7 @@ endfunction()
 
 # quindo_install_gzipped(SOURCE NAME DESTINATION): SOURCE compressed at build
 # time as Debian wants it (gzip -9, no name or time stamp) and installed as
-# DESTINATION/NAME.gz.
+# DESTINATION/NAME.gz, in the default install component.
 function(quindo_install_gzipped source name destination)
   set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
   configure_file(${source} ${copy} COPYONLY)

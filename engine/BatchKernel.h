@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Library/Random.h"
+#include "engine/SetupRanges.h"
 
 // The batch kernel: games whose drawn numbers nobody sees, played
 // kBatchGroup at a time, one game per 32-bit lane of the processor's vectors.
@@ -14,9 +15,10 @@
 // The random numbers come from a four-lane xoshiro256**: each step gives four
 // 64-bit outputs, eight 32-bit values, one for each of eight games (game 2l
 // takes the low half of lane l's output, game 2l + 1 the high half); a group
-// takes two steps. One 32-bit value gives a game up to three of Floyd's
-// bounded integers at once, by Lemire's method for the product of their
-// bounds; the rare value that would bias them is drawn again, exactly, from
+// takes two steps. One 32-bit value gives a game several of Floyd's
+// bounded integers at once (up to six, as many as the product of their
+// bounds allows), by Lemire's method for that product; the rare value that
+// would bias them is drawn again, exactly, from
 // a scalar source of its own, in order of the games. The processor's vector
 // variant (AVX2) and the portable one follow the same lanes and the same
 // order, so both give the same games for the same state.
@@ -75,6 +77,32 @@ bool BatchVectorSupported();
 // often, with the same law.
 void PlayBatchGroups(BatchRandom& random, std::int32_t pool, std::int32_t draw, std::size_t groups,
                      const NumberMask* spots, NumberMask* drawn, std::uint8_t* catches,
+                     std::uint32_t minimumThreshold = 0);
+
+// The catch counts of games played by TallyBatchGames, and its last game.
+struct BatchTally {
+  // [k]: games with k catches, added to.
+  std::int64_t Counts[kMaxSpotCount + 1] = {};
+  NumberMask LastDrawn;
+  std::int32_t LastCatches = 0;
+};
+
+// The spots of the games of a TallyBatchGames call: one set for all, or each
+// game's own as mask words, word w (bits of numbers 32w + 1 .. 32w + 32) of
+// game g in Words[w * Stride + g].
+struct BatchSpots {
+  NumberMask One;
+  const std::uint32_t* Words = nullptr;  // null: One for every game
+  std::size_t Stride = 0;
+};
+
+// The games of PlayBatchGroups, counted rather than stored: games games
+// (the rest of their last group drawn and dropped, as PlayBatchGroups draws
+// it) against spots, each set of spotCount (<= kMaxSpotCount) numbers of the
+// pool; spots of their own cover whole groups. The same random state gives
+// the same games as PlayBatchGroups.
+void TallyBatchGames(BatchRandom& random, std::int32_t pool, std::int32_t draw, std::size_t games,
+                     const BatchSpots& spots, std::int32_t spotCount, BatchTally& tally,
                      std::uint32_t minimumThreshold = 0);
 
 }  // namespace quindo

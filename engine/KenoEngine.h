@@ -168,6 +168,8 @@ class KenoEngine {
   void PDSClick();
   void KenoSetupBtnClick();
   void LotomaniaSetupBtnClick();
+  // A preset of the Game menu, set up as the two preset buttons set theirs.
+  void PresetClick(const GameSetup& preset) { ApplyPreset(preset); }
   void PayoutfileChange() { game_.MarkPayTableChanged(); }
   void PayTableSheetEnter() { game_.MarkPayTableUnchanged(); }
   void PayTableSheetExit();

@@ -1,6 +1,7 @@
 #include "engine/KenoGame.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
 #include <initializer_list>
@@ -15,12 +16,19 @@ namespace {
 // A progress point falls where GamesPlayed is a multiple of this ...
 constexpr std::int64_t kProgressMask = 4096 - 1;
 // ... and, so that a stop takes effect soon in slow runs too, where this much
-// of a second has passed since the last one, looked at every 256 games.
+// of a second has passed since the last one, looked at every 1024 games.
 constexpr std::int64_t kPointsPerSecond = 20;
-constexpr std::int64_t kClockCheckMask = 256 - 1;
+constexpr std::int64_t kClockCheckMask = 1024 - 1;
 // The games after the reported ones go through the batch kernel, a stretch
 // of games between two looks at the clock at a time.
 constexpr std::int64_t kStretchGames = kClockCheckMask + 1;
+// A stretch's games and the games that pad its last group.
+constexpr std::size_t kSpotCapacity = kStretchGames + kBatchGroup - 1;
+// Words of a spot mask; the games of a row of spot words written at once,
+// and a word's games in the kernel's spot words.
+constexpr std::size_t kMaxWords = 4;
+constexpr std::size_t kSpotRow = 8;
+constexpr std::size_t kSpotStride = kSpotCapacity + kSpotRow;
 
 // All 101 flags false, as four overlapping 32-byte clears: the compiler
 // writes each with two vector stores, where one clear of this size may
@@ -382,48 +390,134 @@ bool KenoGame::PlayGame(std::int64_t gameIndex, const GameSettings& settings, bo
   return true;
 }
 
+namespace {
+
+// Word w of mask: the bits of numbers 32w + 1 .. 32w + 32.
+std::uint32_t WordOf(const NumberMask& mask, std::size_t w) {
+  return static_cast<std::uint32_t>((w < 2 ? mask.Low : mask.High) >> (32 * (w & 1)));
+}
+
+// Games from .. to - 1 of a stretch play spots, as words of the pool's
+// first `words` (BatchSpots): in whole rows of kSpotRow games, which may
+// spill into the games after `to`, which the next call writes over. Sets
+// are short, and rows beat exact fills.
+void WriteSpotWords(std::vector<std::uint32_t>& spotWords, std::size_t from, std::size_t to,
+                    const NumberMask& spots, std::size_t words) {
+  for (std::size_t w = 0; w < words; ++w) {
+    std::uint32_t* const row = spotWords.data() + w * kSpotStride;
+    const std::uint32_t word = WordOf(spots, w);
+    for (std::size_t g = from; g < to; g += kSpotRow) std::fill_n(row + g, kSpotRow, word);
+  }
+}
+
+// Game g's spots from the words of the pool's first `words`.
+NumberMask SpotsFromWords(const std::vector<std::uint32_t>& spotWords, std::size_t g, std::size_t words) {
+  std::uint64_t word[kMaxWords] = {};
+  for (std::size_t w = 0; w < words; ++w) word[w] = spotWords[w * kSpotStride + g];
+  return {word[0] | word[1] << 32, word[2] | word[3] << 32};
+}
+
+}  // namespace
+
 std::int64_t KenoGame::PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
-                                 std::int64_t& blockStart, BatchRandom& random, UnseenVariants* variants,
+                                 std::int64_t& blockStart, BatchRun& run, UnseenVariants* variants,
                                  RunControl& control) {
   const auto count = static_cast<std::size_t>(last - first + 1);
-  // Whole groups: the games after the stretch's last pad the last group.
-  constexpr std::size_t kCapacity = kStretchGames + kBatchGroup - 1;
-  NumberMask spots[kCapacity];
-  NumberMask spotsNow = MaskOfSpots(state_);
+  const auto words = static_cast<std::size_t>(state_.PoolSize + 31) / 32;
+  run.SpotWords.resize(kMaxWords * kSpotStride);
+  // The spots of the games now; the games have words of their own from the
+  // stretch's second set on (oneSet false).
+  NumberMask spots = MaskOfSpots(state_);
+  bool oneSet = true;
+  // Whether the stretch drew sets of its own, and has spots for its next game.
+  bool drewSets = false;
+  bool spotsReady = SpotsReady();
   std::size_t ready = 0;
   while (ready < count) {
     const std::int64_t game = first + static_cast<std::int64_t>(ready);
     if (game == blockStart) {
       blockStart = BlockStartAfterStart(game, settings);
-      StartBlock(game, settings, control);
-      spotsNow = MaskOfSpots(state_);
+      // Past the first game a set starts empty: without a random fill it
+      // lacks its spots.
+      if (!settings.RandomFill && state_.SpotCount > 0) {
+        StartBlock(game, settings, control);
+        drewSets = false;
+        break;
+      }
+      if (ready > 0 && oneSet) {
+        WriteSpotWords(run.SpotWords, 0, ready, spots, words);
+        oneSet = false;
+      }
+      spots = NextSpotSet(run);
+      drewSets = spotsReady = true;
     }
-    if (!SpotsReady()) break;
+    if (!spotsReady) break;
     // The spots stay until the next block start (0: none).
     const std::size_t until =
         blockStart == 0 ? count : std::min(count, static_cast<std::size_t>(blockStart - first));
-    std::fill(spots + ready, spots + until, spotsNow);
+    if (!oneSet) WriteSpotWords(run.SpotWords, ready, until, spots, words);
     ready = until;
   }
+  if (drewSets) {
+    TakeSpots(spots);
+    Notify(control.SpotsChanged);
+  }
   if (ready == 0) return 0;
+  // Whole groups: the games after the stretch's last pad the last group.
   const std::size_t groups = (ready + kBatchGroup - 1) / kBatchGroup;
-  std::fill(spots + ready, spots + groups * kBatchGroup, spotsNow);
-  NumberMask drawn[kCapacity];
-  std::uint8_t catches[kCapacity];
-  PlayBatchGroups(random, state_.PoolSize, state_.DrawSize, groups, spots, drawn, catches);
-  std::int64_t counts[kMaxSpotCount + 1] = {};
-  for (std::size_t g = 0; g < ready; ++g) ++counts[catches[g]];
-  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) state_.CatchCounts[k] += counts[k];
-  state_.GamesPlayed += static_cast<std::int64_t>(ready);
+  const std::size_t padded = groups * kBatchGroup;
+  BatchTally tally;
   if (variants == nullptr) {
-    state_.TotalPayout += PayoutOfCounts(counts);
+    BatchSpots given{spots};
+    if (!oneSet) {
+      WriteSpotWords(run.SpotWords, ready, padded, spots, words);
+      given = {{}, run.SpotWords.data(), kSpotStride};
+    }
+    TallyBatchGames(run.Random, state_.PoolSize, state_.DrawSize, ready, given, state_.SpotCount, tally);
+    state_.TotalPayout += PayoutOfCounts(tally.Counts);
     state_.TotalWagered += static_cast<extended>(ready);
   } else {
+    run.Spots.assign(padded, spots);
+    for (std::size_t g = 0; g < ready && !oneSet; ++g) run.Spots[g] = SpotsFromWords(run.SpotWords, g, words);
+    NumberMask drawn[kSpotCapacity];
+    std::uint8_t catches[kSpotCapacity];
+    PlayBatchGroups(run.Random, state_.PoolSize, state_.DrawSize, groups, run.Spots.data(), drawn, catches);
+    for (std::size_t g = 0; g < ready; ++g) ++tally.Counts[catches[g]];
+    tally.LastDrawn = drawn[ready - 1];
+    tally.LastCatches = catches[ready - 1];
     state_.TotalPayout += PrizesOfUnseenGames(*variants, catches, ready);
     state_.TotalWagered += static_cast<extended>(ready) * variants->Games.Cost();
   }
-  ShowLatestDraw(drawn[ready - 1], catches[ready - 1]);
+  for (std::int32_t k = 0; k <= state_.SpotCount; ++k) state_.CatchCounts[k] += tally.Counts[k];
+  state_.GamesPlayed += static_cast<std::int64_t>(ready);
+  run.Latest = tally;
   return static_cast<std::int64_t>(ready);
+}
+
+NumberMask KenoGame::NextSpotSet(BatchRun& run) const {
+  if (state_.SpotCount == 0) return {};
+  if (run.SetsLeft == 0) {
+    static constexpr NumberMask kNone[kBatchGroup] = {};
+    std::uint8_t catches[kBatchGroup];
+    PlayBatchGroups(run.Random, state_.PoolSize, state_.SpotCount, 1, kNone, run.Sets, catches);
+    run.SetsLeft = kBatchGroup;
+  }
+  return run.Sets[kBatchGroup - run.SetsLeft--];
+}
+
+void KenoGame::TakeSpots(const NumberMask& mask) {
+  ClearFlags(state_.Selected);
+  std::int32_t count = 0;
+  std::int32_t offset = 1;
+  for (std::uint64_t word : {mask.Low, mask.High}) {
+    for (; word != 0; word &= word - 1) {
+      const std::int32_t n = offset + std::countr_zero(word);
+      state_.Selected[n] = true;
+      state_.SpotList[++count] = n;
+    }
+    offset += 64;
+  }
+  state_.SelectedCount = count;
 }
 
 extended KenoGame::PayoutOfCounts(const std::int64_t (&counts)[kMaxSpotCount + 1]) const {
@@ -458,6 +552,12 @@ void KenoGame::ShowLatestDraw(const NumberMask& drawn, std::int32_t catches) {
   state_.HitCount = catches;
 }
 
+void KenoGame::ShowLatestBatchGame(std::optional<BatchRun>& run) {
+  if (!run || !run->Latest) return;
+  ShowLatestDraw(run->Latest->LastDrawn, run->Latest->LastCatches);
+  run->Latest.reset();
+}
+
 PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
   const RunningScope running(runDepth_);
   control.ClearStop();
@@ -474,7 +574,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
   // the batch a stream of their own, so that a plain run takes the same
   // values as ever.
   const std::optional<VariantGames> variants = VariantGamesOf(state_);
-  std::optional<BatchRandom> batchRandom;
+  std::optional<BatchRun> batchRun;
   std::optional<UnseenVariants> unseenVariants;
   std::int64_t& played = result.Played;
   for (std::int64_t gameIndex = 1; gameIndex <= n; gameIndex = played + 1) {
@@ -488,11 +588,11 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
       }
     } else {
       last = StretchEnd(gameIndex, n, state_.GamesPlayed);
-      if (!batchRandom) {
-        batchRandom.emplace(*random_);
+      if (!batchRun) {
+        batchRun.emplace(*random_);
         if (variants) unseenVariants.emplace(UnseenVariants{*variants, RandomSource(random_->Next())});
       }
-      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRandom,
+      const std::int64_t batch = PlayBatch(gameIndex, last, settings, blockStart, *batchRun,
                                            unseenVariants ? &*unseenVariants : nullptr, control);
       if (batch < last - gameIndex + 1) {
         played = gameIndex - 1 + batch;
@@ -505,6 +605,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
     const bool point = (state_.GamesPlayed & kProgressMask) == 0 || last == n ||
                        ((last & kClockCheckMask) == 0 && control.Now() - lastPoint >= pointTicks);
     if (point) {
+      ShowLatestBatchGame(batchRun);
       result.EndTicks = control.Now();
       result.EndedAtPoint = true;
       if (control.Progress) control.Progress({played, result.EndTicks - result.StartTicks});
@@ -515,6 +616,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
     }
     if (control.StopRequested()) break;
   }
+  ShowLatestBatchGame(batchRun);
   // A stop at the last game's progress point ends a completed run.
   if (result.End == RunEnd::Completed && played < n) result.End = RunEnd::Stopped;
   // A run's time ends where spots were found missing.

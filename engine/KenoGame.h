@@ -259,22 +259,43 @@ class KenoGame {
     quindo::RandomSource Random;
   };
 
+  // The batch kernel's streams of a run, the spot sets it drew for the
+  // run's next sets (kBatchGroup at a time), the spots of a stretch's games,
+  // and its latest game, which the state takes at progress points and at
+  // the run's end.
+  struct BatchRun {
+    explicit BatchRun(quindo::RandomSource& source) : Random(source) {}
+    BatchRandom Random;
+    NumberMask Sets[kBatchGroup] = {};
+    std::size_t SetsLeft = 0;
+    // The games' spots as masks, or as the kernel's words (BatchSpots).
+    std::vector<NumberMask> Spots;
+    std::vector<std::uint32_t> SpotWords;
+    std::optional<BatchTally> Latest;
+  };
+
   void RebuildPayTable();
   bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart,
                 const VariantGames* variants, RunControl& control);
   // Plays games first .. last of a run (at most kStretchGames) by the batch
-  // kernel from random, and their variants' draws where there are variants;
+  // kernel from run, and their variants' draws where there are variants;
   // blockStart is the run's next block start. Returns the games played:
   // fewer when one lacks spots.
   std::int64_t PlayBatch(std::int64_t first, std::int64_t last, const GameSettings& settings,
-                         std::int64_t& blockStart, BatchRandom& random, UnseenVariants* variants,
+                         std::int64_t& blockStart, BatchRun& run, UnseenVariants* variants,
                          RunControl& control);
+  // A fresh set of spots: uniformly random, drawn by the batch kernel.
+  NumberMask NextSpotSet(BatchRun& run) const;
+  // The spots of mask become the player's, in ascending order.
+  void TakeSpots(const NumberMask& mask);
   extended PayoutOfCounts(const std::int64_t (&counts)[kMaxSpotCount + 1]) const;
   extended PrizesOfUnseenGames(UnseenVariants& variants, const std::uint8_t* catches,
                                std::size_t games);
   void StartBlock(std::int64_t gameIndex, const GameSettings& settings, RunControl& control);
   bool SpotsReady() const { return state_.SelectedCount >= state_.SpotCount; }
   void ShowLatestDraw(const NumberMask& drawn, std::int32_t catches);
+  // The latest game of run's stretches, if the state does not show it yet.
+  void ShowLatestBatchGame(std::optional<BatchRun>& run);
   static std::int64_t NextBlockStart(std::int64_t after, const GameSettings& settings);
   static std::int64_t BlockStartAfterStart(std::int64_t start, const GameSettings& settings);
   void FillSpotsRandomly();

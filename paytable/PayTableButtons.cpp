@@ -27,7 +27,7 @@ void ShowMessageOf(KenoEngine& engine, const std::string& message) {
 }  // namespace
 
 PayTableLoadResult LoadPayTable(KenoEngine& engine, const std::string& path) {
-  PayTableLoadResult result = LoadPayTable(path, engine.State());
+  PayTableLoadResult result = LoadPayTable(path, engine.State(), InputKinds::FilesOnly);
   TakeOver(engine, result);
   // A name that cannot be opened is kept for "Save" to create it.
   if (result.Status == PayTableLoadStatus::NotOpened) engine.RememberPayTableFile(path);
@@ -47,8 +47,11 @@ bool LoadBtnClick(KenoEngine& engine) {
   options.DefaultExtension = kPayTableOpenExtension;
   options.StartFolder = engine.OpenDialogFolder();
   const std::optional<std::string> path = engine.View().ChooseFileToOpen(options);
-  if (!path) return false;
-  const PayTableLoadResult result = LoadPayTable(engine, *path);
+  return path && LoadFileClick(engine, *path);
+}
+
+bool LoadFileClick(KenoEngine& engine, const std::string& path) {
+  const PayTableLoadResult result = LoadPayTable(engine, path);
   ShowMessageOf(engine, LoadMessage(result));
   return result.Loaded();
 }

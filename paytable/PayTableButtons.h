@@ -18,7 +18,8 @@ extern const char* const kPayTableOpenFilter;
 inline constexpr const char* kPayTableOpenExtension = ".pay";
 inline constexpr const char* kPayTableSaveExtension = "pay";
 
-// Reads path for the engine's setup (LoadPayTable) and, when it is Loaded,
+// Reads path for the engine's setup (LoadPayTable, regular files only: the
+// window does not wait on a FIFO) and, when it is Loaded,
 // has the engine take it over (TakeOverPayTable); any other load leaves the
 // engine's pay table, variants and editor as they were. The engine
 // remembers path as its pay table file when the file was read (with
@@ -35,6 +36,8 @@ PayTableSaveResult SavePayTable(KenoEngine& engine, const std::string& path);
 // for a file where needed, call the functions above and show their message.
 // "Load... " returns true when the whole file was read.
 bool LoadBtnClick(KenoEngine& engine);
+// "Load... " of path without asking, as a file given to the program opens.
+bool LoadFileClick(KenoEngine& engine, const std::string& path);
 // "Use these payouts": the editor's text loaded as the text of a file is,
 // through PayTableLoad; the remembered file stays. Returns true when the
 // table was taken over.

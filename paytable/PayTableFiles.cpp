@@ -1,10 +1,5 @@
 #include "paytable/PayTableFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -13,82 +8,16 @@
 #include "engine/Format.h"
 #include "engine/Translate.h"
 #include "Library/AtomicFile.h"
+#include "paytable/InputFile.h"
 #include "paytable/PayTableText.h"
 
 namespace quindo {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 64 * 1024;
-
-// Ends a file descriptor's life with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-std::string ErrorText(int error) { return EscapeControls(std::generic_category().message(error)); }
-
 std::string TooLarge() {
   return Tr(QT_TRANSLATE_NOOP("PayTable", "larger than %1 MiB, the largest pay table file Quindo reads"),
             {std::to_string(kMaxPayTableFileSize >> 20)});
-}
-
-// Why a file of this kind and size is not read; empty when it is read.
-std::string RefusalOf(const struct stat& info) {
-  if (!S_ISREG(info.st_mode)) return NotRegularFileError().message();
-  if (info.st_size > kMaxPayTableFileSize) return TooLarge();
-  return {};
-}
-
-// Opens path for reading when it is a regular file of a size read; else
-// says why not in reason. The kind is checked before opening, so that
-// opening a device has no effect, and again on what was opened. A FIFO put
-// in between cannot block the open, which does not wait.
-Descriptor OpenForReading(const std::string& path, std::string& reason) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0) {
-    reason = ErrorText(errno);
-    return Descriptor(-1);
-  }
-  reason = RefusalOf(info);
-  if (!reason.empty()) return Descriptor(-1);
-  Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) {
-    reason = ErrorText(errno);
-  } else if (fstat(file.get(), &info) != 0) {
-    reason = ErrorText(errno);
-  } else {
-    reason = RefusalOf(info);
-  }
-  if (!reason.empty()) return Descriptor(-1);
-  return file;
-}
-
-// Feeds the whole file to load; returns why reading stopped early, if it did.
-// A file that grows past the largest size while it is read stops there.
-std::string ReadInto(int fd, const std::string& path, PayTableLoad& load) {
-  std::vector<char> buffer(kReadChunk);
-  std::int64_t total = 0;
-  for (;;) {
-    const ssize_t count = read(fd, buffer.data(), buffer.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {QuotedPath(path), ErrorText(errno)});
-    if (count == 0) return {};
-    total += count;
-    if (total > kMaxPayTableFileSize) return Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot read file %1: %2"), {QuotedPath(path), TooLarge()});
-    if (!load.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)))) return {};
-  }
 }
 
 // The first maxLength characters of text, which is valid UTF-8, and "..."
@@ -145,14 +74,6 @@ std::string UnpaidSpotsText(const PayoutTable& payouts, const PayVariants& varia
 
 }  // namespace
 
-// Appended piece by piece: GCC 12's -Wrestrict misreads "\"" + text at -O3.
-std::string QuotedPath(const std::string& path) {
-  std::string quoted = "\"";
-  quoted += EscapeControls(ReadableText(path));
-  quoted += '"';
-  return quoted;
-}
-
 std::string LoadMessage(const PayTableLoadResult& result) {
   if (!result.Error.empty()) return result.Error;
   std::string message;
@@ -170,17 +91,16 @@ std::string LoadMessage(const PayTableLoadResult& result) {
   return message;
 }
 
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game) {
-  std::string reason;
-  const Descriptor file = OpenForReading(path, reason);
-  if (file.get() < 0) {
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game, InputKinds kinds) {
+  InputFile file(path, kMaxPayTableFileSize, TooLarge(), kinds);
+  if (!file.IsOpen()) {
     PayTableLoadResult result;
     result.Status = PayTableLoadStatus::NotOpened;
-    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot open file %1: %2"), {QuotedPath(path), reason});
+    result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot open file %1: %2"), {QuotedPath(path), file.OpenError()});
     return result;
   }
   PayTableLoad load(game);
-  PayTableLoadResult result = load.Finish(ReadInto(file.get(), path, load));
+  PayTableLoadResult result = load.Finish(file.ReadAll([&load](std::string_view chunk) { return load.Feed(chunk); }));
   if (result.Status == PayTableLoadStatus::Refused) {
     result.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "Cannot use file %1: %2"), {QuotedPath(path), result.Problem});
   }

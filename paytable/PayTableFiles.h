@@ -8,6 +8,7 @@
 
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
+#include "paytable/InputFile.h"
 #include "paytable/LineSplitter.h"
 
 namespace quindo {
@@ -57,18 +58,16 @@ struct PayTableLoadResult {
   bool HasBadRecords() const { return !BadRecords.empty() || UnlistedBadRecords > 0; }
 };
 
-// path in double quotes, readable and with its control characters escaped,
-// as the messages name a file.
-std::string QuotedPath(const std::string& path);
-
 // The one message a load shows: its error, or else its bad records, one a
 // line, with a line counting those not listed, and then Unpaid; empty when
 // there is none of these.
 std::string LoadMessage(const PayTableLoadResult& result);
 
-// Reads the regular file at path, of at most kMaxPayTableFileSize bytes,
-// through PayTableLoad for the pool, draw and spots of game.
-PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game);
+// Reads the input at path (InputFile, of the kinds given), of at most
+// kMaxPayTableFileSize bytes, through PayTableLoad for the pool, draw and
+// spots of game.
+PayTableLoadResult LoadPayTable(const std::string& path, const GameState& game,
+                                InputKinds kinds = InputKinds::FilesAndPipes);
 
 struct PayTableSaveResult {
   // Why the file was not saved, as a sentence naming it; empty when saved.

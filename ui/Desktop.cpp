@@ -12,18 +12,23 @@ namespace {
 std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request,
                                      QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  if (mode == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
-  dialog.setDefaultSuffix(request.DefaultSuffix);
-  if (!request.StartFolder.isEmpty()) dialog.setDirectory(request.StartFolder);
-  if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+  PrepareFileDialog(dialog, request, mode);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
+
+void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request, QFileDialog::AcceptMode mode) {
+  dialog.setAcceptMode(mode);
+  // Opening takes only a file that exists; saving over one asks first,
+  // which the dialog does unless told not to.
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
+  dialog.setDefaultSuffix(request.DefaultSuffix);
+  if (!request.StartFolder.isEmpty()) dialog.setDirectory(request.StartFolder);
+  if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+}
 
 void QtDesktop::Message(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,

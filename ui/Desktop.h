@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -28,14 +29,18 @@ class Desktop {
   virtual void Message(QWidget* parent, const QString& text) = 0;
   // Modal question with Yes and No buttons, No the default; true for Yes.
   virtual bool Question(QWidget* parent, const QString& text) = 0;
-  // The chosen full path, or nothing when cancelled. Opening does not insist
-  // that the file exists; saving does not ask before replacing a file.
+  // The chosen full path, or nothing when cancelled. Opening takes only a
+  // file that exists; saving asks before replacing one.
   virtual std::optional<QString> FileToOpen(QWidget* parent, const FileRequest& request) = 0;
   virtual std::optional<QString> FileToSave(QWidget* parent, const FileRequest& request) = 0;
   virtual void Beep() = 0;
   // False where no program took the address.
   virtual bool OpenUrl(const QUrl& url) = 0;
 };
+
+// Sets dialog up for request: a file to open (it must exist) or a name to
+// save under (an existing file is replaced only once the user agrees).
+void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request, QFileDialog::AcceptMode mode);
 
 class QtDesktop : public Desktop {
  public:

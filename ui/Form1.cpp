@@ -7,14 +7,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "Library/AtomicFile.h"
 #include "Library/Hooks.h"
@@ -22,10 +23,12 @@
 #include "engine/Locale.h"
 #include "engine/ResultsCsv.h"
 #include "paytable/PayTableButtons.h"
+#include "ui/Growth.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
 #include "ui/SpotBoard.h"
+#include "ui/ThemeColours.h"
 
 namespace quindo::ui {
 
@@ -41,17 +44,22 @@ constexpr const char* kExportName = "quindo-results.csv";
 
 }  // namespace
 
-TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QWidget* parent)
+TForm1::TForm1(Desktop& desktop, const FormatSettings& format, QSettings* settings, QWidget* parent)
     : QMainWindow(parent),
       controls_(BuildForm1(*this, format)),
-      view_(controls_, *this, desktop, *this),
+      folders_(desktop),
+      view_(controls_, *this, folders_, *this),
       engine_(view_),
       analysis_(controls_, engine_),
-      sessions_(controls_, engine_) {
+      sessions_(controls_, engine_),
+      draws_(controls_.DrawsSheet, engine_) {
   ApplyFormatSettings(engine_.Game(), format);
   sessions_.ShowSetup(SessionSetup{});
+  menus_ = BuildMenus(*this);
   move(kLeft, kTop);
-  resize(kWidth, kHeight);
+  resize(DefaultSize());
+  settings_.emplace(settings, SettingsTargets{*this, controls_, sessions_, folders_, recent_});
+  settings_->Restore(false);
   ConnectHandlers();
   quindo::SetMessageHook([this](const std::string& text) { view_.ShowMessage(text); });
   quindo::SetProcessEventsHook([this] { view_.ProcessPendingEvents(); });
@@ -61,6 +69,10 @@ TForm1::~TForm1() {
   quindo::SetProcessEventsHook({});
   quindo::SetMessageHook({});
 }
+
+// The menu bar above the pages adds its height, which keeps the pages'
+// room.
+QSize TForm1::DefaultSize() const { return {kWidth, kHeight + menuBar()->sizeHint().height()}; }
 
 QUrl TForm1::ManualAddress() {
   const QDir programFolder(QCoreApplication::applicationDirPath());
@@ -90,10 +102,8 @@ void TForm1::ConnectHandlers() {
   ConnectSessionsPage();
   c.StaticText1->SetClickHandler([this] { StaticText1Click(); });
   connect(c.ExportBtn, &QPushButton::clicked, &handlers_, [this] { ExportBtnClick(); });
-
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WindowShortcut);
-  connect(escape, &QShortcut::activated, &handlers_, [this] { StopRun(); });
+  // Escape is the shortcut of the Game menu's Stop.
+  ConnectMenus();
 }
 
 // The boxes pass a typed value on once typing is done, corrected into
@@ -110,9 +120,17 @@ void TForm1::ConnectPayTablePage() {
     engine_.PayoutfileChange();
     view_.PayTableTextChanged();
   });
-  connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] { LoadBtnClick(engine_); });
-  connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] { SaveBtnClick(engine_); });
-  connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] { SaveAsBtnClick(engine_); });
+  connect(c.LoadBtn, &QPushButton::clicked, &handlers_, [this] {
+    if (LoadBtnClick(engine_)) NoteRecentFile();
+  });
+  connect(c.SaveBtn, &QPushButton::clicked, &handlers_, [this] {
+    SaveBtnClick(engine_);
+    NoteRecentFile();
+  });
+  connect(c.SaveAsBtn, &QPushButton::clicked, &handlers_, [this] {
+    SaveAsBtnClick(engine_);
+    NoteRecentFile();
+  });
   connect(c.UseBtn, &QPushButton::clicked, &handlers_, [this] { UseBtnClick(engine_); });
   connect(qApp, &QApplication::focusChanged, &handlers_,
           [this](QWidget*, QWidget* now) { TrackPageFocus(now); });
@@ -127,6 +145,7 @@ void TForm1::ConnectSessionsPage() {
   connect(c.SessionExportBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Export(); });
   connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
     if (controls_.PageControl1->currentWidget() == controls_.SessionsSheet) sessions_.Shown();
+    if (controls_.PageControl1->currentWidget() == controls_.DrawsSheet) draws_.Shown();
   });
 }
 
@@ -141,6 +160,10 @@ void TForm1::TrackPageFocus(QWidget* now) {
 
 bool TForm1::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FirstActivation();
+  // The theme changed: the window's palette follows the application's.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+    ApplyThemeColours(controls_);
+  }
   return QMainWindow::event(event);
 }
 
@@ -151,7 +174,7 @@ void TForm1::showEvent(QShowEvent* event) {
     // Where the window system reports a frame, the outer size is the one
     // given; without one (offscreen), the client area is.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isValid() && !frame.isNull()) resize(QSize(kWidth, kHeight) - frame);
+    if (frame.isValid() && !frame.isNull()) resize(DefaultSize() - frame);
   }
   // A window system that never activates the window (no window manager)
   // still gets its start-up step once the window is up.
@@ -172,6 +195,10 @@ void TForm1::FirstActivation() {
   activated_ = true;
   engine_.FormActivate();
   engine_.SetOpenDialogFolder(PayTableFolder(QCoreApplication::applicationDirPath()).toStdString());
+  // The window is at its first size: the pages grow from there.
+  for (QWidget* content : {controls_.ResultsContent, controls_.SessionsContent}) GrowingContent::KeepSizeAsBuilt(content);
+  settings_->Restore(true);
+  if (!pendingFile_.isEmpty()) OpenPayTableFile(std::exchange(pendingFile_, QString()));
 }
 
 void TForm1::StaticText1Click() {
@@ -206,6 +233,7 @@ void TForm1::StopRun() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (!engine_.RunInProgress()) {
+    settings_->Save();
     QMainWindow::closeEvent(event);
     return;
   }

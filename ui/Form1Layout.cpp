@@ -33,6 +33,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CatchChart.h"
 #include "ui/Fonts.h"
+#include "ui/Growth.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
 #include "ui/LinkLabel.h"
@@ -40,6 +41,7 @@
 #include "ui/SessionCharts.h"
 #include "ui/SpotBoard.h"
 #include "ui/Texts.h"
+#include "ui/ThemeColours.h"
 
 namespace quindo::ui {
 
@@ -78,7 +80,6 @@ constexpr QSize kPlayContentSize(753, 529);
 constexpr int kIntroductionLeft = 24;
 constexpr int kIntroductionTop = 16;
 constexpr int kFooterHeight = 20;
-const QColor kIntroductionColour(255, 255, 221);
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -178,8 +179,8 @@ QString WithLocaleMoney(const QString& text, const FormatSettings& format) {
 void BuildIntroductionPage(Form1Controls& c, const FormatSettings& format) {
   QScrollArea* scroll = nullptr;
   c.Panel1 = Named(AddScrolledContent(c.TabSheet1, "IntroductionScroll", scroll), "Panel1");
+  // Its paper and the text's colours: ApplyThemeColours.
   c.Panel1->setAutoFillBackground(true);
-  SetBackground(c.Panel1, QPalette::Window, kIntroductionColour);
 
   c.Memo3 = AddFixedText(c.Panel1, "Memo3", kIntroductionText, {});
   c.Memo3->setPlainText(WithLocaleMoney(c.Memo3->toPlainText(), format));
@@ -191,7 +192,6 @@ void BuildIntroductionPage(Form1Controls& c, const FormatSettings& format) {
   // would only take room from it.
   c.Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   c.Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetBackground(c.Memo3, QPalette::Base, kIntroductionColour);
   const QSize text = FittedTextSize(c.Memo3);
   c.Memo3->setGeometry(kIntroductionLeft, kIntroductionTop, text.width(), text.height());
   c.Panel1->setMinimumSize(kIntroductionLeft + text.width() + kIntroductionLeft,
@@ -414,6 +414,13 @@ void BuildResultsPage(Form1Controls& c) {
   BuildAnalysis(c, c.Memo1->geometry().bottom() + 16);
   c.ResultsContent->setMinimumWidth(kResultsContentWidth);
   ShowJackpotChart(c, false);
+  // A larger window widens the grid, the log and the charts, and makes the
+  // grid (with the intervals beside it), the log and the chart taller.
+  new GrowingContent(c.ResultsContent, {{c.Payoutgrid, 1, 0.3, true},
+                                        {c.IntervalGrid, 0, 0.3},
+                                        {c.Memo1, 1, 0.4},
+                                        {c.Chart, 1, 0.3},
+                                        {c.JackpotChart, 1, 0}});
   SetScrolledContent(c.ResultsScroll, c.ResultsContent);
 }
 
@@ -512,6 +519,10 @@ void BuildSessionsPage(Form1Controls& c) {
                                 {16, grid.bottom() + 6, grid.width(), 44}, true);
   const int bottom = BuildSessionCharts(c, c.AgreementLbl->geometry().bottom() + 8);
   c.SessionsContent->setMinimumSize(kResultsContentWidth, bottom + 16);
+  // The charts share a larger window's room.
+  new GrowingContent(c.SessionsContent, {{c.FinalChart, 0.5, 1},
+                                         {c.FinalAboveLbl, 0.5, 0},
+                                         {c.SurvivalCurve, 0.5, 1}});
   SetScrolledContent(c.SessionsScroll, c.SessionsContent);
 }
 
@@ -572,7 +583,6 @@ void BuildFooter(Form1Controls& c, QWidget* parent) {
   QFont font = UiFont(Face::MsSansSerif, 13, false);
   font.setUnderline(true);
   c.StaticText1->setFont(font);
-  SetBackground(c.StaticText1, QPalette::WindowText, Qt::blue);
   c.StaticText1->setCursor(Qt::PointingHandCursor);
 }
 
@@ -604,7 +614,8 @@ void ShowJackpotChart(const Form1Controls& c, bool shown) {
   c.JackpotChartLbl->setVisible(shown);
   c.JackpotChart->setVisible(shown);
   const QWidget* last = shown ? static_cast<QWidget*>(c.JackpotChart) : c.Chart;
-  c.ResultsContent->setMinimumHeight(last->geometry().bottom() + 1 + kResultsBottomMargin);
+  c.ResultsContent->setMinimumHeight(GrowingContent::BaseGeometry(last).bottom() + 1 + kResultsBottomMargin);
+  GrowingContent::Regrow(c.ResultsContent);
 }
 
 Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
@@ -625,6 +636,7 @@ Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   c.ResultsSheet = AddPage(c.PageControl1, "ResultsSheet", QCoreApplication::translate("Form1", "Results"));
   c.SessionsSheet = AddPage(c.PageControl1, "SessionsSheet", QCoreApplication::translate("Form1", "Sessions"));
   c.PayTableSheet = AddPage(c.PageControl1, "PayTableSheet", QCoreApplication::translate("Form1", "Payout table maintenance"));
+  c.DrawsSheet = AddPage(c.PageControl1, "DrawsSheet", QCoreApplication::translate("Form1", "Draws"));
   layout->addWidget(c.PageControl1, 1);
   BuildFooter(c, client);
   layout->addWidget(c.StaticText1);
@@ -636,6 +648,7 @@ Form1Controls BuildForm1(QMainWindow& form, const FormatSettings& format) {
   BuildSessionsPage(c);
   BuildPayTablePage(c, format);
   BuildStatusBar(c, form);
+  ApplyThemeColours(c);
   DescribeControls(c);
   return c;
 }

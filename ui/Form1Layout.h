@@ -37,6 +37,8 @@ struct Form1Controls {
   QWidget* TabSheet2 = nullptr;
   QWidget* ResultsSheet = nullptr;
   QWidget* SessionsSheet = nullptr;
+  // "Draws": built by its page (DrawsPage).
+  QWidget* DrawsSheet = nullptr;
   QWidget* PayTableSheet = nullptr;
 
   // "Introduction"

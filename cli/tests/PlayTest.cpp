@@ -214,7 +214,7 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
   // Asked for before the run: the first chunk stops at its first progress
   // point, and no further chunk starts, on any thread count. The first
   // progress point of a run from cleared statistics comes at 4096 games, or
-  // earlier on the clock, which is looked at every 256 games.
+  // earlier on the clock, which is looked at every 1024 games.
   const std::atomic<bool> interrupt{true};
   for (const char* threads : {"1", "4"}) {
     const CliRun run = RunInProcess({"play", "--games", "10000000", "--threads", threads,
@@ -223,7 +223,7 @@ TEST(PlayTest, StopRequestEndsTheRunAtAProgressPoint) {
     const auto played = ParseJson(run.out).at("games_played").get<std::int64_t>();
     EXPECT_GT(played, 0) << threads;
     EXPECT_LE(played, 4096) << threads;
-    EXPECT_EQ(played % 256, 0) << threads;
+    EXPECT_EQ(played % 1024, 0) << threads;
     EXPECT_EQ(run.err, "quindo-cli: stopped; the results so far follow\n") << threads;
   }
 }

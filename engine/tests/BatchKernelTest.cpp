@@ -176,6 +176,56 @@ TEST_F(BatchKernelTest, EveryDrawHasDrawNumbersOfThePoolAndCatchesTheSharedSpots
   }
 }
 
+// The tally counts the games PlayBatchGroups stores, from the same state:
+// with one set for all and with each game's own spots (as mask words), the
+// last group cut short, on both variants and with frequent redraws.
+TEST_F(BatchKernelTest, TallyCountsTheGamesThatPlayBatchGroupsStores) {
+  constexpr std::size_t kGroups = 9;
+  constexpr std::size_t kGames = kGroups * kBatchGroup - 5;
+  for (const BatchVariant variant : AvailableVariants()) {
+    for (std::size_t i = 0; i < std::size(kShortSetups); ++i) {
+      const GameSetup& s = kShortSetups[i];
+      for (const std::uint32_t threshold : kThresholds) {
+        for (const bool oneSet : {true, false}) {
+          SCOPED_TRACE(testing::Message() << NameOf(variant) << " " << s.Pool << "/" << s.Draw << " threshold "
+                                          << threshold << (oneSet ? " one set" : " own spots"));
+          SelectBatchVariant(variant);
+          RandomSource source(StreamOf(i, threshold) + 500);
+          std::vector<NumberMask> spots;
+          for (std::size_t g = 0; g < kGroups * kBatchGroup; ++g) {
+            spots.push_back(oneSet && g > 0 ? spots[0] : RandomSpots(source, s.Pool, s.Spots));
+          }
+          std::vector<std::uint32_t> words(4 * spots.size());
+          for (std::size_t g = 0; g < spots.size(); ++g) {
+            const std::uint64_t halves[] = {spots[g].Low, spots[g].High};
+            for (std::size_t w = 0; w < 4; ++w) {
+              words[w * spots.size() + g] = static_cast<std::uint32_t>(halves[w / 2] >> (32 * (w % 2)));
+            }
+          }
+          BatchRandom stored(source);
+          BatchRandom counted = stored;
+          std::vector<NumberMask> drawn(spots.size());
+          std::vector<std::uint8_t> catches(spots.size());
+          PlayBatchGroups(stored, s.Pool, s.Draw, kGroups, spots.data(), drawn.data(), catches.data(), threshold);
+          BatchTally expected;
+          for (std::size_t g = 0; g < kGames; ++g) ++expected.Counts[catches[g]];
+          BatchSpots given{spots[0]};
+          if (!oneSet) given = {{}, words.data(), spots.size()};
+          BatchTally tally;
+          tally.Counts[0] = 1;  // counts are added to
+          TallyBatchGames(counted, s.Pool, s.Draw, kGames, given, s.Spots, tally, threshold);
+          ++expected.Counts[0];
+          EXPECT_TRUE(std::equal(std::begin(tally.Counts), std::end(tally.Counts), std::begin(expected.Counts)));
+          EXPECT_EQ(tally.LastDrawn, drawn[kGames - 1]);
+          EXPECT_EQ(tally.LastCatches, catches[kGames - 1]);
+          EXPECT_TRUE(SameLanes(stored, counted));
+          EXPECT_EQ(SpareValues(stored.Spare), SpareValues(counted.Spare));
+        }
+      }
+    }
+  }
+}
+
 // --- Long runs against the exact laws ---
 
 constexpr std::size_t kCallGroupsLong = 4096 / kBatchGroup;
@@ -290,6 +340,62 @@ TEST_F(BatchKernelTest, LongRunsFollowTheExactLawsWithAndWithoutFrequentRedraws)
         EXPECT_LT(numbers, LawBound(s.Pool - 1)) << "numbers";
         const double correlation = SerialCorrelationStatistic(run.Catches, law);
         EXPECT_LT(correlation, LawBound(static_cast<std::int32_t>(kLags))) << "serial correlation";
+      }
+    }
+  }
+}
+
+// Every set of draw numbers equally often, where one value serves several
+// of Floyd's steps (pool 8: all four, pool 20: all three), across the mask's
+// word boundary (pool 33), and with frequent redraws: the draw, and the spot
+// sets the run draws by the kernel, are exactly uniform samples.
+TEST_F(BatchKernelTest, EverySetOfNumbersIsDrawnEquallyOften) {
+  struct Sample {
+    std::int32_t Pool, Draw;
+  };
+  const Sample kSamples[] = {{8, 4}, {9, 5}, {20, 3}, {33, 2}};
+  std::uint64_t stream = 4000;
+  for (const BatchVariant variant : AvailableVariants()) {
+    for (const std::uint32_t threshold : kThresholds) {
+      for (const Sample& s : kSamples) {
+        SCOPED_TRACE(testing::Message() << NameOf(variant) << " " << s.Pool << "/" << s.Draw << " threshold "
+                                        << threshold);
+        SelectBatchVariant(variant);
+        RandomSource source(TestSeed() + ++stream);
+        BatchRandom random(source);
+        std::size_t subsets = 1;
+        for (std::int32_t i = 1; i <= s.Draw; ++i) {
+          subsets = subsets * static_cast<std::size_t>(s.Pool - s.Draw + i) / static_cast<std::size_t>(i);
+        }
+        constexpr std::size_t kGroupsPerCall = 64;
+        const std::vector<NumberMask> spots(kGroupsPerCall * kBatchGroup);
+        std::vector<NumberMask> drawn(spots.size());
+        std::vector<std::uint8_t> catches(spots.size());
+        // About 100 draws of each set.
+        std::vector<NumberMask> all;
+        while (all.size() < 100 * subsets) {
+          PlayBatchGroups(random, s.Pool, s.Draw, kGroupsPerCall, spots.data(), drawn.data(), catches.data(),
+                          threshold);
+          all.insert(all.end(), drawn.begin(), drawn.end());
+        }
+        std::sort(all.begin(), all.end(), [](const NumberMask& a, const NumberMask& b) {
+          return a.High != b.High ? a.High < b.High : a.Low < b.Low;
+        });
+        std::vector<std::int64_t> counts;
+        for (std::size_t i = 0; i < all.size();) {
+          std::size_t j = i;
+          while (j < all.size() && all[j] == all[i]) ++j;
+          ASSERT_EQ(PopCount(all[i]), s.Draw);
+          counts.push_back(static_cast<std::int64_t>(j - i));
+          i = j;
+        }
+        ASSERT_EQ(counts.size(), subsets);
+        const double expected = static_cast<double>(all.size()) / static_cast<double>(subsets);
+        double statistic = 0;
+        for (const std::int64_t c : counts) {
+          statistic += (static_cast<double>(c) - expected) * (static_cast<double>(c) - expected) / expected;
+        }
+        EXPECT_LT(statistic, LawBound(static_cast<std::int32_t>(subsets) - 1));
       }
     }
   }

@@ -264,22 +264,22 @@ TEST_F(BatchPlay, FillSwitchedOffDuringARunEndsItAtTheNextBlock) {
   EXPECT_EQ(view.Results[0], "4,100 Games played");
 }
 
-// Each read of the fake counter advances 0.1 s: every 256 games a point is
+// Each read of the fake counter advances 0.1 s: every 1024 games a point is
 // due, and Stop there ends the run.
 TEST_F(BatchPlay, ProgressPointsAlsoComeWhenTimeHasPassed) {
   view.CounterStep = 100;
   std::vector<std::int64_t> at;
   const GameState& s = state();
   view.OnPump = [&] { at.push_back(s.GamesPlayed); };
-  EXPECT_EQ(engine.PlayGames(1000), KenoEngine::RunEnd::Completed);
-  EXPECT_EQ(at, (std::vector<std::int64_t>{256, 512, 768, 1000}));
+  EXPECT_EQ(engine.PlayGames(3000), KenoEngine::RunEnd::Completed);
+  EXPECT_EQ(at, (std::vector<std::int64_t>{1024, 2048, 3000}));
 
   KenoEngine& e = engine;
   view.OnPump = [&] { e.StopBtnClick(); };
   EXPECT_EQ(engine.PlayGames(10'000'000), KenoEngine::RunEnd::Stopped);
   EXPECT_EQ(engine.LastRunEnd(), KenoEngine::RunEnd::Stopped);
-  EXPECT_EQ(state().GamesPlayed, 1256);
-  EXPECT_EQ(view.Results[0], "1,256 Games played");
+  EXPECT_EQ(state().GamesPlayed, 3000 + 1024);
+  EXPECT_EQ(view.Results[0], "4,024 Games played");
 }
 
 TEST_F(BatchPlay, StopTakesEffectAtAProgressPoint) {

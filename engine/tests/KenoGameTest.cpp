@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/KenoGame.h"
+#include "engine/tests/ChiSquare.h"
 #include "engine/tests/FakeView.h"
 
 namespace quindo {
@@ -128,22 +130,22 @@ TEST(KenoGameRuns, ProgressPointsAndStops) {
 }
 
 // With a slow clock a point also falls where 50 ms have passed, looked at
-// every 256 games; the options are read again after every point.
+// every 1024 games; the options are read again after every point.
 TEST(KenoGameRuns, PointsComeWhenTimeHasPassedAndOptionsMayChangeThere) {
   Game g;
   RunControl control;
   UseSteppingClock(control, 100);
   std::vector<std::int64_t> at;
-  PlayOptions options{1000, 10, true};
+  PlayOptions options{3000, 10, true};
   control.Progress = [&](const RunPoint& point) {
     at.push_back(point.Done);
     options.RandomFill = false;
   };
   const PlayResult result = g.game.Play(options, control);
-  // The fill switched off at game 256 ends the run at the next set.
+  // The fill switched off at game 1024 ends the run at the next set.
   EXPECT_EQ(result.End, RunEnd::MissingSpots);
-  EXPECT_EQ(result.Played, 260);
-  EXPECT_EQ(at, (std::vector<std::int64_t>{256}));
+  EXPECT_EQ(result.Played, 1030);
+  EXPECT_EQ(at, (std::vector<std::int64_t>{1024}));
 }
 
 TEST(KenoGameRuns, MissingSpotsEndARunAndReportedGamesAreTold) {
@@ -182,6 +184,44 @@ TEST(KenoGameRuns, ContinuedGamesAddTheirStatistics) {
   }
   EXPECT_EQ(first.state().TotalPayout, before.TotalPayout + second.State().TotalPayout);
   EXPECT_EQ(CheckInvariants(first.state()), "");
+}
+
+// The sets of the batch games: with sets as long as a stretch of the run,
+// every stretch starts one, which the state shows when the spots change.
+// Every pair of the pool comes equally often, and the state keeps its
+// invariants.
+TEST(KenoGameRuns, BatchSetsOfSpotsAreUniform) {
+  Game g({20, 2, 2});
+  RunControl control;
+  constexpr std::int64_t kSetGames = 1024;
+  std::vector<std::int64_t> pairs(20 * 20, 0);
+  std::int64_t sets = 0;
+  std::string broken;
+  control.SpotsChanged = [&] {
+    if (g.state().GamesPlayed < kReportedGames) return;
+    if (broken.empty()) broken = CheckInvariants(g.state());
+    const std::vector<std::int32_t> spots = g.Spots();
+    if (spots.size() != 2) return;
+    ++pairs[static_cast<std::size_t>((spots[0] - 1) * 20 + spots[1] - 1)];
+    ++sets;
+  };
+  constexpr std::int64_t kPairs = 20 * 19 / 2;
+  g.game.Play({kSetGames * (40 * kPairs + 1), kSetGames, true}, control);
+  EXPECT_EQ(broken, "");
+  ASSERT_EQ(sets, 40 * kPairs);
+  const double expected = static_cast<double>(sets) / kPairs;
+  double statistic = 0;
+  for (std::size_t a = 0; a < 20; ++a) {
+    for (std::size_t b = 0; b < 20; ++b) {
+      const auto count = static_cast<double>(pairs[a * 20 + b]);
+      if (b <= a) {
+        EXPECT_EQ(count, 0) << "spots out of order";
+        continue;
+      }
+      statistic += (count - expected) * (count - expected) / expected;
+    }
+  }
+  EXPECT_LT(statistic, ChiSquareBound(kPairs - 1));
 }
 
 TEST(KenoGameSessions, RefusesBadRunsAndStops) {

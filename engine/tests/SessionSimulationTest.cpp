@@ -67,7 +67,7 @@ const SimulationCase kSimulations[] = {
      20'000, true},
     {"break-even cents, a win goal", 80, 20, 10,
      {1.99L, 0.51L, 0.31L, 0.34L, 0.62L, 1.77L, 7.92L, 56.43L, 671.32L, 14852.85L, 810155.56L},
-     Stops({2'000, 100, 400}, 2'500, std::nullopt), 20'000, true},
+     Stops({2'000, 100, 400}, 3'000, std::nullopt), 20'000, true},
     {"fractional cents, a stop-loss", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, Stops({250, 75, 30}, std::nullopt, 120),
      20'000, false},
     // Variant tables: a multiplier at its extra cost, a last-ball bonus with

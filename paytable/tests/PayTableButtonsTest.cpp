@@ -156,7 +156,8 @@ TEST_F(PayTableButtons, FileWhoseVariantsMakeNoSenseChangesNothing) {
 }
 
 TEST_F(PayTableButtons, FileThatCannotBeOpenedChangesNothingButIsRemembered) {
-  for (const UnopenableFile& c : UnopenableFiles(folder_)) {
+  // The window reads regular files only: a FIFO would block it.
+  for (const UnopenableFile& c : UnopenableFiles(folder_, InputKinds::FilesOnly)) {
     SCOPED_TRACE(c.path);
     view_.messages.clear();
     view_.editor = {"; typed", "1 1 5"};

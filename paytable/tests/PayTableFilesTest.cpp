@@ -1,11 +1,17 @@
 // The pay table reader and writer on their own: what a load reads, for the
 // setup of a game, and what a save writes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
+#include <csignal>
+#include <thread>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -175,22 +181,77 @@ TEST_F(PayTableFiles, BadRecordsAreShownReadableAndCutShort) {
             Lines{"Error in record: " + std::string(PayTableLoad::kShownLineLength, 'x') + "..."});
 }
 
-TEST_F(PayTableFiles, OnlyRegularFilesUpToTheLargestSizeAreRead) {
+TEST_F(PayTableFiles, OnlyFilesAndPipesUpToTheLargestSizeAreRead) {
   // A sparse file: only a few blocks on the disk.
   const fs::path largest = folder_ / "largest.pay";
   WriteFile(largest, "");
   fs::resize_file(largest, kMaxPayTableFileSize);
-  for (const UnopenableFile& c : UnopenableFiles(folder_)) {
-    SCOPED_TRACE(c.path);
-    const PayTableLoadResult result = LoadPayTable(c.path, kKeno10);
-    EXPECT_EQ(result.Status, PayTableLoadStatus::NotOpened);
-    EXPECT_EQ(LoadMessage(result), "Cannot open file \"" + c.path + "\": " + c.reason);
+  for (const InputKinds kinds : {InputKinds::FilesAndPipes, InputKinds::FilesOnly}) {
+    for (const UnopenableFile& c : UnopenableFiles(folder_, kinds)) {
+      SCOPED_TRACE(c.path);
+      const PayTableLoadResult result = LoadPayTable(c.path, kKeno10, kinds);
+      EXPECT_EQ(result.Status, PayTableLoadStatus::NotOpened);
+      EXPECT_EQ(LoadMessage(result), "Cannot open file \"" + c.path + "\": " + c.reason);
+    }
+    fs::remove(folder_ / "fifo.pay");
   }
 
   // The largest file read: one long line of NUL bytes, a bad record.
   const PayTableLoadResult result = LoadPayTable(largest.string(), kKeno10);
   EXPECT_TRUE(result.Loaded());
   EXPECT_EQ(result.BadRecords.size(), 1u);
+}
+
+// The standard input, a FIFO whose writer comes after the open, and a pipe
+// that goes on past the largest size, each fed by a thread of its own.
+TEST_F(PayTableFiles, PipesAreReadAndTheirSizeCountedAsTheyAreRead) {
+  const std::string table = "; from a pipe\n10 5 2\n10 10 500\n";
+  signal(SIGPIPE, SIG_IGN);
+  const auto feed = [](int fd, std::int64_t bytes, const std::string& text) {
+    return std::thread([fd, bytes, text] {
+      for (std::int64_t sent = 0; sent < bytes;) {
+        const ssize_t count = write(fd, text.data(), std::min<std::size_t>(text.size(), static_cast<std::size_t>(bytes - sent)));
+        if (count <= 0) break;
+        sent += count;
+      }
+      close(fd);
+    });
+  };
+
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int savedInput = dup(STDIN_FILENO);
+  dup2(pipeEnds[0], STDIN_FILENO);
+  close(pipeEnds[0]);
+  std::thread writer = feed(pipeEnds[1], static_cast<std::int64_t>(table.size()), table);
+  const PayTableLoadResult fromInput = LoadPayTable("-", kKeno10);
+  writer.join();
+  dup2(savedInput, STDIN_FILENO);
+  close(savedInput);
+  ASSERT_TRUE(fromInput.Loaded()) << fromInput.Error;
+  ExpectPayouts(fromInput.Payouts, {{10, 5, 2}, {10, 10, 500}});
+
+  const fs::path fifo = folder_ / "fifo.pay";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread lateWriter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int fd = open(fifo.c_str(), O_WRONLY);
+    feed(fd, static_cast<std::int64_t>(table.size()), table).join();
+  });
+  const PayTableLoadResult fromFifo = LoadPayTable(fifo.string(), kKeno10);
+  lateWriter.join();
+  ASSERT_TRUE(fromFifo.Loaded()) << fromFifo.Error;
+  ExpectPayouts(fromFifo.Payouts, {{10, 5, 2}, {10, 10, 500}});
+
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const std::string path = "/dev/fd/" + std::to_string(pipeEnds[0]);
+  std::thread endless = feed(pipeEnds[1], kMaxPayTableFileSize + 1, std::string(1 << 16, ' '));
+  const PayTableLoadResult tooLarge = LoadPayTable(path, kKeno10);
+  close(pipeEnds[0]);
+  endless.join();
+  EXPECT_EQ(tooLarge.Status, PayTableLoadStatus::NotRead);
+  EXPECT_EQ(LoadMessage(tooLarge),
+            "Cannot read file \"" + path + "\": larger than 64 MiB, the largest pay table file Quindo reads");
 }
 
 TEST_F(PayTableFiles, ReadThatFailsMidwayHoldsNoTable) {

@@ -59,22 +59,26 @@ struct UnopenableFile {
   std::string reason;
 };
 
-// In folder: one file of each kind that is not read (missing, a folder, a
-// device, a FIFO, one larger than the largest read, sparse on the disk).
-inline std::vector<UnopenableFile> UnopenableFiles(const fs::path& folder) {
-  const fs::path fifo = folder / "fifo.pay";
-  EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+// In folder: one file of each kind that a reader of kinds does not read
+// (missing, a folder, a device, one larger than the largest read, sparse on
+// the disk, and for regular files only a FIFO).
+inline std::vector<UnopenableFile> UnopenableFiles(const fs::path& folder, InputKinds kinds) {
   const fs::path tooLarge = folder / "too-large.pay";
   WriteFile(tooLarge, "");
   fs::resize_file(tooLarge, kMaxPayTableFileSize + 1);
-  const std::string notRegular = "not a regular file";
-  return {
+  const std::string notRead = kinds == InputKinds::FilesOnly ? "not a regular file" : "not a file or a pipe";
+  std::vector<UnopenableFile> files = {
       {(folder / "new.pay").string(), "No such file or directory"},
-      {folder.string(), notRegular},
-      {"/dev/zero", notRegular},
-      {fifo.string(), notRegular},
+      {folder.string(), notRead},
+      {"/dev/zero", notRead},
       {tooLarge.string(), "larger than 64 MiB, the largest pay table file Quindo reads"},
   };
+  if (kinds == InputKinds::FilesOnly) {
+    const fs::path fifo = folder / "fifo.pay";
+    EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    files.push_back({fifo.string(), notRead});
+  }
+  return files;
 }
 
 // What the editor shows of data/mixed.pay: the record after the Ctrl-Z is

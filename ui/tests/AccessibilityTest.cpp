@@ -55,9 +55,10 @@ bool IsQtPart(const QAccessibleInterface* iface) {
 
 // Panels that only hold other controls, and the tab bar, named by its
 // current tab.
+// A menu's separators only part its entries.
 bool IsContainer(QAccessible::Role role) {
   return role == QAccessible::Client || role == QAccessible::Pane ||
-         role == QAccessible::LayeredPane || role == QAccessible::PageTabList;
+         role == QAccessible::LayeredPane || role == QAccessible::PageTabList || role == QAccessible::Separator;
 }
 
 // What the walk found wrong, one line for each fault.

@@ -181,6 +181,324 @@
         <source>Games</source>
         <translation>Jogos</translation>
     </message>
+    <message>
+        <source>95% band of a fair draw</source>
+        <translation>Faixa de 95% de um sorteio justo</translation>
+    </message>
+    <message>
+        <source>Expected count</source>
+        <translation>Contagem esperada</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Count outside the band</source>
+        <translation>Contagem fora da faixa</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Draws</source>
+        <translation>Sorteios</translation>
+    </message>
+</context>
+<context>
+    <name>Draws</name>
+    <message numerus="yes">
+        <source>The header on line %1 names %2 columns of drawn numbers, but the game draws %3.</source>
+        <translation>
+            <numerusform>[plural] O cabeçalho da linha %1 indica %2 coluna de números sorteados, mas o jogo sorteia %3.</numerusform>
+            <numerusform>O cabeçalho da linha %1 indica %2 colunas de números sorteados, mas o jogo sorteia %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 não é um número</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the pool 1..%2</source>
+        <translation>%1 está fora do volante 1..%2</translation>
+    </message>
+    <message>
+        <source>the draw number %1 is not a number</source>
+        <translation>o número do concurso %1 não é um número</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %1 numbers, not %2</source>
+        <translation>
+            <numerusform>[plural] tem %1 número, não %2</numerusform>
+            <numerusform>tem %1 números, não %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>repeats the number %1</source>
+        <translation>repete o número %1</translation>
+    </message>
+    <message>
+        <source>repeats draw %1 of line %2</source>
+        <translation>repete o concurso %1 da linha %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>draw %1</source>
+        <translation>concurso %1</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>There are no draws to test.</source>
+        <translation>Não há sorteios para testar.</translation>
+    </message>
+    <message>
+        <source>Every number is drawn in every draw: there is nothing to test.</source>
+        <translation>Todos os números saem em todos os sorteios: não há nada a testar.</translation>
+    </message>
+    <message>
+        <source>Over %1 draws the numbers&apos; frequencies are unlikely under a fair draw: chi-square %2 with %3 degrees of freedom, corrected for drawing %4 of %5 without replacement (%6).</source>
+        <translation>Em %1 sorteios, as frequências dos números são improváveis num sorteio justo: qui-quadrado %2 com %3 graus de liberdade, corrigido para o sorteio de %4 de %5 sem reposição (%6).</translation>
+    </message>
+    <message>
+        <source>Over %1 draws the numbers&apos; frequencies are what a fair draw gives: chi-square %2 with %3 degrees of freedom, corrected for drawing %4 of %5 without replacement (%6).</source>
+        <translation>Em %1 sorteios, as frequências dos números são as de um sorteio justo: qui-quadrado %2 com %3 graus de liberdade, corrigido para o sorteio de %4 de %5 sem reposição (%6).</translation>
+    </message>
+    <message>
+        <source>The “hot” number %1 (drawn %2 times, %3 expected) and the “cold” number %4 (%5 times) are ordinary: after Holm&apos;s correction for testing %6 numbers, none stands out.</source>
+        <translation>O número “quente” %1 (sorteado %2 vezes, %3 esperadas) e o número “frio” %4 (%5 vezes) são comuns: após a correção de Holm para o teste de %6 números, nenhum se destaca.</translation>
+    </message>
+    <message>
+        <source>%1 (drawn %2 times, adjusted %3)</source>
+        <translation>%1 (sorteado %2 vezes, %3 ajustado)</translation>
+    </message>
+    <message>
+        <source>After Holm&apos;s correction for testing %1 numbers, these stand out from the %2 expected: %3. The other numbers are ordinary.</source>
+        <translation>Após a correção de Holm para o teste de %1 números, estes se destacam das %2 esperadas: %3. Os demais números são comuns.</translation>
+    </message>
+    <message>
+        <source>Both halves of the history are unlikely under a fair draw: the first, %1 (%2), and the second, %3 (%4).</source>
+        <translation>As duas metades do histórico são improváveis num sorteio justo: a primeira, %1 (%2), e a segunda, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Neither half of the history is unlikely under a fair draw on its own: the first, %1 (%2), and the second, %3 (%4).</source>
+        <translation>Nenhuma metade do histórico é, por si só, improvável num sorteio justo: a primeira, %1 (%2), e a segunda, %3 (%4).</translation>
+    </message>
+    <message>
+        <source>The unevenness comes from the second half of the history, %3 (%4); the first half, %1, looks fair (%2).</source>
+        <translation>O desequilíbrio vem da segunda metade do histórico, %3 (%4); a primeira metade, %1, parece justa (%2).</translation>
+    </message>
+    <message>
+        <source>The unevenness comes from the first half of the history, %1 (%2); the second half, %3, looks fair (%4).</source>
+        <translation>O desequilíbrio vem da primeira metade do histórico, %1 (%2); a segunda metade, %3, parece justa (%4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>No year of the %1 is unlikely on its own.</source>
+        <translation>
+            <numerusform>[plural] (singular source: &quot;The one year is not unlikely on its own.&quot;) O único ano não é, por si só, improvável.</numerusform>
+            <numerusform>Nenhum dos %1 anos é, por si só, improvável.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Years unlikely on their own: %1 of %2, about %3 expected by chance: %4.</source>
+        <translation>
+            <numerusform>[plural] (singular source: &quot;Year unlikely on its own: ...&quot;) Ano improvável por si só: %1 de %2, cerca de %3 esperados por acaso: %4.</numerusform>
+            <numerusform>Anos improváveis por si sós: %1 de %2, cerca de %3 esperados por acaso: %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Numbers drawn again in the next draw: %1 against %2 expected over %3 pairs of consecutive draws (%4), as a fair draw repeats them.</source>
+        <translation>Números sorteados de novo no sorteio seguinte: %1 contra %2 esperados em %3 pares de sorteios consecutivos (%4), como um sorteio justo os repete.</translation>
+    </message>
+    <message>
+        <source>Numbers drawn again in the next draw: %1 against %2 expected over %3 pairs of consecutive draws (%4), unlikely under a fair draw.</source>
+        <translation>Números sorteados de novo no sorteio seguinte: %1 contra %2 esperados em %3 pares de sorteios consecutivos (%4), improvável num sorteio justo.</translation>
+    </message>
+    <message>
+        <source>The gaps between a number&apos;s draws follow the geometric law of a fair draw: chi-square %1 with %2 degrees of freedom (%3).</source>
+        <translation>Os intervalos entre as saídas de um número seguem a lei geométrica de um sorteio justo: qui-quadrado %1 com %2 graus de liberdade (%3).</translation>
+    </message>
+    <message>
+        <source>The gaps between a number&apos;s draws do not follow the geometric law of a fair draw: chi-square %1 with %2 degrees of freedom (%3).</source>
+        <translation>Os intervalos entre as saídas de um número não seguem a lei geométrica de um sorteio justo: qui-quadrado %1 com %2 graus de liberdade (%3).</translation>
+    </message>
+    <message>
+        <source>The pair drawn together most often, %1 (%2 times, %3 expected), and the least often, %4 (%5 times), are ordinary after the correction for testing %6 pairs (adjusted %7).</source>
+        <translation>O par sorteado junto mais vezes, %1 (%2 vezes, %3 esperadas), e o que saiu junto menos vezes, %4 (%5 vezes), são comuns após a correção para o teste de %6 pares (%7 ajustado).</translation>
+    </message>
+    <message>
+        <source>The pairs drawn together most often, %1 (%2 times, %3 expected), or the least often, %4 (%5 times), stand out even after the correction for testing %6 pairs (adjusted %7).</source>
+        <translation>Os pares sorteados juntos mais vezes, %1 (%2 vezes, %3 esperadas), ou menos vezes, %4 (%5 vezes), se destacam mesmo após a correção para o teste de %6 pares (%7 ajustado).</translation>
+    </message>
+    <message>
+        <source>The ticket&apos;s catches in the %1 draws agree with the exact catch law: chi-square %2 with %3 degrees of freedom (%4).</source>
+        <translation>Os acertos do bilhete nos %1 sorteios concordam com a lei exata de acertos: qui-quadrado %2 com %3 graus de liberdade (%4).</translation>
+    </message>
+    <message>
+        <source>The ticket&apos;s catches in the %1 draws do not agree with the exact catch law: chi-square %2 with %3 degrees of freedom (%4).</source>
+        <translation>Os acertos do bilhete nos %1 sorteios não concordam com a lei exata de acertos: qui-quadrado %2 com %3 graus de liberdade (%4).</translation>
+    </message>
+    <message>
+        <source>Too few draws to test the ticket&apos;s catches against the exact catch law.</source>
+        <translation>Poucos sorteios para testar os acertos do bilhete contra a lei exata de acertos.</translation>
+    </message>
+    <message>
+        <source>It would have returned %1 of its stakes; the exact return is %2, and over this many draws a fair draw gives %3 to %4 with 95% probability.</source>
+        <translation>Ele teria devolvido %1 das apostas; o retorno exato é %2, e com tantos sorteios um sorteio justo dá de %3 a %4 com 95% de probabilidade.</translation>
+    </message>
+    <message>
+        <source>It never won the top prize.</source>
+        <translation>Ele nunca ganhou o prêmio máximo.</translation>
+    </message>
+    <message>
+        <source>It won the top prize in %1.</source>
+        <translation>Ele ganhou o prêmio máximo em: %1.</translation>
+    </message>
+    <message>
+        <source>larger than %1 MiB, the largest draw history Quindo reads</source>
+        <translation>maior que %1 MiB, o maior histórico de sorteios que o Quindo lê</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation>Não foi possível abrir o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use file %1: %2</source>
+        <translation>Não foi possível usar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %1 more lines skipped</source>
+        <translation>
+            <numerusform>[plural] ... e mais %1 linha ignorada</numerusform>
+            <numerusform>... e mais %1 linhas ignoradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>The game the draws are read for: the Play page&apos;s setup or a lottery&apos;s</source>
+        <translation>O jogo para o qual os sorteios são lidos: a configuração da página Jogar ou a de uma loteria</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>The games the draws can be read for</source>
+        <translation>Os jogos para os quais os sorteios podem ser lidos</translation>
+    </message>
+    <message>
+        <source>As on the Play page</source>
+        <translation>Como na página Jogar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 de %3)</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Opens a history of a lottery&apos;s draws and tests it against a fair draw</source>
+        <translation>Abre um histórico de sorteios de uma loteria e o testa contra um sorteio justo</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Saves the tests of the draws as CSV</source>
+        <translation>Salva os testes dos sorteios em CSV</translation>
+    </message>
+    <message>
+        <source>Open a history of a lottery&apos;s draws: the operator&apos;s download or one draw a line.</source>
+        <translation>Abra um histórico de sorteios de uma loteria: o arquivo baixado da operadora ou um sorteio por linha.</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Each number&apos;s count against the binomial law of a fair draw</source>
+        <translation>A contagem de cada número contra a lei binomial de um sorteio justo</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>95% band</source>
+        <translation>Faixa de 95%</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>valor-p</translation>
+    </message>
+    <message>
+        <source>Adjusted p-value</source>
+        <translation>Valor-p ajustado</translation>
+    </message>
+    <message>
+        <source>Counts of the numbers</source>
+        <translation>Contagens dos números</translation>
+    </message>
+    <message>
+        <source>Each number&apos;s count against the expected count and the 95% band</source>
+        <translation>A contagem de cada número contra a contagem esperada e a faixa de 95%</translation>
+    </message>
+    <message>
+        <source>Catches of your spots</source>
+        <translation>Acertos dos seus números</translation>
+    </message>
+    <message>
+        <source>The share of draws with each catch of the selected spots against the exact law</source>
+        <translation>A fração de sorteios com cada quantidade de acertos dos números escolhidos contra a lei exata</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the draws of &quot;%1&quot;</source>
+        <translation>Memória insuficiente para ler os sorteios de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot export the draws to &quot;%1&quot;: %2</source>
+        <translation>Não foi possível exportar os sorteios para &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Draws read from %1: %2, each of %3 of %4 numbers</source>
+        <translation>Sorteios lidos de %1: %2, cada um de %3 de %4 números</translation>
+    </message>
+    <message>
+        <source>Lines skipped: %1</source>
+        <translation>Linhas ignoradas: %1</translation>
+    </message>
+    <message>
+        <source>Select spots on the Play page to see their catches in these draws.</source>
+        <translation>Escolha números na página Jogar para ver os acertos deles nestes sorteios.</translation>
+    </message>
+    <message>
+        <source>Catches of your spots %1 in each draw, against the exact catch law:</source>
+        <translation>Acertos dos seus números %1 em cada sorteio, contra a lei exata de acertos:</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -191,6 +509,10 @@
     <message>
         <source>CSV files (*.csv)|*.csv|All files (*.*)|*.*</source>
         <translation>Arquivos CSV (*.csv)|*.csv|Todos os arquivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Draw histories (*.csv *.txt)|*.csv;*.txt|All files (*.*)|*.*</source>
+        <translation>Históricos de sorteios (*.csv *.txt)|*.csv;*.txt|Todos os arquivos (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -387,6 +709,26 @@
         <source>Cannot open the user guide: no web browser or other program for it was found. The guide is the file %1.</source>
         <translation>Não foi possível abrir o guia do usuário: nenhum navegador ou outro programa para abri-lo foi encontrado. O guia é o arquivo %1.</translation>
     </message>
+    <message>
+        <source>Draws</source>
+        <translation>Sorteios</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nenhum arquivo recente</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is no longer there; it is taken off the recent files.</source>
+        <translation>O arquivo &quot;%1&quot; não existe mais; ele foi retirado dos arquivos recentes.</translation>
+    </message>
+    <message>
+        <source>Quindo %1
+
+A keno and LotoMania simulator with exact odds, worked out with its own arbitrary-precision arithmetic.</source>
+        <translation>Quindo %1
+
+Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua própria aritmética de precisão arbitrária.</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -446,6 +788,97 @@
             <numerusform>%1 jogo pulado: ele precisava de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
             <numerusform>%1 jogos pulados: eles precisavam de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Pay table files, exports and quitting</source>
+        <translation>Arquivos de tabela de pagamentos, exportações e saída</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Arquivos &amp;recentes</translation>
+    </message>
+    <message>
+        <source>The pay table files opened or saved last</source>
+        <translation>Os últimos arquivos de tabela de pagamentos abertos ou salvos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Salvar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Export results...</source>
+        <translation>&amp;Exportar resultados...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport sessions...</source>
+        <translation>E&amp;xportar sessões...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>The presets, playing games and the settings</source>
+        <translation>As predefinições, jogar partidas e as configurações</translation>
+    </message>
+    <message>
+        <source>&amp;Play games</source>
+        <translation>&amp;Jogar partidas</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Clear statistics</source>
+        <translation>&amp;Limpar estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to defaults</source>
+        <translation>&amp;Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>The user guide and what Quindo is</source>
+        <translation>O guia do usuário e o que é o Quindo</translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation>&amp;Guia do usuário</translation>
+    </message>
+    <message>
+        <source>&amp;About Quindo</source>
+        <translation>&amp;Sobre o Quindo</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barra de menus</translation>
+    </message>
+    <message>
+        <source>The menus File, Game and Help</source>
+        <translation>Os menus Arquivo, Jogo e Ajuda</translation>
     </message>
 </context>
 <context>
@@ -521,6 +954,10 @@
     <message>
         <source>%1 is beyond the limit of %2 either way</source>
         <translation>%1 passa do limite de %2, para mais ou para menos</translation>
+    </message>
+    <message>
+        <source>not a file or a pipe</source>
+        <translation>não é um arquivo nem um pipe</translation>
     </message>
 </context>
 <context>
