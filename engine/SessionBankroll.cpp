@@ -21,10 +21,11 @@ BankrollSearch FindBankrollNeeded(const GameState& state, const SessionSetup& se
                                   const std::atomic<bool>* stop) {
   BankrollSearch search;
   // low: a bankroll whose chance of ruin is above the target (none below
-  // the bet); high, once found: one at or below it, with its figures.
+  // what a game costs); high, once found: one at or below it, with its
+  // figures.
   std::optional<std::int64_t> low;
   std::optional<double> lowRuin;
-  std::int64_t high = setup.BetCents;
+  std::int64_t high = std::min(SessionGameCost(state, setup.BetCents), kMaxSessionCents);
   SessionAnalysis atHigh;
   for (;;) {
     atHigh = AnalyzeWithBankroll(state, setup, high, stop);

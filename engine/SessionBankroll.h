@@ -20,8 +20,8 @@ struct BankrollNeeded {
   extended TargetRuin = 0;
   std::int64_t BankrollCents = 0;
   double PRuinAtNeeded = 0;
-  // One cent less; none where the bankroll found is the bet, the least a
-  // session starts with.
+  // One cent less; none where the bankroll found is what a game costs (the
+  // bet on a plain table), the least a session starts with.
   std::optional<double> PRuinBelowNeeded;
 };
 
@@ -33,7 +33,7 @@ struct BankrollSearch {
   SessionAnalysis Analysis;
 };
 
-// Searches bankrolls from the bet up to kMaxSessionCents. setup's bankroll
+// Searches bankrolls from what a game costs up to kMaxSessionCents. setup's bankroll
 // is not read; it has no win goal or stop-loss. Once stop is set, the
 // search ends Stopped.
 BankrollSearch FindBankrollNeeded(const GameState& state, const SessionSetup& setup, extended targetRuin,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Session.h"
+#include "engine/SessionBankroll.h"
 #include "engine/tests/ExactOdds.h"
 
 using namespace quindo;
@@ -306,6 +307,42 @@ TEST(Sessions, AFinalLawOfOneAmountHasThatMeanAndNoSpread) {
   EXPECT_EQ(a.Figures.ExpectedFinal, 90);
   EXPECT_EQ(a.Figures.SdFinal, 0);
   EXPECT_EQ(a.Figures.MedianFinal, 90);
+}
+
+// The bankroll found has at most the risk of ruin asked for, one cent less
+// more; where a game costs twice the bet the search starts there.
+TEST(Sessions, TheBankrollNeededIsTheLeastWithAtMostTheRisk) {
+  GameState multiplied = SetupWith(80, 20, 10, kKeno10);
+  multiplied.Variants.Multipliers = {{1, 3}, {3, 1}};
+  const struct {
+    GameState state;
+    SessionSetup setup;
+    double target;
+  } cases[] = {
+      {SetupWith(80, 20, 10, kKeno10), {0, 100, 200}, 0.05},
+      {SetupWith(20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L}), {0, 75, 40}, 0.2},
+      {multiplied, {0, 100, 50}, 0.5},
+      // Never ruined: the least bankroll, one game's cost.
+      {SetupWith(20, 10, 2, {1, 1.5L, 3}), {0, 100, 50}, 0.01},
+  };
+  for (const auto& c : cases) {
+    const BankrollSearch search = FindBankrollNeeded(c.state, c.setup, c.target);
+    ASSERT_TRUE(search.Found) << search.Analysis.Error;
+    const BankrollNeeded& found = *search.Found;
+    SessionSetup at = c.setup;
+    at.BankrollCents = found.BankrollCents;
+    EXPECT_EQ(found.PRuinAtNeeded, AnalyzeSession(c.state, at).Figures.PRuin);
+    EXPECT_LE(found.PRuinAtNeeded, c.target);
+    EXPECT_EQ(search.Analysis.Figures.PRuin, found.PRuinAtNeeded);
+    if (found.BankrollCents == SessionGameCost(c.state, c.setup.BetCents)) {
+      EXPECT_FALSE(found.PRuinBelowNeeded);
+      continue;
+    }
+    at.BankrollCents -= 1;
+    ASSERT_TRUE(found.PRuinBelowNeeded);
+    EXPECT_EQ(*found.PRuinBelowNeeded, AnalyzeSession(c.state, at).Figures.PRuin);
+    EXPECT_GT(*found.PRuinBelowNeeded, c.target);
+  }
 }
 
 TEST(Sessions, PaysAreRoundedToTheNearestCentHalvesUp) {
