@@ -26,6 +26,7 @@
 #include "engine/PlayPage.h"
 #include "engine/Report.h"
 #include "engine/Session.h"
+#include "engine/SessionBankroll.h"
 #include "engine/SessionCsv.h"
 #include "engine/SessionReport.h"
 #include "engine/Ticket.h"
@@ -249,39 +250,73 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
 // Simulates the sessions: the picked spots, the missing ones filled at
 // random once, in every session; without --pick new spots in each.
 SessionOutcome SimulateOptionSessions(const Options& options, Session& session, const SessionSetup& setup,
-                                      std::ostream& err, const CliEnvironment& environment) {
+                                      std::int64_t sessions, std::ostream& err, const CliEnvironment& environment) {
   session.Pick(options.pick);
   const bool pickedSpots = !options.pick.empty();
   if (pickedSpots) session.Game().FillMissingSpots();
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
   control.interrupt = environment.interrupt;
-  control.progress = ProgressLine(err, environment, *options.sessions, "sessions simulated", "sessions");
+  control.progress = ProgressLine(err, environment, sessions, "sessions simulated", "sessions");
   SessionPlayOptions play;
   play.NewSpotsPerSession = !pickedSpots;
   const SessionOutcome outcome =
-      SimulateSessions(session.Game(), session.Messages(), PlanSessions(*options.sessions, setup.Games, threads),
+      SimulateSessions(session.Game(), session.Messages(), PlanSessions(sessions, setup.Games, threads),
                        setup, play, control);
   if (environment.showProgress) err << "\r\x1b[K" << std::flush;
   return outcome;
 }
 
+// A session whose exact figures need more memory than there is can still be
+// simulated.
+SessionAnalysis AnalyzeOrOutOfMemory(const GameState& state, const SessionSetup& setup,
+                                     const std::atomic<bool>* interrupt) {
+  try {
+    return AnalyzeSession(state, setup, interrupt);
+  } catch (const std::bad_alloc&) {
+    SessionAnalysis refused;
+    refused.OutOfReach = true;
+    refused.Error = "not enough memory for the exact figures";
+    return refused;
+  }
+}
+
 int RunSession(const Options& options, Session& session, std::ostream& out, std::ostream& err,
                const CliEnvironment& environment) {
-  const SessionSetup setup{options.bankrollCents, options.betCents, options.games};
-  const SessionAnalysis exact = AnalyzeSession(session.Game().State(), setup, environment.interrupt);
+  SessionSetup setup{options.bankrollCents, options.betCents, options.games};
+  setup.StopWinCents = options.stopWinCents;
+  setup.StopLossCents = options.stopLossCents;
+  std::optional<BankrollNeeded> needed;
+  SessionAnalysis exact;
+  if (options.targetRuin) {
+    BankrollSearch search = FindBankrollNeeded(session.Game().State(), setup, *options.targetRuin, environment.interrupt);
+    needed = search.Found;
+    if (needed) setup.BankrollCents = needed->BankrollCents;
+    exact = std::move(search.Analysis);
+    // The bankroll rests on the exact chances of ruin: without them there is none.
+    exact.OutOfReach = false;
+  } else {
+    exact = AnalyzeOrOutOfMemory(session.Game().State(), setup, environment.interrupt);
+  }
   if (exact.Stopped) {
     err << "quindo-cli: stopped\n";
     return kExitInterrupted;
   }
-  if (!exact.Error.empty()) return UsageFailure(err, exact.Error);
+  if (!exact.Error.empty() && !exact.OutOfReach) return UsageFailure(err, exact.Error);
+  // Where no exact figures exist, the sessions are simulated all the same.
+  const std::int64_t sessions = options.sessions.value_or(exact.OutOfReach ? kDefaultSessions : 0);
+  if (sessions > 0) {
+    const std::string refused = session.Game().SessionRunError(setup, SessionPlayOptions{});
+    if (!refused.empty()) return UsageFailure(err, refused);
+  }
   std::optional<SessionOutcome> simulated;
-  if (options.sessions) simulated = SimulateOptionSessions(options, session, setup, err, environment);
+  if (sessions > 0) simulated = SimulateOptionSessions(options, session, setup, sessions, err, environment);
   // csv and json are the same in every locale.
   const FormatSettings format =
       options.format == OutputFormat::Text ? environment.format : FormatSettings::UsEnglish();
-  const SessionReport report = BuildSessionReport(session.Game().State(), setup, exact,
-                                                  simulated ? &simulated->tally : nullptr, format);
+  SessionReport report = BuildSessionReport(session.Game().State(), setup, exact,
+                                            simulated ? &simulated->tally : nullptr, format);
+  report.Needed = needed;
   switch (options.format) {
     case OutputFormat::Text:
       WriteSessionText(out, report);
@@ -294,7 +329,7 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
       break;
   }
   if (!simulated) return kExitOk;
-  return ReportRunEnd(simulated->end, simulated->tally.Sessions, *options.sessions, err, environment.format);
+  return ReportRunEnd(simulated->end, simulated->tally.Sessions, sessions, err, environment.format);
 }
 
 // Out of memory is one line and a failure; nothing of the command's output

@@ -49,8 +49,9 @@ std::string AmountText(std::int64_t cents) {
 }
 
 // An amount of money in cents: digits with at most two decimals after a
-// point ("100", "0.5", "12.25"), the same in every locale.
-std::int64_t ParseAmount(std::string_view option, std::string_view text) {
+// point ("100", "0.5", "12.25"), the same in every locale; 0 only where
+// zeroAllowed.
+std::int64_t ParseAmount(std::string_view option, std::string_view text, bool zeroAllowed = false) {
   const auto bad = [&](const std::string& why) {
     return BadArgument{std::string(option) + " " + why + ", not '" + std::string(text) + "'"};
   };
@@ -75,11 +76,23 @@ std::int64_t ParseAmount(std::string_view option, std::string_view text) {
   std::from_chars(decimals.data(), decimals.data() + decimals.size(), cents);
   if (decimals.size() == 1) cents *= 10;
   const std::int64_t amount = units * 100 + cents;
-  if (negative || amount == 0) throw bad("must be more than zero");
+  if (zeroAllowed && negative) throw bad("must not be below zero");
+  if (negative || (amount == 0 && !zeroAllowed)) throw bad("must be more than zero");
   if (amount > kMaxSessionCents) throw bad(limit);
   return amount;
 }
 
+// A probability strictly between 0 and 1 in plain decimal digits ("0.05",
+// "1e-3"), the same in every locale.
+extended ParseRuinTarget(std::string_view text) {
+  extended value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0 && value < 1)) {
+    throw BadArgument{"--target-ruin expects a probability between 0 and 1, such as 0.05, not '" + std::string(text) +
+                      "'"};
+  }
+  return value;
+}
 
 // A list of values separated by commas, each read by parse.
 template <typename Parse>
@@ -177,8 +190,8 @@ constexpr std::string_view kSetUpParagraph =
     R"(The game is set up as the window sets it up, with its break-even default pay
 table; --paytable then loads a pay table file as "Load..." does. Its variant
 records (a multiplier, a ball bonus, eggs, a jackpot, combination bets) count
-in odds and in play; session takes only plain pay tables. A file with a game
-record ("game P D") sets the pool and the draw, which --pool, --draw and
+in odds, in play and in session, where a game costs its bets. A file with a
+game record ("game P D") sets the pool and the draw, which --pool, --draw and
 --preset must then match; without --spots, a file that pays one spot count
 sets the spots too. A file that pays nothing for the spots chosen is refused,
 with the spot counts it pays for.
@@ -189,8 +202,8 @@ constexpr std::string_view kCompareParagraph =
 when none is given) and each spot count it pays, print the return, house
 edge, hit frequency, standard deviation per bet, cost in bets, the top prize
 and its odds, and the exact chances of ruin and of ending ahead of a session
-(by default a bankroll of 100 bets, a bet of 1 and 1,000 games; pay tables
-with variants have no session figures). The rows of each file are sorted by
+(by default a bankroll of 100 bets, a bet of 1 and 1,000 games; a game with
+variants costs its bets). The rows of each file are sorted by
 return, best first; the best of each file and the best of all are marked. A
 file with a game record is compared in its own pool and draw; --pool and
 --draw, or --preset, set them for the others.
@@ -455,6 +468,15 @@ const std::vector<OptionRule>& OptionTable() {
        [](Options& o, std::string_view v) {
          o.sessions = ParseInteger<std::int64_t>("--sessions", v, 1, kMaxSessions);
        }},
+      {"--stop-win", "W", kSession,
+       Fixed("end a session at its win goal: before a game, a\nbankroll of W or more (above R)"),
+       [](Options& o, std::string_view v) { o.stopWinCents = ParseAmount("--stop-win", v); }},
+      {"--stop-loss", "L", kSession,
+       Fixed("end a session at its stop-loss: before a game, a\nbankroll of L or less (0 up to below R)"),
+       [](Options& o, std::string_view v) { o.stopLossCents = ParseAmount("--stop-loss", v, true); }},
+      {"--target-ruin", "P", kSession,
+       Fixed("instead of --bankroll: find the smallest bankroll whose\nchance of ruin is at most P, between 0 and 1"),
+       [](Options& o, std::string_view v) { o.targetRuin = ParseRuinTarget(v); }},
   };
   return rules;
 }
@@ -515,12 +537,31 @@ void CheckPick(const Options& o) {
   CheckListedNumbers("--pick", o.pick, o.pool);
 }
 
+// The bankroll found for --target-ruin has no goal or stop-loss of its own.
+void CheckRuinTarget(const Options& o) {
+  if (o.bankrollCents != 0) throw BadArgument{"--target-ruin finds the bankroll: give it without --bankroll"};
+  if (o.stopWinCents || o.stopLossCents) {
+    throw BadArgument{"--target-ruin takes no --stop-win or --stop-loss: they depend on the bankroll"};
+  }
+  if (o.betCents == 0) throw BadArgument{"session needs --bet B"};
+  if (o.games == 0) throw BadArgument{"session needs --games N"};
+}
+
 void CheckSession(const Options& o) {
+  if (o.targetRuin) return CheckRuinTarget(o);
   if (o.bankrollCents == 0) throw BadArgument{"session needs --bankroll R"};
   if (o.betCents == 0) throw BadArgument{"session needs --bet B"};
   if (o.games == 0) throw BadArgument{"session needs --games N"};
   if (o.betCents > o.bankrollCents) {
     throw BadArgument{"--bet " + AmountText(o.betCents) + " is more than --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+  if (o.stopWinCents && *o.stopWinCents <= o.bankrollCents) {
+    throw BadArgument{"--stop-win " + AmountText(*o.stopWinCents) + " is not above --bankroll " +
+                      AmountText(o.bankrollCents)};
+  }
+  if (o.stopLossCents && *o.stopLossCents >= o.bankrollCents) {
+    throw BadArgument{"--stop-loss " + AmountText(*o.stopLossCents) + " is not below --bankroll " +
                       AmountText(o.bankrollCents)};
   }
 }

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "Library/Extended.h"
 #include "engine/PlayPage.h"
 #include "engine/Ticket.h"
 
@@ -59,6 +60,10 @@ struct Options {
   std::int64_t bankrollCents = 0;
   std::int64_t betCents = 0;
   std::optional<std::int64_t> sessions;
+  std::optional<std::int64_t> stopWinCents;
+  std::optional<std::int64_t> stopLossCents;
+  // In (0, 1): find the bankroll for this chance of ruin instead of --bankroll.
+  std::optional<extended> targetRuin;
   // draws only: the history file and the ticket checked against it (its
   // size is the spots).
   std::string historyFile;

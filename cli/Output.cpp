@@ -445,7 +445,20 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
       << FormatMoney(static_cast<extended>(report.Setup.BankrollCents) / 100, format) << ", bet "
       << FormatMoney(static_cast<extended>(report.Setup.BetCents) / 100, format) << ", at most "
       << FormatNumber(static_cast<extended>(report.Setup.Games), 0, format) << ' '
-      << CountNoun(report.Setup.Games, "game", "games") << "\n\n";
+      << CountNoun(report.Setup.Games, "game", "games");
+  const auto money = [&](std::int64_t cents) { return FormatMoney(static_cast<extended>(cents) / 100, format); };
+  if (report.Setup.StopWinCents) out << ", win goal " << money(*report.Setup.StopWinCents);
+  if (report.Setup.StopLossCents) out << ", stop-loss " << money(*report.Setup.StopLossCents);
+  out << "\n\n";
+  if (report.Needed) {
+    const BankrollNeeded& needed = *report.Needed;
+    const auto probability = [&](double p) { return SessionFigureText(SessionFigureKind::Probability, p, format); };
+    out << "Bankroll needed for a chance of ruin of at most " << FormatPlainNumber(needed.TargetRuin) << ": "
+        << money(needed.BankrollCents) << " (chance of ruin " << probability(needed.PRuinAtNeeded);
+    if (needed.PRuinBelowNeeded) out << "; one cent less: " << probability(*needed.PRuinBelowNeeded);
+    out << ")\n\n";
+  }
+  if (!report.ExactError.empty()) out << "No exact figures: " << report.ExactError << ".\n\n";
   const std::vector<std::string>& header = SessionTableHeader();
   std::vector<std::vector<std::string>> table;
   table.push_back(simulated ? header : std::vector<std::string>(header.begin(), header.begin() + 2));
@@ -465,6 +478,10 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
     survival.push_back(line);
   }
   WriteColumns(out, survival);
+  if (report.ErrorBound && *report.ErrorBound > 0) {
+    out << "\nThe exact figures leave out at most " << FormatPlainNumber(*report.ErrorBound)
+        << " of the probability.\n";
+  }
   if (!simulated) return;
   out << '\n'
       << FormatNumber(static_cast<extended>(report.Sessions), 0, format) << ' '
@@ -483,6 +500,17 @@ void WriteSessionJson(std::ostream& out, const SessionReport& report) {
         .Field("bankroll", cents(report.Setup.BankrollCents))
         .Field("bet", cents(report.Setup.BetCents))
         .Field("games", std::to_string(report.Setup.Games));
+    if (report.Setup.StopWinCents) json.Field("stop_win", cents(*report.Setup.StopWinCents));
+    if (report.Setup.StopLossCents) json.Field("stop_loss", cents(*report.Setup.StopLossCents));
+    if (report.Needed) {
+      json.Field("target_ruin", JsonNumber(report.Needed->TargetRuin))
+          .Field("bankroll_needed", cents(report.Needed->BankrollCents))
+          .Field("p_ruin_at_needed", JsonNumber(report.Needed->PRuinAtNeeded))
+          .Field("p_ruin_below_needed",
+                 report.Needed->PRuinBelowNeeded ? JsonNumber(*report.Needed->PRuinBelowNeeded) : "null");
+    }
+    if (!report.ExactError.empty()) json.Field("exact_error", JsonString(report.ExactError));
+    json.Field("error_bound", value(report.ErrorBound));
     for (const SessionFigureRow& row : report.Rows) json.Field(row.Key.c_str(), value(row.Exact));
     json.Field("survival", JsonCurve(report.ExactSurvival));
     if (report.Sessions > 0) {

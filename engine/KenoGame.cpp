@@ -630,7 +630,7 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
 
 std::string KenoGame::SessionRunError(const SessionSetup& setup, const SessionPlayOptions& options) const {
   std::string error = SessionSetupError(setup);
-  if (error.empty()) error = SessionGameError(state_);
+  if (error.empty()) error = SessionGameError(state_, setup);
   if (error.empty() && (options.Sessions < 1 || options.Sessions > kMaxSessions)) {
     error = Tr(QT_TRANSLATE_NOOP("Game", "The sessions to simulate must be 1 to %1"),
                {FormatNumber(static_cast<extended>(kMaxSessions), 0, FormatSettings::UsEnglish())});

@@ -280,6 +280,8 @@ namespace {
 TrText LabelText(SessionFigure figure) {
   switch (figure) {
     case SessionFigure::PRuin: return QT_TRANSLATE_NOOP("Sessions", "Probability of ruin");
+    case SessionFigure::PWinGoal: return QT_TRANSLATE_NOOP("Sessions", "Probability of reaching the win goal");
+    case SessionFigure::PStopLoss: return QT_TRANSLATE_NOOP("Sessions", "Probability of stopping at the stop-loss");
     case SessionFigure::ExpectedGames: return QT_TRANSLATE_NOOP("Sessions", "Expected games played");
     case SessionFigure::PAhead: return QT_TRANSLATE_NOOP("Sessions", "Probability of ending ahead");
     case SessionFigure::PEven: return QT_TRANSLATE_NOOP("Sessions", "Probability of ending even");

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "Library/Extended.h"
 #include "engine/PossibleCatches.h"
 #include "engine/Significance.h"
 #include "engine/Translate.h"
+#include "engine/VariantGames.h"
 
 namespace quindo {
 
@@ -23,20 +30,16 @@ constexpr std::int64_t kMaxPayCents = 10'000'000'000'000;
 // and do at most this much work (amounts times outcomes, summed over the
 // games).
 constexpr std::int64_t kMaxProbabilities = 40'000'000;
-constexpr double kMaxWork = 4e9;
+constexpr double kMaxWork = 1.5e11;
 // A cumulative probability this close below a quantile's level reaches it:
 // the sums carry rounding errors far smaller than this.
 constexpr double kQuantileSlack = 1e-12;
-
-std::int64_t RoundedPay(std::int64_t betCents, extended payout) {
-  const extended cents = static_cast<extended>(betCents) * payout;
-  if (!(std::fabs(cents) <= static_cast<extended>(kMaxPayCents))) {
-    return cents > 0 ? kMaxPayCents : -kMaxPayCents;
-  }
-  // A payout read from decimal text may fall a hair below a half cent.
-  const extended slack = 1e-12L * std::max<extended>(1, std::fabs(cents));
-  return static_cast<std::int64_t>(std::floor(cents + 0.5L + slack));
-}
+// The most probability the band drops from its ends over a session: far
+// below what any figure shows.
+constexpr extended kDroppedBudget = 1e-13L;
+// A session whose remaining games reach the margin with at most this chance
+// is folded into the moments of the sessions far above it.
+constexpr double kFoldRisk = 1e-14;
 
 // One outcome of a game: the change of the bankroll, in steps of the
 // session's step, and its probability. The top prize's catch count is an
@@ -55,37 +58,33 @@ struct GameLaw {
   double Mean = 0;              // of the change, in cents
   double Variance = 0;          // in cents squared
   double PTop = 0;
+  std::int64_t CostCents = 0;   // a bankroll below this is ruined
   bool PrizeTooLarge = false;
 };
 
 GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
-  const CatchDistribution p = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
-  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
-  const std::vector<std::int64_t> pays = SessionPays(state, betCents);
-  const std::int32_t top = TopPrizeCatch(state);
+  const std::vector<GameOutcomeCents> outcomes = SessionOutcomes(state, betCents);
   GameLaw law;
-  std::int64_t step = betCents;
-  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
-    const std::int64_t pay = pays[static_cast<std::size_t>(k)];
-    if (std::llabs(pay) >= kMaxPayCents) law.PrizeTooLarge = true;
-    step = std::gcd(step, std::llabs(pay));
+  law.CostCents = SessionGameCost(state, betCents);
+  if (law.CostCents >= kMaxPayCents) law.PrizeTooLarge = true;
+  std::int64_t step = law.CostCents;
+  for (const GameOutcomeCents& o : outcomes) {
+    if (std::llabs(o.ChangeCents + law.CostCents) >= kMaxPayCents) law.PrizeTooLarge = true;
+    step = std::gcd(step, std::llabs(o.ChangeCents));
   }
+  if (law.PrizeTooLarge) return law;
   law.Step = step;
-  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
-    const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)]);
-    const std::int64_t change = (pays[static_cast<std::size_t>(k)] - betCents) / step;
-    const bool isTop = k == top;
-    auto same = std::find_if(law.Outcomes.begin(), law.Outcomes.end(), [&](const Outcome& o) {
-      return o.Change == change && !o.Top && !isTop;
-    });
+  for (const GameOutcomeCents& o : outcomes) {
+    const std::int64_t change = o.ChangeCents / step;
+    auto same = std::find_if(law.Outcomes.begin(), law.Outcomes.end(),
+                             [&](const Outcome& other) { return other.Change == change && other.Top == o.Top; });
     if (same == law.Outcomes.end()) {
-      law.Outcomes.push_back({change, probability, isTop});
+      law.Outcomes.push_back({change, o.Probability, o.Top});
     } else {
-      same->Probability += probability;
+      same->Probability += o.Probability;
     }
-    if (isTop) law.PTop = probability;
-    const double cents = static_cast<double>(change * step);
-    law.Mean += probability * cents;
+    if (o.Top) law.PTop += o.Probability;
+    law.Mean += o.Probability * static_cast<double>(o.ChangeCents);
     law.MostLoss = std::max(law.MostLoss, -change);
     law.MostGain = std::max(law.MostGain, change);
   }
@@ -98,20 +97,118 @@ GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
 
 // The bankroll amounts of a session in steps n from the start (bankroll =
 // start + n Step). The band of amounts still in play after game t is
-// Ruin <= n < Decided(t): below Ruin the session ends; from Decided(t) on
-// it can neither be ruined nor end at or below start + Margin, so that only
+// Low <= n < Decided(t): below Ruin the session is ruined, from Ruin to
+// below Low it ends at its stop-loss. With a win goal, Decided(t) is the
+// goal, where the session ends. Without one, from Decided(t) on a session
+// can neither be ruined nor end at or below start + Margin, so that only
 // its moments matter. Of the band, only the amounts t games can reach are
 // kept: t games move the bankroll by at most t MostLoss down and t MostGain
 // up, so a short session keeps a few amounts whatever its bankroll.
 struct Amounts {
   std::int64_t Ruin = 0;
+  std::int64_t Low = 0;
+  std::optional<std::int64_t> Goal;
   std::int64_t MarginSteps = 0;  // the last amount the final law tells apart
-  std::int64_t MostLoss = 0;
   std::int64_t Games = 0;
+  // [r]: how far r games can fall, but for a chance of at most kFoldRisk.
+  const std::vector<std::int64_t>* Drops = nullptr;
   std::int64_t Decided(std::int64_t t) const {
-    return MarginSteps + 1 + (Games - t) * MostLoss;
+    return Goal ? *Goal : MarginSteps + 1 + (*Drops)[static_cast<std::size_t>(Games - t)];
   }
 };
+
+// [r] for r = 0 .. games: a fall in steps that r games reach with a chance
+// of at most kFoldRisk, and never more than r times the most a game loses.
+// For any theta > 0, exp(-theta S_s) / M(theta)^s is a martingale of mean 1
+// over the sums S_s of s games, M(theta) = E exp(-theta X) of one game; so
+// by Ville's inequality some S_s with s <= r falls to -D or below with a
+// chance of at most exp(-theta D) max(1, M(theta))^r. The least D that
+// makes this kFoldRisk, over a range of theta, is the fall.
+std::vector<std::int64_t> LikelyDrops(const GameLaw& law, std::int64_t games) {
+  const double scale = 1 / static_cast<double>(std::max<std::int64_t>(1, law.MostLoss));
+  std::vector<std::pair<double, double>> bounds;  // theta, max(0, ln M(theta))
+  for (double theta = 1e-4 * scale; theta <= 20 * scale; theta *= 1.3) {
+    double m = 0;
+    for (const Outcome& o : law.Outcomes) m += o.Probability * std::exp(-theta * static_cast<double>(o.Change));
+    bounds.emplace_back(theta, std::max(0.0, std::log(m)));
+  }
+  const double risk = -std::log(kFoldRisk);
+  std::vector<std::int64_t> drops(static_cast<std::size_t>(games) + 1);
+  for (std::int64_t r = 0; r <= games; ++r) {
+    double fall = static_cast<double>(r * law.MostLoss);
+    for (const auto& [theta, log] : bounds) fall = std::min(fall, (risk + static_cast<double>(r) * log) / theta);
+    drops[static_cast<std::size_t>(r)] = std::min(r * law.MostLoss, static_cast<std::int64_t>(std::ceil(fall)));
+  }
+  return drops;
+}
+
+// to[i] += from[i] p: the two layers of the band are separate arrays.
+void AddScaled(double* __restrict to, const double* __restrict from, double p, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) to[i] += from[i] * p;
+}
+
+// The band is shared out among threads in slices of this many amounts, the
+// same slices whatever the threads: every sum then adds the same numbers in
+// the same order, and the figures are the same on any number of threads.
+constexpr std::size_t kSlice = 1 << 13;
+// A band of this many amounts or more is shared out; at most this many
+// threads take part.
+constexpr std::size_t kSharedWidth = 1 << 15;
+constexpr unsigned kMostThreads = 8;
+
+// Threads that run a piece of work each, the caller's thread among them,
+// and wait for all of them: two barriers a game.
+class SliceWorkers {
+ public:
+  explicit SliceWorkers(unsigned count) : start_(count), done_(count) {
+    for (unsigned k = 1; k < count; ++k) threads_.emplace_back([this, k] { Serve(k); });
+  }
+  ~SliceWorkers() {
+    quit_ = true;
+    start_.arrive_and_wait();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  SliceWorkers(const SliceWorkers&) = delete;
+  SliceWorkers& operator=(const SliceWorkers&) = delete;
+
+  unsigned Count() const { return static_cast<unsigned>(threads_.size()) + 1; }
+  // work(k) for k = 0 .. Count() - 1, each on a thread of its own.
+  void Run(const std::function<void(unsigned)>& work) {
+    work_ = &work;
+    start_.arrive_and_wait();
+    work(0);
+    done_.arrive_and_wait();
+  }
+
+ private:
+  void Serve(unsigned k) {
+    for (;;) {
+      start_.arrive_and_wait();
+      if (quit_) return;
+      (*work_)(k);
+      done_.arrive_and_wait();
+    }
+  }
+
+  std::barrier<> start_;
+  std::barrier<> done_;
+  const std::function<void(unsigned)>* work_ = nullptr;
+  bool quit_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// As many threads as help a band this wide, or none where one is enough or
+// no thread can be started.
+std::unique_ptr<SliceWorkers> WorkersFor(std::size_t width) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const auto count = static_cast<unsigned>(std::min<std::size_t>({cores, kMostThreads, width / kSlice}));
+  if (width < kSharedWidth || count < 2) return nullptr;
+  try {
+    return std::make_unique<SliceWorkers>(count);
+  } catch (const std::system_error&) {
+    return nullptr;
+  }
+}
 
 bool Stopped(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);
@@ -130,19 +227,32 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : 
 // The session's dynamic program over bankroll amounts, for one margin.
 class SessionProgram {
  public:
-  SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents)
+  SessionProgram(const GameLaw& law, const SessionSetup& setup, std::int64_t marginCents,
+                 const std::vector<std::int64_t>& drops)
       : law_(law), setup_(setup) {
-    amounts_.Ruin = CeilDiv(setup.BetCents - setup.BankrollCents, law.Step);
+    amounts_.Drops = &drops;
+    amounts_.Ruin = CeilDiv(law.CostCents - setup.BankrollCents, law.Step);
+    amounts_.Low = amounts_.Ruin;
+    if (setup.StopLossCents) {
+      amounts_.Low = std::max(amounts_.Low, FloorDiv(*setup.StopLossCents - setup.BankrollCents, law.Step) + 1);
+    }
     amounts_.MarginSteps = FloorDiv(marginCents, law.Step);
-    amounts_.MostLoss = law.MostLoss;
+    if (setup.StopWinCents) amounts_.Goal = CeilDiv(*setup.StopWinCents - setup.BankrollCents, law.Step);
     amounts_.Games = setup.Games;
     // The band is kept after games 0 .. Games - 1 only: the last game ends
     // every session.
     const std::int64_t kept = setup.Games - 1;
-    floor_ = std::max(amounts_.Ruin, -kept * law.MostLoss);
+    floor_ = std::max(amounts_.Low, -kept * law.MostLoss);
     ceiling_ = std::min(amounts_.Decided(0), kept * law.MostGain + 1);
     // A session ends at most one game's loss below the band.
     finalFirst_ = floor_ - law.MostLoss;
+    // Where a catch of the top prize from any amount of the band leaves
+    // it (escaped or at the goal), the band holds only sessions that have
+    // not caught it: the not-hit layer would be the band itself.
+    topLeaves_ = std::any_of(law.Outcomes.begin(), law.Outcomes.end(), [](const Outcome& o) { return o.Top; });
+    for (const Outcome& o : law.Outcomes) {
+      if (o.Top) topLeaves_ = topLeaves_ && floor_ + o.Change >= amounts_.Decided(1);
+    }
   }
 
   // Whether the program keeps few enough probabilities and does little
@@ -184,8 +294,30 @@ class SessionProgram {
   };
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
+  void Trim();
+  // One outcome's share of the band that stays in it: amounts From ..
+  // From + Count - 1 move to To .. To + Count - 1 of the next band.
+  struct Move {
+    std::size_t From = 0, Count = 0, To = 0;
+    double All = 0, NotHit = 0;
+  };
+  // The next band of width amounts from the moves, slice by slice.
+  void Spread(const std::vector<Move>& moves, std::size_t width);
+  void SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end);
+  // The band's mass and its first two moments as gains on the start.
+  struct Moments {
+    double Mass = 0, Cents = 0, Squares = 0;
+  };
+  Moments BandMoments();
+  // Runs work(slice) on each of slices slices, shared out among the workers.
+  void ForEachSlice(std::size_t slices, const std::function<void(std::size_t)>& work);
   // Once, at the end: the final law moves into the figures.
   SessionAnalysis Figures();
+  // Of the final bankroll's gain on the start, in cents.
+  struct FinalMoments {
+    extended Mean = 0, Variance = 0;
+  };
+  FinalMoments CentralMoments() const;
   // Amount n as cents won from the start: sums of gains keep their
   // precision where sums of bankrolls of millions would cancel.
   double Gain(std::int64_t n) const { return static_cast<double>(n * law_.Step); }
@@ -203,13 +335,24 @@ class SessionProgram {
   // The band after game t: index i is amount floor_ + i. The not-hit layer
   // holds the sessions that have not caught the top prize yet.
   std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
+  bool topLeaves_ = false;
+  std::unique_ptr<SliceWorkers> workers_;
+  std::vector<Move> moves_;
   std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
   // Final law: index i is amount finalFirst_ + i, up to the margin, or
   // amount finalSteps_[i] where that is not empty.
   std::vector<double> final_;
   std::vector<std::int64_t> finalSteps_;
-  std::vector<double> ruinedAfter_;  // [t - 1]: ruined after game t
+  // [t]: the sessions that play game t + 1.
+  std::vector<extended> playing_;
+  extended ruined_ = 0, atGoal_ = 0, atStopLoss_ = 0;
+  // The mass dropped from the band's ends, never more than the budget, and
+  // the chance that sessions folded may have fallen back after all.
+  extended dropped_ = 0;
+  extended foldRisk_ = 0;
   extended escaped_ = 0, escapedSum_ = 0, escapedSquares_ = 0;
+  // Of the escaped mass, the sessions that play on (not those at their goal).
+  extended escapedPlaying_ = 0;
   extended topPrize_ = 0;
 };
 
@@ -226,18 +369,32 @@ void SessionProgram::Fold(std::int64_t t, const Escaped& e) {
 
 // Game t + 1 played from the band after game t.
 void SessionProgram::Step(std::int64_t t) {
-  const std::int64_t ruin = amounts_.Ruin;
-  const std::int64_t decided = amounts_.Decided(t + 1);
+  const std::int64_t low = amounts_.Low;
   const bool last = t + 1 == setup_.Games;
+  // After the last game every session ends where it is: up to the margin in
+  // the final law, above it as escaped.
+  const std::int64_t decided = last ? amounts_.MarginSteps + 1 : amounts_.Decided(t + 1);
+  const bool atGoal = amounts_.Goal && !last;
   extended notHitMass = 0;
-  for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
+  const Moments band = BandMoments();
+  const double mass = band.Mass, cents = band.Cents, squares = band.Squares;
+  if (topLeaves_) {
+    notHitMass = mass;
+  } else {
+    for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
+  }
+  // The escaped sessions play every game left. While few sessions have
+  // ended, what is left of 1 holds more digits than a sum of the band.
+  const extended ended = ruined_ + atGoal_ + atStopLoss_;
+  playing_[static_cast<std::size_t>(t)] = ended < 0.5L ? 1 - ended : mass + escapedPlaying_;
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
-  nextAll_.assign(width, 0.0);
-  nextNotHit_.assign(width, 0.0);
+  moves_.clear();
   std::int64_t newLow = static_cast<std::int64_t>(width);
   std::int64_t newHigh = -1;
   Escaped escaped;
+  // Sessions at their goal above the margin: they play no more games.
+  Escaped atGoalAbove;
   // Each outcome moves the band by its change: the amounts that land below
   // the ruin line (or end the session), in the band, and above it are three
   // runs of indexes, the middle one a plain vector loop.
@@ -246,47 +403,147 @@ void SessionProgram::Step(std::int64_t t) {
     const double pNotHit = o.Top ? 0.0 : p;
     const std::int64_t shift = floor_ + o.Change;  // amount of index i is i + shift
     const std::int64_t bandEnd = std::clamp(decided - shift, low_, high_ + 1);
-    const std::int64_t bandBegin = last ? bandEnd : std::clamp(ruin - shift, low_, bandEnd);
+    const std::int64_t bandBegin = last ? bandEnd : std::clamp(low - shift, low_, bandEnd);
     for (std::int64_t i = low_; i < bandBegin; ++i) {
       const double all = all_[static_cast<std::size_t>(i)] * p;
       final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
-      if (!last) ruinedAfter_[static_cast<std::size_t>(t)] += all;
+      if (last) continue;
+      (i + shift < amounts_.Ruin ? ruined_ : atStopLoss_) += all;
     }
     if (bandBegin < bandEnd) {
-      double* const toAll = nextAll_.data() + o.Change;
-      double* const toNotHit = nextNotHit_.data() + o.Change;
-      for (std::int64_t i = bandBegin; i < bandEnd; ++i) {
-        toAll[i] += all_[static_cast<std::size_t>(i)] * p;
-        toNotHit[i] += notHit_[static_cast<std::size_t>(i)] * pNotHit;
-      }
+      moves_.push_back({static_cast<std::size_t>(bandBegin), static_cast<std::size_t>(bandEnd - bandBegin),
+                        static_cast<std::size_t>(bandBegin + o.Change), p, pNotHit});
       newLow = std::min(newLow, bandBegin + o.Change);
       newHigh = std::max(newHigh, bandEnd - 1 + o.Change);
     }
+    if (bandEnd == low_ && !atGoal) {
+      // The whole band escapes: its moments, moved by the change.
+      const double change = Gain(o.Change);
+      escaped.Mass += p * mass;
+      escaped.Cents += p * (cents + change * mass);
+      escaped.Squares += p * (squares + 2 * change * cents + change * change * mass);
+      escaped.NotHit += static_cast<double>(pNotHit * notHitMass);
+      continue;
+    }
     for (std::int64_t i = bandEnd; i <= high_; ++i) {
-      escaped.Add(Gain(i + shift), all_[static_cast<std::size_t>(i)] * p,
-                  notHit_[static_cast<std::size_t>(i)] * pNotHit);
+      const double all = all_[static_cast<std::size_t>(i)] * p;
+      if (atGoal) {
+        atGoal_ += all;
+        if (i + shift <= amounts_.MarginSteps) {
+          final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
+        } else {
+          atGoalAbove.Add(Gain(i + shift), all, 0);
+        }
+      } else {
+        escaped.Add(Gain(i + shift), all, topLeaves_ ? (o.Top ? 0.0 : all) : notHit_[static_cast<std::size_t>(i)] * pNotHit);
+      }
     }
   }
+  Spread(moves_, width);
   Fold(t + 1, escaped);
+  escapedPlaying_ += escaped.Mass;
+  // Folded from below the sure line, a session may yet fall to the margin.
+  const std::int64_t left = setup_.Games - (t + 1);
+  if ((*amounts_.Drops)[static_cast<std::size_t>(left)] < left * law_.MostLoss) foldRisk_ += escaped.Mass * kFoldRisk;
+  Fold(setup_.Games, atGoalAbove);
   std::swap(all_, nextAll_);
   std::swap(notHit_, nextNotHit_);
   low_ = newLow;
   high_ = newHigh;
+  Trim();
+}
+
+void SessionProgram::ForEachSlice(std::size_t slices, const std::function<void(std::size_t)>& work) {
+  if (!workers_) {
+    for (std::size_t k = 0; k < slices; ++k) work(k);
+    return;
+  }
+  const unsigned count = workers_->Count();
+  workers_->Run([&](unsigned thread) {
+    for (std::size_t k = thread; k < slices; k += count) work(k);
+  });
+}
+
+SessionProgram::Moments SessionProgram::BandMoments() {
+  if (low_ > high_) return {};
+  const auto first = static_cast<std::size_t>(low_) / kSlice;
+  const std::size_t slices = static_cast<std::size_t>(high_) / kSlice + 1 - first;
+  std::vector<Moments> parts(slices);
+  ForEachSlice(slices, [&](std::size_t k) {
+    const std::size_t begin = std::max(static_cast<std::size_t>(low_), (first + k) * kSlice);
+    const std::size_t end = std::min(static_cast<std::size_t>(high_) + 1, (first + k + 1) * kSlice);
+    Moments& m = parts[k];
+    for (std::size_t i = begin; i < end; ++i) {
+      const double all = all_[i];
+      const double gain = Gain(static_cast<std::int64_t>(i) + floor_);
+      m.Mass += all;
+      m.Cents += all * gain;
+      m.Squares += all * gain * gain;
+    }
+  });
+  Moments sum;
+  for (const Moments& m : parts) {
+    sum.Mass += m.Mass;
+    sum.Cents += m.Cents;
+    sum.Squares += m.Squares;
+  }
+  return sum;
+}
+
+void SessionProgram::Spread(const std::vector<Move>& moves, std::size_t width) {
+  nextAll_.resize(width);
+  if (!topLeaves_) nextNotHit_.resize(width);
+  ForEachSlice((width + kSlice - 1) / kSlice, [&](std::size_t k) {
+    SpreadSlice(moves, k * kSlice, std::min(width, (k + 1) * kSlice));
+  });
+}
+
+// Each amount of the slice adds the outcomes' shares in their order.
+void SessionProgram::SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end) {
+  std::fill(nextAll_.begin() + static_cast<std::ptrdiff_t>(begin), nextAll_.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+  if (!topLeaves_) {
+    std::fill(nextNotHit_.begin() + static_cast<std::ptrdiff_t>(begin),
+              nextNotHit_.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+  }
+  for (const Move& m : moves) {
+    const std::size_t from = std::max(begin, m.To);
+    const std::size_t to = std::min(end, m.To + m.Count);
+    if (from >= to) continue;
+    const std::size_t source = m.From + (from - m.To);
+    AddScaled(nextAll_.data() + from, all_.data() + source, m.All, to - from);
+    if (!topLeaves_) AddScaled(nextNotHit_.data() + from, notHit_.data() + source, m.NotHit, to - from);
+  }
+}
+
+// The band follows the mass: amounts at its two ends whose probabilities
+// add up to at most a game's share of the budget are dropped, so that the
+// band stays as wide as the mass that matters and no wider.
+void SessionProgram::Trim() {
+  const extended share = kDroppedBudget / static_cast<extended>(2 * setup_.Games);
+  extended low = 0;
+  while (low_ <= high_ && low + all_[static_cast<std::size_t>(low_)] <= share) low += all_[static_cast<std::size_t>(low_++)];
+  extended high = 0;
+  while (low_ <= high_ && high + all_[static_cast<std::size_t>(high_)] <= share) high += all_[static_cast<std::size_t>(high_--)];
+  dropped_ += low + high;
 }
 
 SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
   const auto width = static_cast<std::size_t>(ceiling_ - floor_);
+  workers_ = WorkersFor(width);
   all_.assign(width, 0.0);
-  notHit_.assign(width, 0.0);
+  if (!topLeaves_) notHit_.assign(width, 0.0);
   final_.assign(static_cast<std::size_t>(amounts_.MarginSteps - finalFirst_ + 1), 0.0);
-  ruinedAfter_.assign(static_cast<std::size_t>(setup_.Games), 0.0);
+  playing_.assign(static_cast<std::size_t>(setup_.Games), 0.0L);
   low_ = high_ = -floor_;
   all_[static_cast<std::size_t>(low_)] = 1;
-  notHit_[static_cast<std::size_t>(low_)] = 1;
-  for (std::int64_t t = 0; t < setup_.Games && low_ <= high_; ++t) {
+  if (!topLeaves_) notHit_[static_cast<std::size_t>(low_)] = 1;
+  std::int64_t t = 0;
+  for (; t < setup_.Games && low_ <= high_; ++t) {
     if (Stopped(stop)) return StoppedAnalysis();
     Step(t);
   }
+  // Once the band is empty, only the escaped sessions play on.
+  for (; t < setup_.Games; ++t) playing_[static_cast<std::size_t>(t)] = escapedPlaying_;
   return Figures();
 }
 
@@ -297,7 +554,7 @@ SessionAnalysis SessionProgram::PlayOneGame() {
     finalSteps_.push_back(change);
     final_.push_back(probability);
   }
-  ruinedAfter_.assign(1, 0.0);
+  playing_.assign(1, 1.0L);
   topPrize_ = law_.PTop;
   return Figures();
 }
@@ -315,33 +572,32 @@ std::size_t QuantileIndex(const std::vector<double>& law, double level) {
 SessionAnalysis SessionProgram::Figures() {
   SessionAnalysis analysis;
   SessionFigures& f = analysis.Figures;
-  extended ruined = 0;
+  // After game t a session is still playing where it plays game t + 1;
+  // after the last game, where it played it.
   extended games = 0;
   f.Survival.resize(static_cast<std::size_t>(setup_.Games));
   for (std::size_t t = 0; t < f.Survival.size(); ++t) {
-    games += 1 - ruined;  // still playing before game t + 1
-    ruined += ruinedAfter_[t];
-    f.Survival[t] = static_cast<double>(1 - ruined);
+    games += playing_[t];
+    f.Survival[t] = static_cast<double>(playing_[std::min(t + 1, f.Survival.size() - 1)]);
   }
-  f.PRuin = static_cast<double>(ruined);
+  analysis.ErrorBound = static_cast<double>(dropped_ + foldRisk_);
+  f.PRuin = static_cast<double>(ruined_);
+  f.PWinGoal = static_cast<double>(atGoal_);
+  f.PStopLoss = static_cast<double>(atStopLoss_);
   f.ExpectedGames = static_cast<double>(games);
-  extended sum = escapedSum_;
-  extended squares = escapedSquares_;
   extended ahead = escaped_;
   extended even = 0;
   for (std::size_t i = 0; i < final_.size(); ++i) {
     const std::int64_t n = FinalSteps(i);
-    const extended gain = Gain(n);
-    sum += final_[i] * gain;
-    squares += final_[i] * gain * gain;
     if (n > 0) ahead += final_[i];
     if (n == 0) even += final_[i];
   }
   f.PAhead = static_cast<double>(ahead);
   f.PEven = static_cast<double>(even);
   f.PBehind = static_cast<double>(std::max<extended>(0, 1 - ahead - even));
-  f.ExpectedFinal = static_cast<double>(static_cast<extended>(setup_.BankrollCents) + sum);
-  f.SdFinal = static_cast<double>(std::sqrt(std::max<extended>(0, squares - sum * sum)));
+  const FinalMoments moments = CentralMoments();
+  f.ExpectedFinal = static_cast<double>(static_cast<extended>(setup_.BankrollCents) + moments.Mean);
+  f.SdFinal = static_cast<double>(std::sqrt(std::max<extended>(0, moments.Variance)));
   f.PTopPrize = static_cast<double>(topPrize_);
   f.TopCatch = 0;
   const auto amount = [&](std::size_t i) { return setup_.BankrollCents + FinalSteps(i) * law_.Step; };
@@ -354,9 +610,80 @@ SessionAnalysis SessionProgram::Figures() {
   return analysis;
 }
 
+// The mean is taken about the most likely amount and the variance about
+// the mean, so that a law of one amount has that amount as its mean and a
+// variance of 0: E[X^2] - E[X]^2 of sums near 1 - 1e-15 would cancel to
+// noise of the size of the bankroll squared.
+SessionProgram::FinalMoments SessionProgram::CentralMoments() const {
+  std::size_t likeliest = 0;
+  for (std::size_t i = 0; i < final_.size(); ++i) {
+    if (final_[i] > final_[likeliest]) likeliest = i;
+  }
+  const extended origin = final_.empty() ? 0 : Gain(FinalSteps(likeliest));
+  extended offset = escapedSum_ - origin * escaped_;
+  for (std::size_t i = 0; i < final_.size(); ++i) offset += final_[i] * (Gain(FinalSteps(i)) - origin);
+  FinalMoments moments;
+  moments.Mean = origin + offset;
+  // The escaped sessions' spread about the mean from their sums.
+  moments.Variance = escapedSquares_ - 2 * moments.Mean * escapedSum_ + moments.Mean * moments.Mean * escaped_;
+  for (std::size_t i = 0; i < final_.size(); ++i) {
+    const extended d = Gain(FinalSteps(i)) - moments.Mean;
+    moments.Variance += final_[i] * d * d;
+  }
+  return moments;
+}
+
 // Whether the final law up to the margin holds the 95% quantile.
 bool QuantilesKnown(const SessionAnalysis& analysis) {
   return QuantileIndex(analysis.Final.Probability, 0.95) < analysis.Final.Probability.size();
+}
+
+// The final law tells amounts apart up to start + margin; the margin
+// doubles until it holds the 95% quantile. It starts at start, need not
+// pass the most the games can win, and starts no wider than the
+// probabilities kept allow.
+SessionAnalysis AnalyzeByMargins(const GameLaw& law, const SessionSetup& setup, std::int64_t start,
+                                 const std::atomic<bool>* stop) {
+  const std::int64_t reach = setup.Games * law.MostGain * law.Step;
+  const std::vector<std::int64_t> drops = LikelyDrops(law, setup.Games);
+  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0, drops).Probabilities();
+  // A step of margin adds at most one amount to the band's four layers and the final law.
+  const std::int64_t fits = std::max<std::int64_t>(0, spare / 5) * law.Step;
+  for (std::int64_t margin = std::min({start, reach, fits});; margin = std::min(2 * margin + law.Step, reach)) {
+    SessionProgram program(law, setup, margin, drops);
+    // One game is never refused, so that fewer games is advice that helps.
+    const bool kept = program.Fits();
+    if (!kept && setup.Games > 1) {
+      SessionAnalysis refused;
+      refused.OutOfReach = true;
+      refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, "
+                                           "or a bet and prizes in whole dollars"));
+      return refused;
+    }
+    SessionAnalysis analysis = kept ? program.Run(stop) : program.PlayOneGame();
+    // Up to the reach, every amount is told apart.
+    if (analysis.Stopped || QuantilesKnown(analysis) || margin >= reach) return analysis;
+  }
+}
+
+// The game in steps of whole bets: each change of the bankroll is split
+// between the two multiples of the bet around it, in shares that keep its
+// mean. Only a guide to the figures of the game itself.
+GameLaw InWholeBets(const GameLaw& law, std::int64_t betCents) {
+  GameLaw coarse = law;
+  coarse.Step = betCents;
+  coarse.Outcomes.clear();
+  coarse.MostLoss = coarse.MostGain = 0;
+  for (const Outcome& o : law.Outcomes) {
+    const std::int64_t cents = o.Change * law.Step;
+    const std::int64_t below = FloorDiv(cents, betCents);
+    const double up = static_cast<double>(cents - below * betCents) / static_cast<double>(betCents);
+    coarse.Outcomes.push_back({below, o.Probability * (1 - up), o.Top});
+    if (up > 0) coarse.Outcomes.push_back({below + 1, o.Probability * up, o.Top});
+    coarse.MostLoss = std::max(coarse.MostLoss, -below);
+    coarse.MostGain = std::max(coarse.MostGain, below + (up > 0 ? 1 : 0));
+  }
+  return coarse;
 }
 
 }  // namespace
@@ -369,22 +696,89 @@ std::string SessionSetupError(const SessionSetup& s) {
   if (s.Games < 1 || s.Games > kMaxSessionGames) {
     return Tr(QT_TRANSLATE_NOOP("Sessions", "The games per session must be 1 to %1"), {std::to_string(kMaxSessionGames)});
   }
+  if (s.StopWinCents && *s.StopWinCents <= s.BankrollCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The win goal must be above the bankroll"));
+  }
+  if (s.StopWinCents && *s.StopWinCents > kMaxSessionCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The win goal must be at most 10,000,000.00"));
+  }
+  if (s.StopLossCents && *s.StopLossCents < 0) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The stop-loss must not be below zero"));
+  }
+  if (s.StopLossCents && *s.StopLossCents >= s.BankrollCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "The stop-loss must be below the bankroll"));
+  }
   return {};
 }
 
-std::string SessionGameError(const GameState& state) {
-  if (!state.Variants.Plain()) {
-    return Tr(QT_TRANSLATE_NOOP("Sessions", "Sessions are worked out on plain pay tables: this one has variants"));
+std::int64_t SessionPrizeCents(std::int64_t betCents, extended prizeInBets) {
+  const extended cents = static_cast<extended>(betCents) * prizeInBets;
+  if (!(std::fabs(cents) <= static_cast<extended>(kMaxPayCents))) {
+    return cents > 0 ? kMaxPayCents : -kMaxPayCents;
   }
-  return {};
+  // A payout read from decimal text may fall a hair below a half cent.
+  const extended slack = 1e-12L * std::max<extended>(1, std::fabs(cents));
+  return static_cast<std::int64_t>(std::floor(cents + 0.5L + slack));
 }
 
 std::vector<std::int64_t> SessionPays(const GameState& state, std::int64_t betCents) {
   std::vector<std::int64_t> pays;
   for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    pays.push_back(RoundedPay(betCents, state.PayTable[state.SpotCount][k].Payout));
+    pays.push_back(SessionPrizeCents(betCents, state.PayTable[state.SpotCount][k].Payout));
   }
   return pays;
+}
+
+std::int64_t SessionGameCost(const GameState& state, std::int64_t betCents) {
+  return SessionPrizeCents(betCents, BetsPerGame(state.Variants, state.SpotCount));
+}
+
+std::vector<GameOutcomeCents> SessionOutcomes(const GameState& state, std::int64_t betCents) {
+  const CatchDistribution p = ExactCatchDistribution(state.PoolSize, state.DrawSize, state.SpotCount);
+  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
+  const std::int32_t top = TopPrizeCatch(state);
+  const std::int64_t cost = SessionGameCost(state, betCents);
+  std::vector<GameOutcomeCents> outcomes;
+  const std::optional<VariantGames> variants = VariantGamesOf(state);
+  if (!variants) {
+    const std::vector<std::int64_t> pays = SessionPays(state, betCents);
+    for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+      const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)]);
+      if (probability > 0) outcomes.push_back({pays[static_cast<std::size_t>(k)] - cost, probability, k == top});
+    }
+    return outcomes;
+  }
+  // Given the catches, the multiplier, the bonus ball and the eggs are
+  // independent draws.
+  const PayVariants& v = state.Variants;
+  const std::int64_t weights = MultiplierTotalWeight(v);
+  const std::size_t entries = std::max<std::size_t>(1, v.Multipliers.size());
+  for (std::int32_t k = possible.Fewest; k <= possible.Most; ++k) {
+    const std::vector<extended> eggs = EggsDrawnDistribution(v, state.PoolSize, state.DrawSize, state.SpotCount, k);
+    const extended caught = static_cast<extended>(k) / static_cast<extended>(state.DrawSize);
+    for (std::size_t m = 0; m < entries; ++m) {
+      const extended pm = weights > 0 ? static_cast<extended>(v.Multipliers[m].Weight) / static_cast<extended>(weights) : 1;
+      for (const bool ball : {false, true}) {
+        if (ball && !v.Bonus) continue;
+        const extended pb = !v.Bonus ? 1 : ball ? caught : 1 - caught;
+        for (std::size_t e = 0; e < std::max<std::size_t>(1, eggs.size()); ++e) {
+          const extended pe = eggs.empty() ? 1 : eggs[e];
+          const auto probability = static_cast<double>(p[static_cast<std::size_t>(k)] * pm * pb * pe);
+          if (!(probability > 0)) continue;
+          const VariantDraw draw{static_cast<std::int32_t>(m), ball, static_cast<std::int32_t>(e)};
+          outcomes.push_back({SessionPrizeCents(betCents, variants->Prize(k, draw)) - cost, probability, k == top});
+        }
+      }
+    }
+  }
+  return outcomes;
+}
+
+std::string SessionGameError(const GameState& state, const SessionSetup& setup) {
+  if (SessionGameCost(state, setup.BetCents) > setup.BankrollCents) {
+    return Tr(QT_TRANSLATE_NOOP("Sessions", "A game of this pay table costs more than the bankroll"));
+  }
+  return {};
 }
 
 std::int32_t TopPrizeCatch(const GameState& state) {
@@ -399,43 +793,29 @@ std::int32_t TopPrizeCatch(const GameState& state) {
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup, const std::atomic<bool>* stop) {
   SessionAnalysis refused;
   refused.Error = SessionSetupError(setup);
-  if (refused.Error.empty()) refused.Error = SessionGameError(state);
+  if (refused.Error.empty()) refused.Error = SessionGameError(state, setup);
   const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
   if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "This setup cannot be played"));
   if (!refused.Error.empty()) return refused;
   const GameLaw law = LawOfAGame(state, setup.BetCents);
   if (law.PrizeTooLarge) {
+    refused.OutOfReach = true;
     refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "A prize of this pay table is too large for the exact figures"));
     return refused;
   }
-  // The final law tells amounts apart up to start + margin; the margin
-  // doubles until it holds the 95% quantile. It starts at the bankroll or
-  // the session's stakes, whichever is less (at least 100 bets), need not
-  // pass the most the games can win, and starts no wider than the
-  // probabilities kept allow.
   const std::int64_t start = std::max(100 * setup.BetCents, std::min(setup.BankrollCents, setup.Games * setup.BetCents));
-  const std::int64_t reach = setup.Games * law.MostGain * law.Step;
-  const std::int64_t spare = kMaxProbabilities - SessionProgram(law, setup, 0).Probabilities();
-  // A step of margin adds at most one amount to the band's four layers and the final law.
-  const std::int64_t fits = std::max<std::int64_t>(0, spare / 5) * law.Step;
-  for (std::int64_t margin = std::min({start, reach, fits});;
-       margin = std::min(2 * margin + law.Step, reach)) {
-    SessionProgram program(law, setup, margin);
-    // One game is never refused, so that fewer games is advice that helps.
-    const bool kept = program.Fits();
-    if (!kept && setup.Games > 1) {
-      refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "The exact figures need too many bankroll amounts: try fewer games, "
-                                           "or a bet and prizes in whole dollars"));
-      return refused;
-    }
-    SessionAnalysis analysis = kept ? program.Run(stop) : program.PlayOneGame();
-    if (analysis.Stopped) return analysis;
-    // Up to the reach, every amount is told apart.
-    if (QuantilesKnown(analysis) || margin >= reach) {
-      analysis.Figures.TopCatch = TopPrizeCatch(state);
-      return analysis;
-    }
+  // In steps finer than the bet, a copy of the session in whole bets (a
+  // hundredth of the amounts for a bet of $1) tells where the 95% quantile
+  // lies, so that the margin starts wide enough to hold it at once.
+  std::int64_t guess = 0;
+  if (law.Step < setup.BetCents && setup.Games > 1) {
+    const SessionAnalysis coarse = AnalyzeByMargins(InWholeBets(law, setup.BetCents), setup, start, stop);
+    if (coarse.Stopped) return coarse;
+    if (coarse.Error.empty()) guess = (coarse.Figures.Q95Final - setup.BankrollCents) / 4 * 5 + 10 * setup.BetCents;
   }
+  SessionAnalysis analysis = AnalyzeByMargins(law, setup, std::max(start, guess), stop);
+  if (analysis.Error.empty()) analysis.Figures.TopCatch = TopPrizeCatch(state);
+  return analysis;
 }
 
 }  // namespace quindo

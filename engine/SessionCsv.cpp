@@ -21,6 +21,15 @@ void AddCsvSetup(std::string& csv, const SessionReport& r) {
   AddCsvLine(csv, {"Bankroll", PlainCents(r.Setup.BankrollCents)});
   AddCsvLine(csv, {"Bet", PlainCents(r.Setup.BetCents)});
   AddCsvLine(csv, {"Games per session", FormatInteger(r.Setup.Games)});
+  if (r.Setup.StopWinCents) AddCsvLine(csv, {"Win goal", PlainCents(*r.Setup.StopWinCents)});
+  if (r.Setup.StopLossCents) AddCsvLine(csv, {"Stop-loss", PlainCents(*r.Setup.StopLossCents)});
+  if (r.Needed) {
+    AddCsvLine(csv, {"Target chance of ruin", FormatPlainNumber(r.Needed->TargetRuin)});
+    AddCsvLine(csv, {"Bankroll needed", PlainCents(r.Needed->BankrollCents)});
+    AddCsvLine(csv, {"Chance of ruin at the bankroll needed", FormatPlainNumber(r.Needed->PRuinAtNeeded)});
+    AddCsvLine(csv, {"Chance of ruin one cent below it",
+                     r.Needed->PRuinBelowNeeded ? FormatPlainNumber(*r.Needed->PRuinBelowNeeded) : ""});
+  }
   AddCsvLine(csv, {"Sessions simulated", FormatInteger(r.Sessions)});
   if (r.Stopped()) AddCsvLine(csv, {"Sessions asked for", FormatInteger(r.SessionsWanted)});
 }
@@ -37,6 +46,7 @@ void AddCsvFigures(std::string& csv, const SessionReport& r) {
       !verdict.empty()) {
     AddCsvLine(csv, {"Verdict", verdict});
   }
+  if (r.ErrorBound) AddCsvLine(csv, {"Error bound", FormatPlainNumber(*r.ErrorBound)});
 }
 
 void AddCsvSurvival(std::string& csv, const SessionReport& r) {

@@ -19,8 +19,10 @@ struct FigureDefinition {
   SessionFigureKind kind;
 };
 
-constexpr std::array<FigureDefinition, 12> kFigures = {{
+constexpr std::array<FigureDefinition, 14> kFigures = {{
     {SessionFigure::PRuin, "p_ruin", SessionFigureKind::Probability},
+    {SessionFigure::PWinGoal, "p_win_goal", SessionFigureKind::Probability},
+    {SessionFigure::PStopLoss, "p_stop_loss", SessionFigureKind::Probability},
     {SessionFigure::ExpectedGames, "expected_games", SessionFigureKind::Games},
     {SessionFigure::PAhead, "p_ahead", SessionFigureKind::Probability},
     {SessionFigure::PEven, "p_even", SessionFigureKind::Probability},
@@ -41,6 +43,8 @@ extended Units(extended cents) { return cents / 100; }
 extended ExactValue(const SessionFigures& f, SessionFigure figure) {
   switch (figure) {
     case SessionFigure::PRuin: return f.PRuin;
+    case SessionFigure::PWinGoal: return f.PWinGoal;
+    case SessionFigure::PStopLoss: return f.PStopLoss;
     case SessionFigure::ExpectedGames: return f.ExpectedGames;
     case SessionFigure::PAhead: return f.PAhead;
     case SessionFigure::PEven: return f.PEven;
@@ -88,10 +92,10 @@ Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extende
 }
 
 // A session never bets more than it holds, so it ends with at least 0, and
-// at most with the bankroll and the top prize's gain in every game.
+// at most with the bankroll and the largest gain of a game in every game.
 extended LargestFinal(const GameState& state, const SessionSetup& setup) {
-  const std::int64_t topPay = SessionPays(state, setup.BetCents)[static_cast<std::size_t>(TopPrizeCatch(state))];
-  const std::int64_t gain = std::max<std::int64_t>(0, topPay - setup.BetCents);
+  std::int64_t gain = 0;
+  for (const GameOutcomeCents& o : SessionOutcomes(state, setup.BetCents)) gain = std::max(gain, o.ChangeCents);
   return Units(static_cast<extended>(setup.BankrollCents) + static_cast<extended>(setup.Games) * static_cast<extended>(gain));
 }
 
@@ -111,6 +115,8 @@ extended ObservedValue(SessionFigure figure, const SessionTally& t, const Sessio
   const auto quantile = [&t](double level) { return Units(static_cast<extended>(FinalQuantile(t, level))); };
   switch (figure) {
     case SessionFigure::PRuin: return share(t.Ruined);
+    case SessionFigure::PWinGoal: return share(t.WinGoal);
+    case SessionFigure::PStopLoss: return share(t.StopLoss);
     case SessionFigure::ExpectedGames: return share(t.Games);
     case SessionFigure::PAhead: return share(t.Ahead);
     case SessionFigure::PEven: return share(t.Even);
@@ -131,7 +137,7 @@ std::vector<extended> ObservedSurvival(const SessionTally& t, const SessionSetup
   std::vector<extended> survival;
   std::int64_t still = t.Sessions;
   for (std::size_t game = 0; game < static_cast<std::size_t>(setup.Games); ++game) {
-    if (game < t.RuinedAfter.size()) still -= t.RuinedAfter[game];
+    if (game < t.EndedAfter.size()) still -= t.EndedAfter[game];
     survival.push_back(static_cast<extended>(still) / static_cast<extended>(t.Sessions));
   }
   return survival;
@@ -189,6 +195,8 @@ Bounds IntervalAt(SessionFigure figure, const IntervalContext& c, extended confi
 std::optional<std::int64_t> CountOf(SessionFigure figure, const SessionTally& t) {
   switch (figure) {
     case SessionFigure::PRuin: return t.Ruined;
+    case SessionFigure::PWinGoal: return t.WinGoal;
+    case SessionFigure::PStopLoss: return t.StopLoss;
     case SessionFigure::PAhead: return t.Ahead;
     case SessionFigure::PEven: return t.Even;
     case SessionFigure::PBehind: return t.Behind;
@@ -239,6 +247,14 @@ bool PassesTest(SessionFigure figure, const IntervalContext& c, extended exact, 
 // A few rare large prizes can decide the standard deviation, far beyond
 // what a sample shows of them; the top prize's catch is no measurement.
 bool TakesPartInTheTest(SessionFigure figure) { return figure != SessionFigure::SdFinal && figure != SessionFigure::TopCatch; }
+
+// The chances of the win goal and the stop-loss are figures of the sessions
+// that have them.
+bool ShownFor(SessionFigure figure, const SessionSetup& setup) {
+  if (figure == SessionFigure::PWinGoal) return setup.StopWinCents.has_value();
+  if (figure == SessionFigure::PStopLoss) return setup.StopLossCents.has_value();
+  return true;
+}
 
 FinalBankrollChart ChartOf(const SessionAnalysis& exact, const SessionTally* tally) {
   FinalBankrollChart chart;
@@ -294,6 +310,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   r.Spots = state.SpotCount;
   r.TopCatch = TopPrizeCatch(state);
   r.ExactError = exact.Error;
+  if (exact.Error.empty()) r.ErrorBound = exact.ErrorBound;
   r.Format = format;
   const bool exactKnown = exact.Error.empty();
   const bool played = simulated != nullptr && simulated->Sessions > 0;
@@ -308,6 +325,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     }
   }
   for (const FigureDefinition& definition : kFigures) {
+    if (!ShownFor(definition.figure, setup)) continue;
     SessionFigureRow row;
     row.Key = definition.key;
     row.Figure = definition.figure;
@@ -329,7 +347,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
     for (std::size_t i = 0; i < r.Rows.size(); ++i) {
       SessionFigureRow& row = r.Rows[i];
       if (!row.Tested) continue;
-      row.Agrees = PassesTest(kFigures[i].figure, *context, *row.Exact, row.Kind, r.FigureSignificance);
+      row.Agrees = PassesTest(row.Figure, *context, *row.Exact, row.Kind, r.FigureSignificance);
       r.Agrees = r.Agrees && row.Agrees;
     }
   }

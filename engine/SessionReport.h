@@ -9,6 +9,7 @@
 #include "engine/Format.h"
 #include "engine/GameState.h"
 #include "engine/Session.h"
+#include "engine/SessionBankroll.h"
 #include "engine/SessionSimulation.h"
 
 // What the Sessions page shows: the exact figures of a session beside what
@@ -34,6 +35,8 @@ namespace quindo {
 // The figures, in the order of the report's rows.
 enum class SessionFigure {
   PRuin,
+  PWinGoal,   // only with a win goal
+  PStopLoss,  // only with a stop-loss
   ExpectedGames,
   PAhead,
   PEven,
@@ -99,6 +102,12 @@ struct SessionReport {
   std::int32_t TopCatch = 0;
   // Why the exact figures are not known; empty when they are.
   std::string ExactError;
+  // Where they are: the bound on the probability they leave out
+  // (SessionAnalysis::ErrorBound).
+  std::optional<extended> ErrorBound;
+  // The bankroll found for a chance of ruin, which Setup starts with; none
+  // where the bankroll was given.
+  std::optional<BankrollNeeded> Needed;
   // Sessions simulated; 0 without a simulation.
   std::int64_t Sessions = 0;
   // Sessions the simulation was asked for: more than Sessions where a Stop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace quindo {
@@ -22,6 +23,8 @@ std::uint8_t Catches(const NumberMask& drawn, const NumberMask& spots) {
 void SessionTally::Add(const SessionTally& other) {
   Sessions += other.Sessions;
   Ruined += other.Ruined;
+  WinGoal += other.WinGoal;
+  StopLoss += other.StopLoss;
   Ahead += other.Ahead;
   Even += other.Even;
   Behind += other.Behind;
@@ -30,15 +33,15 @@ void SessionTally::Add(const SessionTally& other) {
   GamesSquared += other.GamesSquared;
   ChangeSum += other.ChangeSum;
   ChangeSquares += other.ChangeSquares;
-  if (RuinedAfter.size() < other.RuinedAfter.size()) RuinedAfter.resize(other.RuinedAfter.size());
-  for (std::size_t t = 0; t < other.RuinedAfter.size(); ++t) RuinedAfter[t] += other.RuinedAfter[t];
+  if (EndedAfter.size() < other.EndedAfter.size()) EndedAfter.resize(other.EndedAfter.size());
+  for (std::size_t t = 0; t < other.EndedAfter.size(); ++t) EndedAfter[t] += other.EndedAfter[t];
   for (const auto& [cents, count] : other.Finals) Finals[cents] += count;
 }
 
 std::int64_t SessionTally::StillPlaying(std::int64_t t) const {
-  const auto through = std::min(static_cast<std::size_t>(std::max<std::int64_t>(t, 0)), RuinedAfter.size());
-  return Sessions - std::accumulate(RuinedAfter.begin(),
-                                    RuinedAfter.begin() + static_cast<std::ptrdiff_t>(through),
+  const auto through = std::min(static_cast<std::size_t>(std::max<std::int64_t>(t, 0)), EndedAfter.size());
+  return Sessions - std::accumulate(EndedAfter.begin(),
+                                    EndedAfter.begin() + static_cast<std::ptrdiff_t>(through),
                                     std::int64_t{0});
 }
 
@@ -68,11 +71,15 @@ SessionPlayer::SessionPlayer(const GameState& state, const SessionSetup& setup,
       newSpots_(!spots),
       batch_(random),
       random_(random) {
+  variants_ = VariantGamesOf(state);
+  costCents_ = SessionGameCost(state, setup.BetCents);
   const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
-  for (std::size_t k = 0; k < pays.size(); ++k) change_[k] = pays[k] - setup.BetCents;
+  for (std::size_t k = 0; k < pays.size(); ++k) change_[k] = pays[k] - costCents_;
+  playsFrom_ = std::max(costCents_, setup.StopLossCents.value_or(-1) + 1);
+  playsBelow_ = setup.StopWinCents.value_or(std::numeric_limits<std::int64_t>::max());
   std::iota(numbers_, numbers_ + pool_, 1);
   if (spots) spots_ = *spots;
-  tally_.RuinedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
+  tally_.EndedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
   finals_.reserve(kFinalsBuffer);
   StartSession();
 }
@@ -88,10 +95,10 @@ std::int64_t SessionPlayer::Play(std::int64_t games, std::int64_t sessions) {
     std::size_t i = begin;
     while (i < end) {
       const std::uint8_t k = catches_[i++];
-      bankroll_ += change_[k];
+      bankroll_ += variants_ ? VariantChange(k) : change_[k];
       hitTop_ = hitTop_ || k == topCatch_;
       ++played_;
-      if (played_ == setup_.Games || bankroll_ < setup_.BetCents) {
+      if (played_ == setup_.Games || bankroll_ < playsFrom_ || bankroll_ >= playsBelow_) {
         next_ = i;
         EndSession();
         if (tally_.Sessions == sessions) break;
@@ -102,6 +109,13 @@ std::int64_t SessionPlayer::Play(std::int64_t games, std::int64_t sessions) {
     played += static_cast<std::int64_t>(i - begin);
   }
   return played;
+}
+
+// The variants' draws of a game come from the player's random source, after
+// the kernel's games: a seed gives the same sessions on any thread count.
+std::int64_t SessionPlayer::VariantChange(std::int32_t catches) {
+  const VariantDraw draw = variants_->DrawUnseen(random_, catches);
+  return SessionPrizeCents(setup_.BetCents, variants_->Prize(catches, draw)) - costCents_;
 }
 
 SessionTally SessionPlayer::Tally() {
@@ -132,14 +146,12 @@ void SessionPlayer::StartSession() {
 }
 
 void SessionPlayer::EndSession() {
-  // Only a ruin ends a session before its last game.
-  const bool ruined = played_ < setup_.Games;
   ++tally_.Sessions;
   tally_.Games += played_;
   tally_.GamesSquared += played_ * played_;
-  if (ruined) {
-    ++tally_.Ruined;
-    ++tally_.RuinedAfter[static_cast<std::size_t>(played_ - 1)];
+  if (played_ < setup_.Games) {
+    ++(bankroll_ < costCents_ ? tally_.Ruined : bankroll_ >= playsBelow_ ? tally_.WinGoal : tally_.StopLoss);
+    ++tally_.EndedAfter[static_cast<std::size_t>(played_ - 1)];
   }
   const std::int64_t change = bankroll_ - setup_.BankrollCents;
   ++(change > 0 ? tally_.Ahead : change == 0 ? tally_.Even : tally_.Behind);

@@ -11,6 +11,7 @@
 #include "engine/BatchKernel.h"
 #include "engine/GameState.h"
 #include "engine/Session.h"
+#include "engine/VariantGames.h"
 
 // Simulated sessions: sessions of Session.h played one after another on
 // the games of one stream of the batch kernel. A session takes the next
@@ -37,6 +38,9 @@ struct SessionPlayOptions {
 struct SessionTally {
   std::int64_t Sessions = 0;
   std::int64_t Ruined = 0;
+  // Ended at the win goal, at the stop-loss.
+  std::int64_t WinGoal = 0;
+  std::int64_t StopLoss = 0;
   // Final bankroll above, equal to or below the starting one.
   std::int64_t Ahead = 0;
   std::int64_t Even = 0;
@@ -50,10 +54,11 @@ struct SessionTally {
   // of its square.
   extended ChangeSum = 0;
   extended ChangeSquares = 0;
-  // RuinedAfter[t - 1]: sessions ruined after game t (t = 1 .. Games - 1 of
-  // the setup; the last entry stays 0, as a session that played all its
-  // games is not ruined).
-  std::vector<std::int64_t> RuinedAfter;
+  // EndedAfter[t - 1]: sessions that ended after game t, ruined, at the
+  // win goal or at the stop-loss (t = 1 .. Games - 1 of the setup; the last
+  // entry stays 0, as a session that played all its games ends none of
+  // these ways).
+  std::vector<std::int64_t> EndedAfter;
   // Sessions by final bankroll.
   std::map<std::int64_t, std::int64_t> Finals;
 
@@ -98,6 +103,7 @@ class SessionPlayer {
   static constexpr std::size_t kBufferGames = 16 * kBatchGroup;
 
   void Refill();
+  std::int64_t VariantChange(std::int32_t catches);
   void StartSession();
   void EndSession();
   void FlushFinals();
@@ -108,8 +114,15 @@ class SessionPlayer {
   std::int32_t spotCount_;
   SessionSetup setup_;
   std::int32_t topCatch_;
-  // The change of the bankroll by catch count, in cents.
+  // The change of the bankroll by catch count, in cents, without variants.
   std::int64_t change_[kMaxSpotCount + 1] = {};
+  // With variants: the game's prize comes from its draws, less its cost.
+  std::optional<VariantGames> variants_;
+  std::int64_t costCents_ = 0;
+  // Bankrolls that end a session before a game: below the first or above
+  // the second (the bet, the win goal and the stop-loss in one test).
+  std::int64_t playsFrom_ = 0;
+  std::int64_t playsBelow_ = 0;
   bool newSpots_;
   BatchRandom batch_;
   RandomSource& random_;

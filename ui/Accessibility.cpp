@@ -244,6 +244,15 @@ void Describer::Sessions(const Form1Controls& c) {
                     tr("The games a session plays at most, %1").arg(Range(c.SessionGamesEdit)));
   DescribeByCaption(c.SessionCountEdit, Caption(page, "SessionCountLbl"),
                     tr("The sessions Simulate sessions plays, %1").arg(Range(c.SessionCountEdit)));
+  DescribeByCaption(c.WinGoalEdit, Caption(page, "WinGoalLbl"),
+                    tr("Optional: a bankroll at this amount or more before a game ends the session at its goal"));
+  DescribeByCaption(c.StopLossEdit, Caption(page, "StopLossLbl"),
+                    tr("Optional: a bankroll at this amount or less before a game ends the session"));
+  DescribeByCaption(c.RuinTargetEdit, Caption(page, "RuinTargetLbl"),
+                    tr("The risk of ruin the bankroll found may have at most, such as 5%"));
+  DescribeButton(c.FindBankrollBtn,
+                 tr("Finds the smallest bankroll with at most this risk of ruin for the bet and the games"));
+  c.BankrollNeededLbl->setAccessibleDescription(tr("The bankroll found and its risk of ruin"));
   DescribeButton(c.SessionRandomSpots,
                  tr("Each simulated session draws new random spots; otherwise every session "
                     "plays the spots of the Play page"));

@@ -160,6 +160,7 @@ void TForm1::ConnectSessionsPage() {
   const Form1Controls& c = controls_;
   connect(c.AnalyseBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Analyse(); });
   connect(c.SimulateBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Simulate(); });
+  connect(c.FindBankrollBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.FindBankroll(); });
   connect(c.SessionStopBtn, &QPushButton::clicked, &handlers_, [this] { StopRun(); });
   connect(c.SessionExportBtn, &QPushButton::clicked, &handlers_, [this] { sessions_.Export(); });
   connect(c.PageControl1, &QTabWidget::currentChanged, &handlers_, [this] {
@@ -316,7 +317,8 @@ void TForm1::RunStateChanged(bool running) {
            c.PoolEdit, c.DrawEdit, c.SpotEdit, c.KenoSetupBtn, c.LotomaniaSetupBtn, c.StringGrid1,
            c.RandomFill, c.Play1Btn, c.ClearBtn, c.LoadBtn, c.UseBtn, c.ExportBtn, c.BankrollEdit,
            c.BetEdit, c.SessionGamesEdit, c.SessionCountEdit, c.SessionRandomSpots, c.AnalyseBtn,
-           c.SimulateBtn, c.PresetBox, static_cast<QWidget*>(compare_.CompareBtn())}) {
+           c.SimulateBtn, c.WinGoalEdit, c.StopLossEdit, c.RuinTargetEdit, c.FindBankrollBtn, c.PresetBox,
+           static_cast<QWidget*>(compare_.CompareBtn())}) {
     control->setEnabled(!running);
   }
   c.SessionStopBtn->setEnabled(running);

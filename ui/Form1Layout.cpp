@@ -72,7 +72,8 @@ constexpr int kResultsBottomMargin = 16;
 // The Sessions page: the session's fields and the buttons in three rows, the
 // grid of figures under them with a row per figure, the charts below.
 constexpr int kSessionFieldWidth = 104;
-constexpr int kSessionFigureRows = 12;
+// With a win goal and a stop-loss.
+constexpr int kSessionFigureRows = 14;
 constexpr std::array<int, 4> kSessionGridColumns = {290, 120, 120, 230};
 constexpr int kSessionChartWidth = 380;
 constexpr int kSessionChartHeight = 300;
@@ -475,7 +476,17 @@ int BuildSessionSetup(Form1Controls& c) {
       new QCheckBox(QCoreApplication::translate("Form1", "New random spots for each simulated session (else the spots of Play)"),
                     content),
       "SessionRandomSpots");
-  c.SessionRandomSpots->setGeometry(16, 82, 520, 20);
+  AddLabel(content, "WinGoalLbl", QCoreApplication::translate("Form1", "Win goal"), 16, 85);
+  c.WinGoalEdit = AddMoneyEdit(content, "WinGoalEdit", {120, 80});
+  AddLabel(content, "StopLossLbl", QCoreApplication::translate("Form1", "Stop-loss"), 248, 85);
+  c.StopLossEdit = AddMoneyEdit(content, "StopLossEdit", {412, 80});
+  AddLabel(content, "RuinTargetLbl", QCoreApplication::translate("Form1", "Bankroll for a risk of ruin of"), 16, 117);
+  c.RuinTargetEdit = Named(new QLineEdit(content), "RuinTargetEdit");
+  c.RuinTargetEdit->setGeometry(248, 112, 64, 26);
+  c.FindBankrollBtn =
+      AddButton(content, "FindBankrollBtn", QCoreApplication::translate("Form1", "Find"), {320, 112, 84, 25});
+  c.BankrollNeededLbl = AddTextLabel(content, "BankrollNeededLbl", {412, 112, 366, 26}, false);
+  c.SessionRandomSpots->setGeometry(16, 146, 520, 20);
   c.SessionRandomSpots->setFont(UiFont(Face::MsSansSerif, 11, true));
   return c.SessionRandomSpots->geometry().bottom() + 1;
 }

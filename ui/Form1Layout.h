@@ -115,6 +115,13 @@ struct Form1Controls {
   QLineEdit* BetEdit = nullptr;
   QSpinBox* SessionGamesEdit = nullptr;
   QSpinBox* SessionCountEdit = nullptr;
+  // Optional: empty for none.
+  QLineEdit* WinGoalEdit = nullptr;
+  QLineEdit* StopLossEdit = nullptr;
+  // "Bankroll for a risk of ruin of [5%]", its button and what it found.
+  QLineEdit* RuinTargetEdit = nullptr;
+  QPushButton* FindBankrollBtn = nullptr;
+  QLabel* BankrollNeededLbl = nullptr;
   // New random spots for each simulated session, else the spots of "Play".
   QCheckBox* SessionRandomSpots = nullptr;
   QPushButton* AnalyseBtn = nullptr;

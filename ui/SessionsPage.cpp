@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -18,6 +19,7 @@
 #include "engine/Escape.h"
 #include "engine/KenoEngine.h"
 #include "engine/ReportSentences.h"
+#include "engine/SessionBankroll.h"
 #include "engine/SessionCsv.h"
 #include "ui/MoneyText.h"
 #include "ui/SessionCharts.h"
@@ -92,8 +94,46 @@ std::variant<std::int64_t, std::string> ReadMoneyField(const QLineEdit* field,
       .toStdString();
 }
 
-bool SameSession(const SessionSetup& a, const SessionSetup& b) {
-  return a.BankrollCents == b.BankrollCents && a.BetCents == b.BetCents && a.Games == b.Games;
+constexpr MoneyFieldMessages kWinGoalMessages = {
+    QT_TRANSLATE_NOOP("Sessions", "The win goal \"%1\" is not an amount of money such as %2 (at most two decimals)"),
+    QT_TRANSLATE_NOOP("Sessions", "The win goal \"%1\" is negative: it must be above the bankroll"),
+    QT_TRANSLATE_NOOP("Sessions", "The win goal \"%1\" is too large: it must be at most %2"),
+};
+
+constexpr MoneyFieldMessages kStopLossMessages = {
+    QT_TRANSLATE_NOOP("Sessions", "The stop-loss \"%1\" is not an amount of money such as %2 (at most two decimals)"),
+    QT_TRANSLATE_NOOP("Sessions", "The stop-loss \"%1\" is negative: it must not be below zero"),
+    QT_TRANSLATE_NOOP("Sessions", "The stop-loss \"%1\" is too large: it must be at most %2"),
+};
+
+// The risk of ruin the bankroll is found for, as the field shows it first.
+constexpr extended kInitialRuinTarget = 0.05L;
+
+bool SameSession(const SessionSetup& a, const SessionSetup& b) { return a == b; }
+
+// An optional money field: none where it holds only blanks.
+std::variant<std::optional<std::int64_t>, std::string> ReadOptionalMoneyField(const QLineEdit* field,
+                                                                              const MoneyFieldMessages& messages,
+                                                                              const FormatSettings& format) {
+  if (field->text().trimmed().isEmpty()) return std::optional<std::int64_t>{};
+  auto read = ReadMoneyField(field, messages, format);
+  if (const auto* error = std::get_if<std::string>(&read)) return *error;
+  return std::optional<std::int64_t>{std::get<std::int64_t>(read)};
+}
+
+// "5%", "2,5 %", "0.5": a percentage in the locale's decimals, the sign
+// optional; as a share strictly between 0 and 1, or none.
+std::optional<extended> ParseRiskPercent(const QString& text, const FormatSettings& format) {
+  QString number = text.trimmed();
+  if (number.endsWith(QLatin1Char('%'))) number.chop(1);
+  number = number.trimmed().replace(QString::fromStdString(format.DecimalSeparator), QStringLiteral("."));
+  bool ok = false;
+  const double percent = number.toDouble(&ok);
+  const bool plain = !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar ch) {
+    return ch.isDigit() || ch == QLatin1Char('.');
+  });
+  if (!ok || !plain || !(percent > 0 && percent < 100)) return std::nullopt;
+  return static_cast<extended>(percent) / 100;
 }
 
 QString Money(std::int64_t cents, const FormatSettings& format) {
@@ -104,6 +144,7 @@ QString Money(std::int64_t cents, const FormatSettings& format) {
 
 SessionsPage::SessionsPage(const Form1Controls& controls, KenoEngine& engine)
     : controls_(controls), engine_(engine) {
+  controls_.RuinTargetEdit->setText(Text(FormatNumber(kInitialRuinTarget * 100, 0, engine_.Format())) + QLatin1Char('%'));
   refreshTimer_.setSingleShot(true);
   refreshTimer_.setInterval(0);
   QObject::connect(&refreshTimer_, &QTimer::timeout, [this] { CheckGame(); });
@@ -111,6 +152,8 @@ SessionsPage::SessionsPage(const Form1Controls& controls, KenoEngine& engine)
   QObject::connect(controls_.BankrollEdit, &QLineEdit::textChanged, &workerContext_, [this] { ShowTable(); });
   QObject::connect(controls_.BetEdit, &QLineEdit::textChanged, &workerContext_, [this] { ShowTable(); });
   QObject::connect(controls_.SessionGamesEdit, &QSpinBox::valueChanged, &workerContext_, [this] { ShowTable(); });
+  QObject::connect(controls_.WinGoalEdit, &QLineEdit::textChanged, &workerContext_, [this] { ShowTable(); });
+  QObject::connect(controls_.StopLossEdit, &QLineEdit::textChanged, &workerContext_, [this] { ShowTable(); });
 }
 
 SessionsPage::~SessionsPage() {
@@ -127,7 +170,13 @@ SessionsPage::FieldsRead SessionsPage::ReadFields() const {
   if (const auto* error = std::get_if<std::string>(&bankroll)) return {std::nullopt, *error};
   const auto bet = ReadMoneyField(controls_.BetEdit, kBetMessages, format);
   if (const auto* error = std::get_if<std::string>(&bet)) return {std::nullopt, *error};
-  const SessionSetup setup{std::get<std::int64_t>(bankroll), std::get<std::int64_t>(bet), controls_.SessionGamesEdit->value()};
+  SessionSetup setup{std::get<std::int64_t>(bankroll), std::get<std::int64_t>(bet), controls_.SessionGamesEdit->value()};
+  const auto win = ReadOptionalMoneyField(controls_.WinGoalEdit, kWinGoalMessages, format);
+  if (const auto* error = std::get_if<std::string>(&win)) return {std::nullopt, *error};
+  const auto loss = ReadOptionalMoneyField(controls_.StopLossEdit, kStopLossMessages, format);
+  if (const auto* error = std::get_if<std::string>(&loss)) return {std::nullopt, *error};
+  setup.StopWinCents = std::get<std::optional<std::int64_t>>(win);
+  setup.StopLossCents = std::get<std::optional<std::int64_t>>(loss);
   std::string error = SessionSetupError(setup);
   if (!error.empty()) return {std::nullopt, std::move(error)};
   return {setup, {}};
@@ -137,6 +186,40 @@ void SessionsPage::ShowSetup(const SessionSetup& setup) {
   controls_.BankrollEdit->setText(Money(setup.BankrollCents, engine_.Format()));
   controls_.BetEdit->setText(Money(setup.BetCents, engine_.Format()));
   controls_.SessionGamesEdit->setValue(static_cast<int>(setup.Games));
+  controls_.WinGoalEdit->setText(setup.StopWinCents ? Money(*setup.StopWinCents, engine_.Format()) : QString());
+  controls_.StopLossEdit->setText(setup.StopLossCents ? Money(*setup.StopLossCents, engine_.Format()) : QString());
+}
+
+void SessionsPage::FindBankroll() {
+  const FormatSettings& format = engine_.Format();
+  const auto bet = ReadMoneyField(controls_.BetEdit, kBetMessages, format);
+  if (const auto* error = std::get_if<std::string>(&bet)) return engine_.View().ShowMessage(*error);
+  const std::optional<extended> target = ParseRiskPercent(controls_.RuinTargetEdit->text(), format);
+  if (!target) {
+    return engine_.View().ShowMessage(
+        QCoreApplication::translate("Sessions", "The risk of ruin \"%1\" is not a percentage between 0% and 100% such as 5%")
+            .arg(QString::fromStdString(EscapeControls(controls_.RuinTargetEdit->text().toStdString())))
+            .toStdString());
+  }
+  if (!controls_.WinGoalEdit->text().trimmed().isEmpty() || !controls_.StopLossEdit->text().trimmed().isEmpty()) {
+    return engine_.View().ShowMessage(QCoreApplication::translate(
+        "Sessions", "Clear the win goal and the stop-loss to find a bankroll: they depend on the bankroll").toStdString());
+  }
+  const std::int64_t betCents = std::get<std::int64_t>(bet);
+  const BankrollSearch search =
+      FindBankrollNeeded(engine_.State(), {betCents, betCents, controls_.SessionGamesEdit->value()}, *target);
+  if (!search.Found) return engine_.View().ShowMessage(search.Analysis.Error);
+  const BankrollNeeded& found = *search.Found;
+  const auto risk = [&](double p) { return Text(SessionFigureText(SessionFigureKind::Probability, p, format)); };
+  const QString text =
+      found.PRuinBelowNeeded
+          ? QCoreApplication::translate("Sessions", "%1: a risk of ruin of %2 (one cent less: %3)")
+                .arg(Money(found.BankrollCents, format), risk(found.PRuinAtNeeded), risk(*found.PRuinBelowNeeded))
+          : QCoreApplication::translate("Sessions", "%1, the bet itself: a risk of ruin of %2")
+                .arg(Money(found.BankrollCents, format), risk(found.PRuinAtNeeded));
+  controls_.BankrollNeededLbl->setText(text);
+  controls_.BankrollEdit->setText(Money(found.BankrollCents, format));
+  Analyse();
 }
 
 bool SessionsPage::TakeFields() {
@@ -215,10 +298,10 @@ bool SessionsPage::InView() const {
 
 SessionsPage::GameKey SessionsPage::CurrentGame() const {
   const GameState& state = engine_.State();
-  GameKey key{state.PoolSize, state.DrawSize, state.SpotCount, {}};
-  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    key.Payouts.push_back(state.PayTable[state.SpotCount][k].Payout);
-  }
+  GameKey key{state.PoolSize, state.DrawSize, state.SpotCount, {}, state.Variants};
+  // A combination bet is paid from another row.
+  const std::int32_t paid = PaidSpots(state.Variants, state.SpotCount);
+  for (std::int32_t k = 0; k <= paid; ++k) key.Payouts.push_back(state.PayTable[paid][k].Payout);
   return key;
 }
 

@@ -53,6 +53,12 @@ class SessionsPage {
   // the sessions played beside them; bad fields give a message and change
   // nothing. A simulation that Stop ended shows the sessions it finished.
   void Simulate();
+  // "Find": the smallest bankroll whose exact risk of ruin is at most the
+  // percentage of its field, for the bet and the games of theirs, written
+  // into the bankroll field with its risk of ruin beside the button, and
+  // analysed; bad fields, or no such bankroll, give a message and change
+  // nothing.
+  void FindBankroll();
   // "Export...": asks for a file and writes the report to it as CSV, once
   // the exact figures are known.
   void Export();
@@ -82,6 +88,7 @@ class SessionsPage {
     std::int32_t Draw = 0;
     std::int32_t Spots = 0;
     std::vector<extended> Payouts;
+    PayVariants Variants;
     friend bool operator==(const GameKey&, const GameKey&) = default;
   };
   // A session on a game.

@@ -148,10 +148,23 @@ TEST(BadInputTest, OneLineAndTheExitStatusOfItsKind) {
       {{"compare", "--paytable", noPayout}, 1, "The pay table of \"" + noPayout + "\" pays nothing for any number of spots."},
       {{"compare", "--paytable", folder + "/no-such-quindo-table.pay"}, 1, "Cannot open file"},
       {{"odds", "--sessions", "1"}, 2, "--sessions is an option of session, not of odds"},
-      // Cents and 100,000 games from $10,000,000: too many amounts for the
-      // exact figures.
-      {{"session", "--bankroll", "10000000", "--bet", "0.01", "--games", "100000"}, 2,
-       "The exact figures need too many bankroll amounts"},
+      // Win goals, stop-losses and the bankroll for a chance of ruin.
+      {{"session", "--bankroll", "100", "--bet", "1", "--games", "9", "--stop-win", "100"}, 2,
+       "--stop-win 100.00 is not above --bankroll 100.00"},
+      {{"session", "--bankroll", "100", "--bet", "1", "--games", "9", "--stop-loss", "100"}, 2,
+       "--stop-loss 100.00 is not below --bankroll 100.00"},
+      {{"session", "--bankroll", "100", "--bet", "1", "--games", "9", "--stop-loss", "-1"}, 2,
+       "--stop-loss must not be below zero, not '-1'"},
+      {{"session", "--bet", "1", "--games", "9", "--target-ruin", "1"}, 2,
+       "--target-ruin expects a probability between 0 and 1, such as 0.05, not '1'"},
+      {{"session", "--bet", "1", "--games", "9", "--target-ruin", "0"}, 2, "--target-ruin expects a probability"},
+      {{"session", "--bet", "1", "--games", "9", "--target-ruin", "0,05"}, 2, "--target-ruin expects a probability"},
+      {{"session", "--bet", "1", "--games", "9", "--target-ruin", "nan"}, 2, "--target-ruin expects a probability"},
+      {{"session", "--bankroll", "100", "--bet", "1", "--games", "9", "--target-ruin", "0.05"}, 2,
+       "--target-ruin finds the bankroll: give it without --bankroll"},
+      {{"session", "--bet", "1", "--games", "9", "--target-ruin", "0.05", "--stop-win", "200"}, 2,
+       "--target-ruin takes no --stop-win or --stop-loss"},
+      {{"session", "--target-ruin", "0.05", "--games", "9"}, 2, "session needs --bet B"},
       // Arguments are quoted with their control characters escaped.
       {{"odds", "--pool", "\x1b[2J"}, 2, "not '\\x1b[2J'"},
       {{"odds", std::string("--b\0gus\x07", 8)}, 2, "unknown option '--b\\x00gus\\x07'"},

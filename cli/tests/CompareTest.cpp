@@ -223,9 +223,9 @@ TEST(CompareTest, ReturnsAreTheExactOnesAndTheBestTableWins) {
   ExpectSortedWithTheBestOfAll(json);
 }
 
-// The text marks the best row of each file and of all, says which rows have
-// no session figures and why, and csv holds the same rows.
-TEST(CompareTest, TextMarksTheBestAndSaysWhatIsMissing) {
+// The text marks the best row of each file and of all, a table with
+// variants has its session figures too, and csv holds the same rows.
+TEST(CompareTest, TextMarksTheBestOfEachFileAndOfAll) {
   const CliRun run = RunInProcess({"compare", "--paytable", kExamples + "/keno-multiplier.pay", "--paytable",
                                    kExamples + "/keno-10-spot.pay", "--bankroll", "50", "--bet", "0.5", "--games",
                                    "200"});
@@ -236,8 +236,10 @@ TEST(CompareTest, TextMarksTheBestAndSaysWhatIsMissing) {
   EXPECT_EQ(lines[2], kExamples + "/keno-multiplier.pay: pool 80, draw 20");
   EXPECT_EQ(Words(lines[4]).front(), "10");
   EXPECT_EQ(Words(lines[4]).back(), "best");
-  EXPECT_EQ(lines[5], "No session figures for spots 10: Sessions are worked out on plain pay tables: this one has variants.");
-  EXPECT_EQ(Words(lines[9]).back(), "all");
+  EXPECT_EQ(Words(lines[4]).size(), 13u);
+  EXPECT_EQ(lines[5], "");
+  ASSERT_FALSE(Words(lines[8]).empty());
+  EXPECT_EQ(Words(lines[8]).back(), "all");
   EXPECT_EQ(lines.back(), "Best of all: " + kExamples + "/keno-10-spot.pay with 10 spots, a return of 75.14%");
 
   const CliRun csv = RunInProcess({"compare", "--paytable", kExamples + "/keno-10-spot.pay", "--format", "csv"});

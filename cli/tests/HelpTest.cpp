@@ -40,7 +40,8 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
                                          "--no-fill",     "--pick=LIST", "--threads=T"};
   const std::vector<std::string> session = {"--games=N",   "--seed=X",       "--pick=LIST",
                                             "--threads=T", "--bankroll=R",   "--bet=B",
-                                            "--sessions=M"};
+                                            "--sessions=M", "--stop-win=W",   "--stop-loss=L",
+                                            "--target-ruin=P"};
   const struct {
     std::vector<std::string> args;
     const char* usage;

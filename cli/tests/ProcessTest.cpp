@@ -265,8 +265,9 @@ TEST(ProcessTest, InterruptStopsARunAndPrintsItsResults) {
 }
 
 // Under a limit of the address space (ulimit -v) as on a small machine: a
-// one-game session from a large bankroll needs little memory; one that
-// needs more than there is says so in one line; and where the system
+// one-game session from a large bankroll needs little memory; one whose
+// exact figures need more than there is is simulated instead and says
+// why; and where the system
 // cannot start every thread (each takes its stack and its memory arena),
 // the runs play on fewer with the same results, or say in one line that
 // memory ran out: never an abort.
@@ -279,9 +280,10 @@ TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
   const std::vector<std::string> large = {"session", "--spots", "3", "--bankroll", "200000", "--bet",
                                           "200000", "--games", "1"};
   const CliRun refused = RunCliProcess(large, limited);
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "quindo-cli: not enough memory for the session\n");
+  EXPECT_EQ(refused.status, 0) << refused.err;
+  EXPECT_NE(refused.out.find("No exact figures: not enough memory for the exact figures.\n"), std::string::npos)
+      << refused.out;
+  EXPECT_NE(refused.out.find("10,000 sessions simulated."), std::string::npos) << refused.out;
   EXPECT_EQ(RunCliProcess(large).status, 0);
   const std::vector<std::string> runs[] = {
       {"play", "--games", "5000000", "--seed", "3", "--format", "json"},

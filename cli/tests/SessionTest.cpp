@@ -38,6 +38,15 @@ class KenoTableFile {
 };
 
 
+// Sets game up with the table of KenoTableFile.
+void SetUpKenoTable(KenoGame& game) {
+  game.SetUp(80, 20, 10);
+  PayoutTable payouts{};
+  const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
+  std::copy(std::begin(pays), std::end(pays), payouts[10]);
+  game.TakeOverPayTable(payouts);
+}
+
 const std::vector<std::string> kFigureKeys = {
     "p_ruin",     "expected_games", "p_ahead",     "p_even",   "p_behind",    "expected_final",
     "sd_final",   "median_final",   "q05_final",   "q95_final", "p_top_prize", "top_catch"};
@@ -55,22 +64,19 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   const CliRun exact = RunInProcess(exactOnly);
   ASSERT_EQ(exact.status, 0) << exact.err;
   const Json exactJson = ParseJson(exact.out);
-  EXPECT_EQ(Keys(exactJson),
-            Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys), {"survival"}));
+  EXPECT_EQ(Keys(exactJson), Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games", "error_bound"}, kFigureKeys),
+                                    {"survival"}));
   EXPECT_EQ(exactJson.at("bankroll"), 20);
   EXPECT_EQ(exactJson.at("bet"), 0.5L);
   EXPECT_EQ(exactJson.at("games"), 40);
   EXPECT_EQ(exactJson.at("top_catch"), 10);
   // The game's exact figures of the same setup.
   KenoGame game;
-  game.SetUp(80, 20, 10);
-  PayoutTable payouts{};
-  const long double pays[] = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
-  std::copy(std::begin(pays), std::end(pays), payouts[10]);
-  game.TakeOverPayTable(payouts);
+  SetUpKenoTable(game);
   const SessionAnalysis analysis = AnalyzeSession(game.State(), {2'000, 50, 40});
   ASSERT_EQ(analysis.Error, "");
   const auto figure = [&exactJson](const char* key) { return exactJson.at(key).get<long double>(); };
+  EXPECT_EQ(figure("error_bound"), analysis.ErrorBound);
   EXPECT_NEAR(figure("p_ruin"), analysis.Figures.PRuin, 1e-15);
   EXPECT_NEAR(figure("expected_final"), analysis.Figures.ExpectedFinal / 100, 1e-12);
   EXPECT_NEAR(figure("q95_final"), static_cast<double>(analysis.Figures.Q95Final) / 100, 1e-15);
@@ -81,7 +87,7 @@ TEST(SessionTest, JsonHoldsTheSetupTheExactFiguresAndTheSimulation) {
   const CliRun run = RunInProcess(simulated);
   ASSERT_EQ(run.status, 0) << run.err;
   const Json json = ParseJson(run.out);
-  EXPECT_EQ(Keys(json), Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games"}, kFigureKeys),
+  EXPECT_EQ(Keys(json), Joined(Joined({"pool", "draw", "spots", "bankroll", "bet", "games", "error_bound"}, kFigureKeys),
                                {"survival", "sessions", "observed", "intervals", "agrees", "verdict"}));
   EXPECT_EQ(json.at("sessions"), 3000);
   EXPECT_EQ(Keys(json.at("observed")), Joined(kFigureKeys, {"survival"}));
@@ -157,6 +163,53 @@ TEST(SessionTest, OneGameOfTheLargestBetIsWorkedOut) {
 // A stop requested before the exact figures are done ends the command with
 // nothing printed: the figures come before any session is simulated. (A
 // stop during the simulation: ProcessTest.)
+// A win goal and a stop-loss add their chances beside the chance of ruin;
+// the bankroll for a chance of ruin is the least whose exact chance of ruin
+// is at most it, one cent less above it.
+TEST(SessionTest, GoalsStopLossesAndTheBankrollNeeded) {
+  const KenoTableFile table;
+  const CliRun stops = RunInProcess({"session", "--paytable", table.Path(), "--bankroll", "20", "--bet", "0.5", "--games",
+                                     "40", "--stop-win", "30", "--stop-loss", "10", "--format", "json"});
+  ASSERT_EQ(stops.status, 0) << stops.err;
+  const Json json = ParseJson(stops.out);
+  EXPECT_EQ(json.at("stop_win"), 30);
+  EXPECT_EQ(json.at("stop_loss"), 10);
+  const auto p = [&json](const char* key) { return json.at(key).get<long double>(); };
+  EXPECT_GT(p("p_win_goal"), 0);
+  EXPECT_GT(p("p_stop_loss"), 0);
+  EXPECT_NEAR(p("p_ruin") + p("p_win_goal") + p("p_stop_loss"), 1 - json.at("survival").back().get<long double>(), 1e-12);
+
+  const CliRun found = RunInProcess({"session", "--paytable", table.Path(), "--target-ruin", "0.05", "--bet", "1",
+                                     "--games", "100", "--format", "json"});
+  ASSERT_EQ(found.status, 0) << found.err;
+  const Json needed = ParseJson(found.out);
+  const std::int64_t cents = std::llround(needed.at("bankroll_needed").get<long double>() * 100);
+  EXPECT_EQ(needed.at("bankroll"), needed.at("bankroll_needed"));
+  KenoGame game;
+  SetUpKenoTable(game);
+  const double at = AnalyzeSession(game.State(), {cents, 100, 100}).Figures.PRuin;
+  const double below = AnalyzeSession(game.State(), {cents - 1, 100, 100}).Figures.PRuin;
+  EXPECT_LE(at, 0.05);
+  EXPECT_GT(below, 0.05);
+  EXPECT_EQ(needed.at("p_ruin_at_needed").get<double>(), at);
+  EXPECT_EQ(needed.at("p_ruin_below_needed").get<double>(), below);
+  EXPECT_EQ(needed.at("p_ruin").get<double>(), at);
+}
+
+// Out of reach of the exact figures, the sessions are simulated all the
+// same, 10,000 of them without --sessions, and the output says why there
+// are no exact figures.
+TEST(SessionTest, BeyondTheExactFiguresTheSessionsAreSimulated) {
+  const CliRun run = RunInProcess({"session", "--bankroll", "10000000", "--bet", "0.01", "--games", "100000", "--seed", "1",
+                                   "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json json = ParseJson(run.out);
+  EXPECT_NE(json.at("exact_error").get<std::string>().find("too many bankroll amounts"), std::string::npos);
+  EXPECT_TRUE(json.at("error_bound").is_null());
+  EXPECT_TRUE(json.at("p_ruin").is_null());
+  EXPECT_EQ(json.at("sessions"), 10'000);
+}
+
 TEST(SessionTest, StopRequestBeforeTheExactFiguresPrintsNothing) {
   const KenoTableFile table;
   const std::atomic<bool> interrupt{true};

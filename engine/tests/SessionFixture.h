@@ -14,13 +14,14 @@ namespace quindo {
 inline const std::vector<extended> kKeno10Payouts = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 100000};
 
 // An engine set up to pool/draw/spots with the payouts of the spot row (per
-// 1 bet, from 0 catches up), seeded from TestSeed().
+// 1 bet, from 0 catches up) and the variants, seeded from TestSeed().
 struct SessionEngine : EngineFixture {
-  SessionEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots, const std::vector<extended>& payouts) {
+  SessionEngine(std::int32_t pool, std::int32_t draw, std::int32_t spots, const std::vector<extended>& payouts,
+                const PayVariants& variants = {}) {
     engine.SetUpGame(pool, draw, spots);
     PayoutTable table{};
     for (std::size_t k = 0; k < payouts.size(); ++k) table[spots][k] = payouts[k];
-    engine.TakeOverPayTable(table, "");
+    engine.TakeOverPayTable(table, variants, "");
   }
 
   SessionTally Simulate(const SessionSetup& setup, std::int64_t sessions, bool newSpots) {
@@ -58,7 +59,7 @@ inline ChiSquare FinalLawChiSquare(const SessionAnalysis& exact, const SessionTa
 }
 
 // Pearson's statistic of the games the sessions played against the exact
-// survival: ruined after game t for t = 1 .. Games - 1, or not ruined.
+// survival: ended after game t for t = 1 .. Games - 1, or played every game.
 inline ChiSquare GamesChiSquare(const SessionFigures& exact, const SessionTally& tally) {
   const auto n = static_cast<double>(tally.Sessions);
   std::vector<double> expected;
@@ -66,11 +67,11 @@ inline ChiSquare GamesChiSquare(const SessionFigures& exact, const SessionTally&
   double before = 1;
   for (std::size_t t = 0; t + 1 < exact.Survival.size(); ++t) {
     expected.push_back(n * (before - exact.Survival[t]));
-    observed.push_back(tally.RuinedAfter[t]);
+    observed.push_back(tally.EndedAfter[t]);
     before = exact.Survival[t];
   }
   expected.push_back(n * exact.Survival.back());
-  observed.push_back(tally.Sessions - tally.Ruined);
+  observed.push_back(tally.Sessions - tally.Ruined - tally.WinGoal - tally.StopLoss);
   return CatchChiSquare(expected, observed);
 }
 

@@ -172,11 +172,12 @@ TEST(SessionReport, CsvHoldsEveryPartOfTheReport) {
   EXPECT_EQ(lines[15], "Standard deviation of the final bankroll," + FormatPlainNumber(*report.Rows[6].Exact) + "," +
                            FormatPlainNumber(*report.Rows[6].Observed) + ",,,no,");
   EXPECT_EQ(lines[21], "Verdict,\"" + SessionVerdict(report, report.Format) + "\"");
-  EXPECT_EQ(lines[23], "Game,Still playing (exact),Still playing (simulated)");
-  EXPECT_EQ(lines[24], "1,1,1");
-  EXPECT_EQ(lines[23 + 300 + 1], "");
-  EXPECT_EQ(lines[23 + 300 + 2], "Final bankroll,Probability (exact),Share of sessions (simulated)");
-  EXPECT_EQ(lines.size(), 23 + 300 + 3 + report.Final.Points.size() + (report.Final.AboveCents ? 1 : 0));
+  EXPECT_EQ(lines[22], "Error bound," + FormatPlainNumber(exact.ErrorBound));
+  EXPECT_EQ(lines[24], "Game,Still playing (exact),Still playing (simulated)");
+  EXPECT_EQ(lines[25], "1,1,1");
+  EXPECT_EQ(lines[24 + 300 + 1], "");
+  EXPECT_EQ(lines[24 + 300 + 2], "Final bankroll,Probability (exact),Share of sessions (simulated)");
+  EXPECT_EQ(lines.size(), 24 + 300 + 3 + report.Final.Points.size() + (report.Final.AboveCents ? 1 : 0));
   // 59 sessions bound the 5% quantile from above only: the least of 59
   // falls below it with a chance of 1 - 0.95^59, under 97.5%.
   const SessionFigureRow& q05 = report.Rows[8];
@@ -196,7 +197,7 @@ SessionTally OneGameSession(const SessionSetup& setup, std::int64_t finalCents) 
   const auto change = static_cast<long double>(finalCents - setup.BankrollCents);
   t.ChangeSum = change;
   t.ChangeSquares = change * change;
-  t.RuinedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
+  t.EndedAfter.assign(static_cast<std::size_t>(setup.Games), 0);
   t.Finals[finalCents] = 1;
   return t;
 }

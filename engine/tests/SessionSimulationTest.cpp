@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace quindo {
 
 namespace {
 
+SessionSetup Stops(SessionSetup setup, std::optional<std::int64_t> win, std::optional<std::int64_t> loss) {
+  setup.StopWinCents = win;
+  setup.StopLossCents = loss;
+  return setup;
+}
+
 struct SimulationCase {
   const char* name;
   std::int32_t pool, draw, spots;
@@ -21,7 +28,30 @@ struct SimulationCase {
   SessionSetup setup;
   std::int64_t sessions;
   bool newSpots;
+  PayVariants variants{};
 };
+
+PayVariants Multiplied() {
+  PayVariants v;
+  v.Multipliers = {{1, 34}, {2, 32}, {3, 5}, {4, 5}, {5, 3}, {10, 1}};
+  v.Unmultiplied[10][10] = true;
+  return v;
+}
+
+PayVariants LastBallAndEggs() {
+  PayVariants v;
+  v.Bonus = BallBonus{BonusBall::Last, 4};
+  v.Eggs = 3;
+  v.EggFactors = {{0, 0.5L}, {2, 3}, {3, 10}};
+  return v;
+}
+
+PayVariants Combination() {
+  PayVariants v;
+  v.CombinationOf = 4;
+  v.Progressive = Jackpot{{4, 4}, 123.45L};
+  return v;
+}
 
 const SimulationCase kSimulations[] = {
     {"keno 10 spots", 80, 20, 10, kKeno10Payouts, {2'000, 100, 300}, 20'000, false},
@@ -31,6 +61,22 @@ const SimulationCase kSimulations[] = {
     {"never pays", 40, 10, 4, {0, 0, 0, 0, 0}, {1'050, 100, 20}, 1'000, true},
     {"every game pays at least the bet", 20, 10, 2, {1, 1.5L, 3}, {500, 100, 50}, 5'000, true},
     {"fractional cents", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, {250, 75, 30}, 20'000, false},
+    // Goals reached by prizes far above them, stop-losses reached on the way
+    // down, long after half the sessions have ended.
+    {"keno 10 spots, a win goal and a stop-loss", 80, 20, 10, kKeno10Payouts, Stops({10'000, 100, 200}, 15'000, 5'000),
+     20'000, true},
+    {"break-even cents, a win goal", 80, 20, 10,
+     {1.99L, 0.51L, 0.31L, 0.34L, 0.62L, 1.77L, 7.92L, 56.43L, 671.32L, 14852.85L, 810155.56L},
+     Stops({2'000, 100, 400}, 3'000, std::nullopt), 20'000, true},
+    {"fractional cents, a stop-loss", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, Stops({250, 75, 30}, std::nullopt, 120),
+     20'000, false},
+    // Variant tables: a multiplier at its extra cost, a last-ball bonus with
+    // eggs, and 6 spots played as the 15 bets of 4 numbers with a jackpot.
+    {"keno 10 spots, a multiplier", 80, 20, 10, kKeno10Payouts, Stops({5'000, 100, 200}, 8'000, std::nullopt), 20'000,
+     true, Multiplied()},
+    {"a last ball and eggs", 40, 10, 4, {0, 0.5L, 1.25L, 4, 30}, {2'000, 100, 100}, 20'000, false, LastBallAndEggs()},
+    {"combination bets and a jackpot", 40, 10, 6, {0, 0, 0.5L, 2, 25}, Stops({3'000, 10, 100}, std::nullopt, 1'000),
+     20'000, true, Combination()},
 };
 
 class SessionSimulation : public ::testing::TestWithParam<SimulationCase> {};
@@ -40,7 +86,8 @@ class SessionSimulation : public ::testing::TestWithParam<SimulationCase> {};
 // 1 in 10,000; the tally adds up.
 TEST_P(SessionSimulation, AgreesWithTheExactFigures) {
   const SimulationCase& c = GetParam();
-  SessionEngine h(c.pool, c.draw, c.spots, c.payouts);
+  SessionEngine h(c.pool, c.draw, c.spots, c.payouts, c.variants);
+  ASSERT_EQ(h.state().Variants, c.variants);
   const SessionAnalysis exact = AnalyzeSession(h.state(), c.setup);
   ASSERT_EQ(exact.Error, "");
   SessionPlayOptions options;
@@ -52,13 +99,16 @@ TEST_P(SessionSimulation, AgreesWithTheExactFigures) {
   const SessionTally& t = run.Tally;
   ASSERT_EQ(t.Sessions, c.sessions);
   EXPECT_EQ(t.Ahead + t.Even + t.Behind, t.Sessions);
-  EXPECT_EQ(std::accumulate(t.RuinedAfter.begin(), t.RuinedAfter.end(), std::int64_t{0}), t.Ruined);
-  EXPECT_EQ(t.RuinedAfter.back(), 0);
+  EXPECT_EQ(std::accumulate(t.EndedAfter.begin(), t.EndedAfter.end(), std::int64_t{0}),
+            t.Ruined + t.WinGoal + t.StopLoss);
+  EXPECT_EQ(t.WinGoal > 0, c.setup.StopWinCents.has_value());
+  EXPECT_EQ(t.StopLoss > 0, c.setup.StopLossCents.has_value());
+  EXPECT_EQ(t.EndedAfter.back(), 0);
   EXPECT_GE(t.Games, t.Sessions);
   EXPECT_LE(t.Games, t.Sessions * c.setup.Games);
 
   const SessionReport report = BuildSessionReport(h.state(), c.setup, exact, &t, FormatSettings::UsEnglish());
-  EXPECT_EQ(report.TestedFigures, 10);
+  EXPECT_EQ(report.TestedFigures, 10 + (c.setup.StopWinCents ? 1 : 0) + (c.setup.StopLossCents ? 1 : 0));
   EXPECT_TRUE(report.Agrees) << SessionVerdict(report, report.Format);
   for (const SessionFigureRow& row : report.Rows) {
     if (row.Tested) {
@@ -135,7 +185,7 @@ TEST(PlaySessions, StopEndsTheRunAtAProgressPointWithWholeSessions) {
   for (const auto& [cents, count] : t.Finals) finals += count;
   EXPECT_EQ(finals, t.Sessions);
   // A whole session ends ruined or after its last game.
-  EXPECT_EQ(t.Games, std::accumulate(t.RuinedAfter.begin(), t.RuinedAfter.end(), std::int64_t{0},
+  EXPECT_EQ(t.Games, std::accumulate(t.EndedAfter.begin(), t.EndedAfter.end(), std::int64_t{0},
                                      [&, t = std::int64_t{0}](std::int64_t sum, std::int64_t ruined) mutable {
                                        return sum + ++t * ruined;
                                      }) +

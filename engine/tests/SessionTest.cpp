@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/Session.h"
+#include "engine/SessionBankroll.h"
 #include "engine/tests/ExactOdds.h"
 
 using namespace quindo;
@@ -30,7 +32,7 @@ const std::vector<extended> kKeno10 = {0, 0, 0, 0, 0, 2, 20, 150, 1000, 5000, 10
 // The figures of a session by playing out every sequence of catch counts,
 // with the probabilities of the GMP oracle.
 struct Enumerated {
-  double pRuin = 0, games = 0, ahead = 0, even = 0, behind = 0, top = 0;
+  double pRuin = 0, winGoal = 0, stopLoss = 0, games = 0, ahead = 0, even = 0, behind = 0, top = 0;
   // The mean of the final bankroll's gain on the start, so that large
   // bankrolls keep their precision.
   long double mean = 0;
@@ -38,14 +40,30 @@ struct Enumerated {
   std::vector<std::pair<std::int64_t, double>> finals;
 };
 
-Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
-  std::vector<double> p(static_cast<std::size_t>(state.SpotCount) + 1);
-  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
-    p[static_cast<std::size_t>(k)] = static_cast<double>(
-        ExactCatchProbability(state.PoolSize, state.DrawSize, state.SpotCount, k, false));
-  }
+// One way a game can go: what it pays in cents, its probability, whether
+// it caught the top prize.
+struct Way {
+  std::int64_t pay;
+  double probability;
+  bool top;
+};
+
+// The ways of a plain pay table: one per catch count, with the
+// probabilities of the GMP oracle.
+std::vector<Way> PlainWays(const GameState& state, const SessionSetup& setup) {
   const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
-  const std::int32_t top = TopPrizeCatch(state);
+  std::vector<Way> ways;
+  for (std::int32_t k = 0; k <= state.SpotCount; ++k) {
+    ways.push_back({pays[static_cast<std::size_t>(k)],
+                    static_cast<double>(ExactCatchProbability(state.PoolSize, state.DrawSize, state.SpotCount, k, false)),
+                    k == TopPrizeCatch(state)});
+  }
+  return ways;
+}
+
+// Every sequence of ways of a session played out, each way of a game
+// costing cost cents.
+Enumerated Enumerate(const SessionSetup& setup, const std::vector<Way>& ways, std::int64_t cost) {
   Enumerated e;
   e.survival.assign(static_cast<std::size_t>(setup.Games), 0.0);
   std::vector<std::int32_t> catches(static_cast<std::size_t>(setup.Games), 0);
@@ -54,16 +72,21 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
     std::int64_t bankroll = setup.BankrollCents;
     std::int64_t played = 0;
     bool hit = false;
-    bool ruined = false;
+    // Ruined, at the win goal or at the stop-loss.
+    double* ended = nullptr;
     for (std::int64_t g = 0; g < setup.Games; ++g) {
-      if (bankroll < setup.BetCents) {
-        ruined = true;
-        break;
+      if (bankroll < cost) {
+        ended = &e.pRuin;
+      } else if (setup.StopWinCents && bankroll >= *setup.StopWinCents) {
+        ended = &e.winGoal;
+      } else if (setup.StopLossCents && bankroll <= *setup.StopLossCents) {
+        ended = &e.stopLoss;
       }
-      const std::int32_t k = catches[static_cast<std::size_t>(g)];
-      probability *= p[static_cast<std::size_t>(k)];
-      bankroll += pays[static_cast<std::size_t>(k)] - setup.BetCents;
-      hit = hit || k == top;
+      if (ended != nullptr) break;
+      const Way& way = ways[static_cast<std::size_t>(catches[static_cast<std::size_t>(g)])];
+      probability *= way.probability;
+      bankroll += way.pay - cost;
+      hit = hit || way.top;
       ++played;
     }
     // Sequences that differ only after the session ended count once: the
@@ -71,10 +94,10 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
     bool counted = true;
     for (std::int64_t g = played; g < setup.Games; ++g) counted = counted && catches[static_cast<std::size_t>(g)] == 0;
     if (counted && probability > 0) {
-      e.pRuin += ruined ? probability : 0;
+      if (ended != nullptr) *ended += probability;
       e.games += probability * static_cast<double>(played);
       for (std::int64_t t = 1; t <= setup.Games; ++t) {
-        if (!ruined || t < played) e.survival[static_cast<std::size_t>(t - 1)] += probability;
+        if (ended == nullptr || t < played) e.survival[static_cast<std::size_t>(t - 1)] += probability;
       }
       const auto gain = static_cast<long double>(bankroll - setup.BankrollCents);
       e.mean += probability * gain;
@@ -84,7 +107,7 @@ Enumerated Enumerate(const GameState& state, const SessionSetup& setup) {
       e.finals.emplace_back(bankroll, probability);
     }
     std::size_t g = 0;
-    while (g < catches.size() && ++catches[g] > state.SpotCount) catches[g++] = 0;
+    while (g < catches.size() && ++catches[g] >= static_cast<std::int32_t>(ways.size())) catches[g++] = 0;
     if (g == catches.size()) break;
   }
   std::sort(e.finals.begin(), e.finals.end());
@@ -98,6 +121,12 @@ std::int64_t Quantile(const Enumerated& e, double level) {
     if (cumulative >= level - 1e-12) return cents;
   }
   return e.finals.back().first;
+}
+
+SessionSetup Stopped(SessionSetup setup, std::optional<std::int64_t> win, std::optional<std::int64_t> loss) {
+  setup.StopWinCents = win;
+  setup.StopLossCents = loss;
+  return setup;
 }
 
 struct SessionCase {
@@ -126,7 +155,20 @@ const SessionCase kCases[] = {
      {kMaxSessionCents, kMaxSessionCents, 1}},
     {"one game of an odd bet from the largest bankroll", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
      {kMaxSessionCents, kMaxSessionCents - 1, 1}},
+    // Win goals and stop-losses: reached on the way, on the last game (where
+    // nothing is checked), a stop-loss below the bet (ruin comes first) and
+    // both at once.
+    {"a win goal", 80, 20, 4, {0, 0, 2, 5, 20}, Stopped({300, 100, 4}, 450, {})},
+    {"a win goal reached only by the last game", 20, 5, 3, {0, 0.5L, 3, 12.345L}, Stopped({250, 75, 4}, 1400, {})},
+    {"a stop-loss", 30, 10, 2, {0, 1, 5}, Stopped({400, 100, 4}, {}, 250)},
+    {"a stop-loss below the bet", 30, 10, 2, {0.25L, 1, 5}, Stopped({400, 100, 4}, {}, 50)},
+    {"a stop-loss of zero", 20, 10, 2, {0, 0.5L, 3}, Stopped({200, 100, 4}, {}, 0)},
+    {"a win goal and a stop-loss, prizes in cents", 20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L},
+     Stopped({300, 100, 4}, 520, 151)},
 };
+
+// The figures of the analysis are those of the outcomes played out.
+void ExpectFiguresOf(const SessionAnalysis& a, const Enumerated& e, const SessionSetup& setup);
 
 class SessionOracle : public ::testing::TestWithParam<SessionCase> {};
 
@@ -135,20 +177,56 @@ TEST_P(SessionOracle, ExactFiguresMatchEveryOutcomePlayedOut) {
   const GameState state = SetupWith(c.pool, c.draw, c.spots, c.payouts);
   const SessionAnalysis a = AnalyzeSession(state, c.setup);
   ASSERT_EQ(a.Error, "");
-  const Enumerated e = Enumerate(state, c.setup);
+  const Enumerated e = Enumerate(c.setup, PlainWays(state, c.setup), c.setup.BetCents);
+  ExpectFiguresOf(a, e, c.setup);
+}
+
+// A multiplier (with its extra cost and a cell it leaves alone), a last-ball
+// bonus and a jackpot at its meter, played out way by way: the catches, the
+// multiplier drawn and whether the last ball is a catch.
+TEST(Sessions, VariantTablesMatchEveryOutcomePlayedOut) {
+  GameState state = SetupWith(20, 5, 3, {0, 0.5L, 2, 10});
+  state.Variants.Multipliers = {{1, 3}, {2.5L, 1}};
+  state.Variants.MultiplierCost = 0.5L;
+  state.Variants.Unmultiplied[3][1] = true;
+  state.Variants.Bonus = BallBonus{BonusBall::Last, 3};
+  state.Variants.Progressive = Jackpot{{3, 3}, 40.25L};
+  const SessionSetup setup = Stopped({500, 40, 4}, 1'100, 100);
+  const SessionAnalysis a = AnalyzeSession(state, setup);
+  ASSERT_EQ(a.Error, "");
+  const std::int64_t cost = 60;  // $0.40 and half as much again for the multiplier
+  std::vector<Way> ways;
+  for (std::int32_t k = 0; k <= 3; ++k) {
+    const auto pk = static_cast<double>(ExactCatchProbability(20, 5, 3, k, false));
+    const long double payout = k == 3 ? 40.25L : static_cast<long double>(state.PayTable[3][k].Payout);
+    for (const auto& [multiplier, weight] : {std::pair{1.0L, 3}, std::pair{2.5L, 1}}) {
+      for (const bool last : {false, true}) {
+        const long double factor = (k == 1 ? 1 : multiplier) * (last ? 3 : 1);
+        const double chance = pk * weight / 4 * (last ? k / 5.0 : 1 - k / 5.0);
+        if (chance > 0) ways.push_back({std::llround(40 * payout * factor), chance, k == 3});
+      }
+    }
+  }
+  const Enumerated e = Enumerate(setup, ways, cost);
+  ExpectFiguresOf(a, e, setup);
+}
+
+void ExpectFiguresOf(const SessionAnalysis& a, const Enumerated& e, const SessionSetup& setup) {
   const SessionFigures& f = a.Figures;
   constexpr double kP = 1e-12;
   EXPECT_NEAR(f.PRuin, e.pRuin, kP);
+  EXPECT_NEAR(f.PWinGoal, e.winGoal, kP);
+  EXPECT_NEAR(f.PStopLoss, e.stopLoss, kP);
   EXPECT_NEAR(f.ExpectedGames, e.games, kP);
   EXPECT_NEAR(f.PAhead, e.ahead, kP);
   EXPECT_NEAR(f.PEven, e.even, kP);
   EXPECT_NEAR(f.PBehind, e.behind, kP);
   EXPECT_NEAR(f.PTopPrize, e.top, kP);
-  const auto mean = static_cast<double>(static_cast<long double>(c.setup.BankrollCents) + e.mean);
+  const auto mean = static_cast<double>(static_cast<long double>(setup.BankrollCents) + e.mean);
   EXPECT_NEAR(f.ExpectedFinal, mean, 1e-7 * std::max(1.0, std::fabs(mean)));
   long double variance = 0;
   for (const auto& [cents, probability] : e.finals) {
-    const long double d = static_cast<long double>(cents - c.setup.BankrollCents) - e.mean;
+    const long double d = static_cast<long double>(cents - setup.BankrollCents) - e.mean;
     variance += probability * d * d;
   }
   const auto sd = static_cast<double>(std::sqrt(variance));
@@ -218,6 +296,55 @@ TEST(Sessions, ExpectedFinalFollowsWaldsIdentity) {
   }
 }
 
+// Every session of 20 spots in a pool of 21 catches 19 or 20 and is
+// ruined at exactly $0.90 within the first games: a final law of one amount.
+TEST(Sessions, AFinalLawOfOneAmountHasThatMeanAndNoSpread) {
+  std::vector<extended> payouts(21, 0);
+  payouts[19] = 0.9L;
+  payouts[20] = 1.5L;
+  const SessionAnalysis a = AnalyzeSession(SetupWith(21, 20, 20, payouts), {300, 100, 1'500});
+  ASSERT_EQ(a.Error, "");
+  EXPECT_EQ(a.Figures.ExpectedFinal, 90);
+  EXPECT_EQ(a.Figures.SdFinal, 0);
+  EXPECT_EQ(a.Figures.MedianFinal, 90);
+}
+
+// The bankroll found has at most the risk of ruin asked for, one cent less
+// more; where a game costs twice the bet the search starts there.
+TEST(Sessions, TheBankrollNeededIsTheLeastWithAtMostTheRisk) {
+  GameState multiplied = SetupWith(80, 20, 10, kKeno10);
+  multiplied.Variants.Multipliers = {{1, 3}, {3, 1}};
+  const struct {
+    GameState state;
+    SessionSetup setup;
+    double target;
+  } cases[] = {
+      {SetupWith(80, 20, 10, kKeno10), {0, 100, 200}, 0.05},
+      {SetupWith(20, 5, 3, {0.01L, 0.77L, 1.775L, 12.345L}), {0, 75, 40}, 0.2},
+      {multiplied, {0, 100, 50}, 0.5},
+      // Never ruined: the least bankroll, one game's cost.
+      {SetupWith(20, 10, 2, {1, 1.5L, 3}), {0, 100, 50}, 0.01},
+  };
+  for (const auto& c : cases) {
+    const BankrollSearch search = FindBankrollNeeded(c.state, c.setup, c.target);
+    ASSERT_TRUE(search.Found) << search.Analysis.Error;
+    const BankrollNeeded& found = *search.Found;
+    SessionSetup at = c.setup;
+    at.BankrollCents = found.BankrollCents;
+    EXPECT_EQ(found.PRuinAtNeeded, AnalyzeSession(c.state, at).Figures.PRuin);
+    EXPECT_LE(found.PRuinAtNeeded, c.target);
+    EXPECT_EQ(search.Analysis.Figures.PRuin, found.PRuinAtNeeded);
+    if (found.BankrollCents == SessionGameCost(c.state, c.setup.BetCents)) {
+      EXPECT_FALSE(found.PRuinBelowNeeded);
+      continue;
+    }
+    at.BankrollCents -= 1;
+    ASSERT_TRUE(found.PRuinBelowNeeded);
+    EXPECT_EQ(*found.PRuinBelowNeeded, AnalyzeSession(c.state, at).Figures.PRuin);
+    EXPECT_GT(*found.PRuinBelowNeeded, c.target);
+  }
+}
+
 TEST(Sessions, PaysAreRoundedToTheNearestCentHalvesUp) {
   const GameState state = SetupWith(20, 5, 5, {0.005L, 1.77L, 2.675L, -0.005L, 0.125L, 1e30L});
   EXPECT_EQ(SessionPays(state, 100), (std::vector<std::int64_t>{1, 177, 268, 0, 13, 10'000'000'000'000}));
@@ -252,11 +379,12 @@ TEST(Sessions, BadSetupsAreRefusedInOneLine) {
     EXPECT_EQ(AnalyzeSession(state, c.setup).Error, c.error);
   }
   EXPECT_EQ(SessionSetupError({100, 100, 1}), "");
-  // Sessions take plain payouts: a table with variants is refused.
+  // A game that costs its bet and as much again for the multiplier costs
+  // more than a bankroll of one bet.
   GameState multiplied = state;
   multiplied.Variants.Multipliers.push_back({2, 1});
-  EXPECT_EQ(AnalyzeSession(multiplied, {1000, 100, 10}).Error,
-            "Sessions are worked out on plain pay tables: this one has variants");
+  EXPECT_EQ(AnalyzeSession(multiplied, {100, 100, 10}).Error, "A game of this pay table costs more than the bankroll");
+  EXPECT_EQ(AnalyzeSession(multiplied, {200, 100, 10}).Error, "");
 }
 
 // A session too large for the exact figures is refused with advice that

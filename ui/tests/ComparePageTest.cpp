@@ -107,9 +107,9 @@ class ComparePageTest : public WindowTest {
     QVERIFY(!GridText(Page().Grid(), 1, 9).isEmpty());
     QCOMPARE(Page().SessionLabel()->text(),
              QStringLiteral("Sessions of a bankroll of $50.00 and a bet of $0.50 a game, at most 200 games"));
-    QVERIFY(Page().NotesLabel()->text().startsWith(
-        QStringLiteral("Best of all: keno-10-spot.pay with 10 spots, a return of 75.14%\n")));
-    QVERIFY(Page().NotesLabel()->text().contains(QStringLiteral("No session figures for spots 10")));
+    QCOMPARE(Page().NotesLabel()->text(),
+             QStringLiteral("Best of all: keno-10-spot.pay with 10 spots, a return of 75.14%"));
+    QVERIFY(!GridText(Page().Grid(), 0, 9).isEmpty());
 
     const std::vector<QScatterSeries*>& series = Page().Chart()->Series();
     QCOMPARE(series.size(), std::size_t{2});

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "Library/Random.h"
 #include "engine/tests/HeadlessView.h"
@@ -232,6 +233,75 @@ class SessionsPageTest : public WindowTest {
     QCOMPARE(survival->Exact()->points().constLast(),
              QPointF(games, double(expected.ExactSurvival.back())));
     QCOMPARE(survival->Simulated()->count(), 0);
+  }
+
+  // A win goal and a stop-loss are part of the session analysed, with their
+  // chances beside the chance of ruin; blank fields have none. Bad ones give
+  // a message and change nothing.
+  void winGoalAndStopLossEndTheSessions() {
+    LoadExampleTable();
+    EnterSession(QStringLiteral("100"), QStringLiteral("1"), 300);
+    Page().Settle();
+    TypeInto(C().WinGoalEdit, QStringLiteral("150"));
+    TypeInto(C().StopLossEdit, QStringLiteral("$40.5"));
+    Click(C().AnalyseBtn);
+    QCOMPARE(desktop_->messages, QStringList());
+    SessionSetup setup{10000, 100, 300};
+    setup.StopWinCents = 15000;
+    setup.StopLossCents = 4050;
+    QVERIFY(Page().Analysed() == setup);
+    QCOMPARE(C().StopLossEdit->text(), QStringLiteral("$40.50"));
+    CompareTable(ExpectedReport(setup, nullptr));
+    QCOMPARE(GridText(C().SessionGrid, 1, 0), QStringLiteral("Probability of reaching the win goal"));
+    QCOMPARE(GridText(C().SessionGrid, 2, 0), QStringLiteral("Probability of stopping at the stop-loss"));
+    for (const auto& [field, text, message] :
+         {std::tuple{C().WinGoalEdit, QStringLiteral("100"), QStringLiteral("The win goal must be above the bankroll")},
+          std::tuple{C().StopLossEdit, QStringLiteral("-1"),
+                     QStringLiteral("The stop-loss \"-1\" is negative: it must not be below zero")},
+          std::tuple{C().StopLossEdit, QStringLiteral("100"), QStringLiteral("The stop-loss must be below the bankroll")}}) {
+      const QString kept = field->text();
+      TypeInto(field, text);
+      desktop_->messages.clear();
+      Click(C().AnalyseBtn);
+      QCOMPARE(desktop_->messages, QStringList({message}));
+      QVERIFY(Page().Analysed() == setup);
+      field->setText(kept);
+    }
+    C().WinGoalEdit->clear();
+    C().StopLossEdit->clear();
+    desktop_->messages.clear();
+    Click(C().AnalyseBtn);
+    CompareTable(ExpectedReport({10000, 100, 300}, nullptr));
+  }
+
+  // "Find" writes the least bankroll of the risk of ruin into the bankroll
+  // field and analyses it: its risk is at most the target, one cent less
+  // above it.
+  void findBankrollForARiskOfRuin() {
+    LoadExampleTable();
+    EnterSession(QStringLiteral("10"), QStringLiteral("1"), 100);
+    Page().Settle();
+    QCOMPARE(C().RuinTargetEdit->text(), QStringLiteral("5%"));
+    Click(C().FindBankrollBtn);
+    QCOMPARE(desktop_->messages, QStringList());
+    const std::int64_t cents = Page().Analysed()->BankrollCents;
+    const SessionSetup setup{cents, 100, 100};
+    const double at = AnalyzeSession(State(), setup).Figures.PRuin;
+    const double below = AnalyzeSession(State(), {cents - 1, 100, 100}).Figures.PRuin;
+    QVERIFY(at <= 0.05);
+    QVERIFY(below > 0.05);
+    CompareTable(ExpectedReport(setup, nullptr));
+    const FormatSettings& format = form_->Engine().Format();
+    QCOMPARE(C().BankrollNeededLbl->text(),
+             QStringLiteral("%1: a risk of ruin of %2 (one cent less: %3)")
+                 .arg(Text(FormatMoney(static_cast<extended>(cents) / 100, format)),
+                      Text(SessionFigureText(SessionFigureKind::Probability, at, format)),
+                      Text(SessionFigureText(SessionFigureKind::Probability, below, format))));
+    TypeInto(C().RuinTargetEdit, QStringLiteral("100%"));
+    Click(C().FindBankrollBtn);
+    QCOMPARE(desktop_->messages,
+             QStringList({QStringLiteral("The risk of ruin \"100%\" is not a percentage between 0% and 100% such as 5%")}));
+    QCOMPARE(Page().Analysed()->BankrollCents, cents);
   }
 
   // Memory running out while the exact figures are worked out (the address

@@ -910,6 +910,22 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
         <source>Even numbers</source>
         <translation>Números pares</translation>
     </message>
+    <message>
+        <source>Win goal</source>
+        <translation>Meta de ganho</translation>
+    </message>
+    <message>
+        <source>Stop-loss</source>
+        <translation>Limite de perda</translation>
+    </message>
+    <message>
+        <source>Bankroll for a risk of ruin of</source>
+        <translation>Banca para um risco de ruína de</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Encontrar</translation>
+    </message>
 </context>
 <context>
     <name>Game</name>
@@ -1283,10 +1299,6 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
         <translation>Os jogos por sessão devem ser de 1 a %1</translation>
     </message>
     <message>
-        <source>Sessions are worked out on plain pay tables: this one has variants</source>
-        <translation>As sessões são calculadas com tabelas de prêmios simples: esta tem variantes</translation>
-    </message>
-    <message>
         <source>This setup cannot be played</source>
         <translation>Esta configuração não pode ser jogada</translation>
     </message>
@@ -1437,6 +1449,78 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
     <message>
         <source>Not enough memory for the exact figures of this session</source>
         <translation>Não há memória suficiente para os valores exatos desta sessão</translation>
+    </message>
+    <message>
+        <source>Probability of reaching the win goal</source>
+        <translation>Probabilidade de atingir a meta de ganho</translation>
+    </message>
+    <message>
+        <source>Probability of stopping at the stop-loss</source>
+        <translation>Probabilidade de parar no limite de perda</translation>
+    </message>
+    <message>
+        <source>The win goal must be above the bankroll</source>
+        <translation>A meta de ganho deve ser maior que a banca</translation>
+    </message>
+    <message>
+        <source>The win goal must be at most 10,000,000.00</source>
+        <translation>A meta de ganho deve ser de no máximo 10.000.000,00</translation>
+    </message>
+    <message>
+        <source>The stop-loss must not be below zero</source>
+        <translation>O limite de perda não pode ser menor que zero</translation>
+    </message>
+    <message>
+        <source>The stop-loss must be below the bankroll</source>
+        <translation>O limite de perda deve ser menor que a banca</translation>
+    </message>
+    <message>
+        <source>A game of this pay table costs more than the bankroll</source>
+        <translation>Um jogo desta tabela de pagamentos custa mais que a banca</translation>
+    </message>
+    <message>
+        <source>No bankroll up to 10,000,000.00 keeps the chance of ruin this low</source>
+        <translation>Nenhuma banca de até 10.000.000,00 mantém a chance de ruína tão baixa</translation>
+    </message>
+    <message>
+        <source>The win goal &quot;%1&quot; is not an amount of money such as %2 (at most two decimals)</source>
+        <translation>A meta de ganho &quot;%1&quot; não é um valor em dinheiro como %2 (no máximo duas casas decimais)</translation>
+    </message>
+    <message>
+        <source>The win goal &quot;%1&quot; is negative: it must be above the bankroll</source>
+        <translation>A meta de ganho &quot;%1&quot; é negativa: ela deve ser maior que a banca</translation>
+    </message>
+    <message>
+        <source>The win goal &quot;%1&quot; is too large: it must be at most %2</source>
+        <translation>A meta de ganho &quot;%1&quot; é grande demais: ela deve ser de no máximo %2</translation>
+    </message>
+    <message>
+        <source>The stop-loss &quot;%1&quot; is not an amount of money such as %2 (at most two decimals)</source>
+        <translation>O limite de perda &quot;%1&quot; não é um valor em dinheiro como %2 (no máximo duas casas decimais)</translation>
+    </message>
+    <message>
+        <source>The stop-loss &quot;%1&quot; is negative: it must not be below zero</source>
+        <translation>O limite de perda &quot;%1&quot; é negativo: ele não pode ser menor que zero</translation>
+    </message>
+    <message>
+        <source>The stop-loss &quot;%1&quot; is too large: it must be at most %2</source>
+        <translation>O limite de perda &quot;%1&quot; é grande demais: ele deve ser de no máximo %2</translation>
+    </message>
+    <message>
+        <source>The risk of ruin &quot;%1&quot; is not a percentage between 0% and 100% such as 5%</source>
+        <translation>O risco de ruína &quot;%1&quot; não é uma porcentagem entre 0% e 100% como 5%</translation>
+    </message>
+    <message>
+        <source>Clear the win goal and the stop-loss to find a bankroll: they depend on the bankroll</source>
+        <translation>Apague a meta de ganho e o limite de perda para encontrar uma banca: eles dependem da banca</translation>
+    </message>
+    <message>
+        <source>%1: a risk of ruin of %2 (one cent less: %3)</source>
+        <translation>%1: risco de ruína de %2 (um centavo a menos: %3)</translation>
+    </message>
+    <message>
+        <source>%1, the bet itself: a risk of ruin of %2</source>
+        <translation>%1, a própria aposta: risco de ruína de %2</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2249,26 @@ ou &quot;Salvar como&quot; para salvá-lo.</translation>
     <message>
         <source>The regions of the board a bet can be on</source>
         <translation>As regiões do volante em que se pode apostar</translation>
+    </message>
+    <message>
+        <source>Optional: a bankroll at this amount or more before a game ends the session at its goal</source>
+        <translation>Opcional: uma banca deste valor ou mais antes de um jogo encerra a sessão na meta</translation>
+    </message>
+    <message>
+        <source>Optional: a bankroll at this amount or less before a game ends the session</source>
+        <translation>Opcional: uma banca deste valor ou menos antes de um jogo encerra a sessão</translation>
+    </message>
+    <message>
+        <source>The risk of ruin the bankroll found may have at most, such as 5%</source>
+        <translation>O risco de ruína que a banca encontrada pode ter no máximo, como 5%</translation>
+    </message>
+    <message>
+        <source>Finds the smallest bankroll with at most this risk of ruin for the bet and the games</source>
+        <translation>Encontra a menor banca com no máximo este risco de ruína para a aposta e os jogos</translation>
+    </message>
+    <message>
+        <source>The bankroll found and its risk of ruin</source>
+        <translation>A banca encontrada e o seu risco de ruína</translation>
     </message>
 </context>
 <context>
