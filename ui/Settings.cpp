@@ -39,22 +39,29 @@ SettingField CheckBoxField(const char* key, QCheckBox* Form1Controls::*box) {
           [box](const Targets& t, const QVariant& value) { (t.Controls.*box)->setChecked(value.toBool()); }};
 }
 
-// The session's money in cents and its games, as a list of three.
+// The session's money in cents and its games, as a list of five: bankroll,
+// bet, games, win goal and stop-loss (-1 for none).
 QVariant SessionOf(const Targets& t) {
   const std::optional<SessionSetup> setup = t.Sessions.ReadFields().Setup;
   if (!setup) return {};
   return QVariantList{QVariant::fromValue(setup->BankrollCents), QVariant::fromValue(setup->BetCents),
-                      QVariant::fromValue(setup->Games)};
+                      QVariant::fromValue(setup->Games), QVariant::fromValue(setup->StopWinCents.value_or(-1)),
+                      QVariant::fromValue(setup->StopLossCents.value_or(-1))};
 }
 
 void ShowSession(const Targets& t, const QVariant& value) {
   const QVariantList fields = value.toList();
-  if (fields.size() != 3) return;
-  SessionSetup setup;
-  setup.BankrollCents = fields[0].toLongLong();
-  setup.BetCents = fields[1].toLongLong();
-  setup.Games = fields[2].toLongLong();
-  if (setup.BankrollCents > 0 && setup.BetCents > 0 && setup.Games > 0) t.Sessions.ShowSetup(setup);
+  if (fields.size() != 3 && fields.size() != 5) return;
+  SessionSetup setup(fields[0].toLongLong(), fields[1].toLongLong(), fields[2].toLongLong());
+  if (fields.size() == 5) {
+    const auto optionalCents = [](const QVariant& field) {
+      const qlonglong cents = field.toLongLong();
+      return cents >= 0 ? std::optional<std::int64_t>(cents) : std::nullopt;
+    };
+    setup.StopWinCents = optionalCents(fields[3]);
+    setup.StopLossCents = optionalCents(fields[4]);
+  }
+  if (SessionSetupError(setup).empty()) t.Sessions.ShowSetup(setup);
 }
 
 }  // namespace

@@ -158,6 +158,7 @@ class DesktopTest : public WindowTest {
     c.BankrollEdit->setText(QStringLiteral("$250.00"));
     c.BetEdit->setText(QStringLiteral("$2.50"));
     c.SessionGamesEdit->setValue(300);
+    c.WinGoalEdit->setText(QStringLiteral("$400.00"));
     c.SessionCountEdit->setValue(500);
     c.SessionRandomSpots->setChecked(true);
     c.PageControl1->setCurrentWidget(c.ResultsSheet);
@@ -175,6 +176,8 @@ class DesktopTest : public WindowTest {
     QCOMPARE(d.BankrollEdit->text(), QStringLiteral("$250.00"));
     QCOMPARE(d.BetEdit->text(), QStringLiteral("$2.50"));
     QCOMPARE(d.SessionGamesEdit->value(), 300);
+    QCOMPARE(d.WinGoalEdit->text(), QStringLiteral("$400.00"));
+    QCOMPARE(d.StopLossEdit->text(), QString());
     QCOMPARE(d.SessionCountEdit->value(), 500);
     QVERIFY(d.SessionRandomSpots->isChecked());
     QCOMPARE(d.PageControl1->currentWidget(), d.ResultsSheet);
