@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>No session figures for spots %1: %2.</source>
-        <translation>Sem números de sessão para %1 números marcados: %2.</translation>
+        <translation>Sem os valores da sessão para %1 dezenas: %2.</translation>
     </message>
     <message>
         <source>No pay table pays for any number of spots.</source>
