@@ -352,7 +352,7 @@ const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
   constexpr CommandSet kSession = Only(Command::Session);
   constexpr CommandSet kCompare = Only(Command::Compare);
-  constexpr CommandSet kTicket = Only(Command::Odds) | kPlay;
+  constexpr CommandSet kTicket = Only(Command::Odds) | kPlay | kSession;
   static const std::vector<OptionRule> rules = {
       {"--pool", "P", kGameCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
        [](Options& o, std::string_view v) {
