@@ -659,7 +659,7 @@ SessionRun KenoGame::PlaySessions(const SessionSetup& setup, const SessionPlayOp
     }
     spots = MaskOfSpots(state_);
   }
-  SessionPlayer player(state_, setup, spots, *random_, options.Ticket);
+  SessionPlayer player(state_, setup, spots, *random_, options.Ticket, options.TicketSpots);
   const std::int64_t pointTicks = std::max<std::int64_t>(control.Frequency() / kPointsPerSecond, 1);
   const std::int64_t start = control.Now();
   std::int64_t lastPoint = start;

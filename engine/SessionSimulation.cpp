@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "engine/TicketSession.h"
 
@@ -64,7 +65,8 @@ std::int64_t FinalQuantile(const SessionTally& tally, double level) {
 }
 
 SessionPlayer::SessionPlayer(const GameState& state, const SessionSetup& setup,
-                             std::optional<NumberMask> spots, RandomSource& random, const TicketGame* ticket)
+                             std::optional<NumberMask> spots, RandomSource& random, const TicketGame* ticket,
+                             std::vector<std::int32_t> ticketSpots)
     : pool_(state.PoolSize),
       draw_(state.DrawSize),
       spotCount_(state.SpotCount),
@@ -78,7 +80,8 @@ SessionPlayer::SessionPlayer(const GameState& state, const SessionSetup& setup,
   costCents_ = ticket ? TicketSessionCost(*ticket, setup.BetCents) : SessionGameCost(state, setup.BetCents);
   if (ticket) {
     ticketTop_ = TicketTopPrize(*ticket, pool_, draw_);
-    ticketSpots_.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
+    ticketSpots_ = std::move(ticketSpots);
+    if (ticketSpots_.empty()) ticketSpots_.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
   }
   const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
   for (std::size_t k = 0; k < pays.size(); ++k) change_[k] = pays[k] - costCents_;

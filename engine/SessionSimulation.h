@@ -32,10 +32,11 @@ struct SessionPlayOptions {
   // the first session, and stay chosen afterwards; without this a run that
   // lacks spots plays nothing.
   bool RandomFill = kRandomFillInitially;
-  // Sessions of this ticket instead of one straight bet; it plays the
-  // spots in the order chosen (new spots in a random order), and outlives
-  // the run.
+  // Sessions of this ticket instead of one straight bet; it outlives the
+  // run. It plays TicketSpots, the spots of its groups in their order, or
+  // where empty the spots in the order chosen (new spots in a random order).
   const TicketGame* Ticket = nullptr;
+  std::vector<std::int32_t> TicketSpots;
 };
 
 // What simulated sessions showed. Money in cents. Only whole sessions are
@@ -89,10 +90,11 @@ class SessionPlayer {
  public:
   // spots: the spots of every session, all of state's SpotCount; none for
   // new random spots per session. setup is a session (SessionSetupError
-  // empty). With a ticket, the sessions play it (on state's spots in the
-  // order chosen where spots are given).
+  // empty). With a ticket, the sessions play it on ticketSpots, or where
+  // empty on state's spots in the order chosen (SessionPlayOptions).
   SessionPlayer(const GameState& state, const SessionSetup& setup,
-                std::optional<NumberMask> spots, RandomSource& random, const TicketGame* ticket = nullptr);
+                std::optional<NumberMask> spots, RandomSource& random, const TicketGame* ticket = nullptr,
+                std::vector<std::int32_t> ticketSpots = {});
   SessionPlayer(const SessionPlayer&) = delete;
   SessionPlayer& operator=(const SessionPlayer&) = delete;
 
