@@ -262,8 +262,6 @@ void WriteTicketText(std::ostream& out, const TicketReport& report, const Format
   for (const std::string& line : TicketFigureLines(report, format)) out << line << '\n';
 }
 
-namespace {
-
 std::string TicketJson(const TicketReport& report) {
   std::vector<std::string> groups;
   for (const std::int32_t size : report.Groups) groups.push_back(std::to_string(size));
@@ -286,8 +284,6 @@ std::string TicketJson(const TicketReport& report) {
   }
   return text.str();
 }
-
-}  // namespace
 
 void WriteTicketCsv(std::ostream& out, const TicketReport& report) {
   std::string csv;

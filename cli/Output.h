@@ -44,6 +44,9 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report);
 // its figures with the whole law of a game's prize.
 void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format);
 void WriteTicketJson(std::ostream& out, const TicketReport& report);
+// The json object "ticket" of the report: {groups, ways: [{spots, count,
+// bet}], cost, aggregate_limit, region}.
+std::string TicketJson(const TicketReport& report);
 // The law of a game's prize: prize and probability, each prize once.
 void WriteTicketCsv(std::ostream& out, const TicketReport& report);
 // A ticket's run: its lines, the spots of its groups, the games played and

@@ -56,6 +56,10 @@ std::string WaysText(const std::vector<WaySize>& ways, const FormatSettings& for
 
 }  // namespace
 
+std::string TicketTitle(const TicketReport& report) {
+  return report.Ticket.RegionBet ? RegionTitle(*report.Ticket.RegionBet) : GroupsText(report.Groups);
+}
+
 std::vector<std::string> TicketDescriptionLines(const TicketReport& report, const FormatSettings& format) {
   std::vector<std::string> lines;
   if (report.Ticket.RegionBet) {

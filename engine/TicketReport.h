@@ -38,6 +38,10 @@ TicketReport BuildTicketReport(const TicketGame& ticket, Odds& odds, std::int32_
 // "4-4-4": the group sizes joined by hyphens.
 std::string GroupsText(const std::vector<std::int32_t>& groups);
 
+// The ticket in a few words: its groups ("4-4-4"), or its region ("the top
+// half").
+std::string TicketTitle(const TicketReport& report);
+
 // The report's lines for the user: what the ticket is (its groups and ways
 // or its region, its limit), and its figures (cost, return, house edge,
 // variance, standard deviation, hit frequency).

@@ -48,6 +48,10 @@ extended TicketTopPrize(const TicketGame& ticket, std::int32_t pool, std::int32_
   return top;
 }
 
+std::int32_t TicketTopCatch(const TicketGame& ticket, std::int32_t pool, std::int32_t draw) {
+  return MostCatchesPaying(ticket, TicketTopPrize(ticket, pool, draw), pool, draw);
+}
+
 std::int64_t TicketSessionCost(const TicketGame& ticket, std::int64_t betCents) {
   return SessionPrizeCents(betCents, ticket.Cost());
 }
@@ -60,7 +64,7 @@ SessionGame TicketSessionGame(const TicketGame& ticket, const TicketFigures& fig
                                          : std::accumulate(ticket.Groups().begin(), ticket.Groups().end(), 0);
   if (figures.Law.empty()) return game;
   const extended top = figures.Law.back().Prize;
-  game.TopCatch = MostCatchesPaying(ticket, top, pool, draw);
+  game.TopCatch = TicketTopCatch(ticket, pool, draw);
   for (const PrizeChance& atom : figures.Law) {
     const auto probability = static_cast<double>(atom.Chance);
     if (!(probability > 0)) continue;

@@ -19,6 +19,10 @@ namespace quindo {
 // drawing draw.
 extended TicketTopPrize(const TicketGame& ticket, std::int32_t pool, std::int32_t draw);
 
+// The most spots caught (of a region bet: numbers drawn in the region)
+// among the games of ticket that pay its largest prize.
+std::int32_t TicketTopCatch(const TicketGame& ticket, std::int32_t pool, std::int32_t draw);
+
 // What a game of ticket costs in cents for the bet.
 std::int64_t TicketSessionCost(const TicketGame& ticket, std::int64_t betCents);
 
