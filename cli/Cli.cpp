@@ -220,7 +220,13 @@ int RunTicketPlay(const Options& options, Session& session, std::ostream& out, s
   if (options.format == OutputFormat::Json) {
     WriteTicketPlayJson(out, report, spots, outcome.tally, observed, outcome.seconds);
   } else {
-    WriteTicketPlayText(out, report, spots, outcome.tally, observed, game.Format());
+    std::vector<std::string> log;
+    for (std::size_t g = 0; g < outcome.shown.size(); ++g) {
+      const std::vector<std::string> lines =
+          ShownTicketGameLines(ticket, spots, outcome.shown[g], static_cast<std::int64_t>(g) + 1, game.Format());
+      log.insert(log.end(), lines.begin(), lines.end());
+    }
+    WriteTicketPlayText(out, log, report, spots, outcome.tally, observed, game.Format());
   }
   return ReportRunEnd(outcome.end, outcome.tally.Games, options.games, err, environment.format);
 }

@@ -318,17 +318,6 @@ void WriteTicketJson(std::ostream& out, const TicketReport& report) {
 
 namespace {
 
-// "7 1 33 7 | 12 61 45 2": the spots, a bar between groups.
-std::string GroupedSpotsText(const std::vector<std::int32_t>& groups, const std::vector<std::int32_t>& spots) {
-  std::string text;
-  std::size_t spot = 0;
-  for (const std::int32_t size : groups) {
-    if (!text.empty()) text += " |";
-    for (std::int32_t i = 0; i < size && spot < spots.size(); ++i, ++spot) text += " " + FormatInteger(spots[spot]);
-  }
-  return text.empty() ? text : text.substr(1);
-}
-
 std::string IntegerArray(const std::vector<std::int32_t>& values) {
   std::vector<std::string> texts;
   for (const std::int32_t value : values) texts.push_back(std::to_string(value));
@@ -337,8 +326,11 @@ std::string IntegerArray(const std::vector<std::int32_t>& values) {
 
 }  // namespace
 
-void WriteTicketPlayText(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
-                         const TicketTally& tally, const ObservedTicketReturn& observed, const FormatSettings& format) {
+void WriteTicketPlayText(std::ostream& out, const std::vector<std::string>& resultsLog, const TicketReport& report,
+                         const std::vector<std::int32_t>& spots, const TicketTally& tally,
+                         const ObservedTicketReturn& observed, const FormatSettings& format) {
+  for (const std::string& line : resultsLog) out << line << '\n';
+  if (!resultsLog.empty()) out << '\n';
   WriteTicketText(out, report, format);
   if (!spots.empty()) out << "Spots played: " << GroupedSpotsText(report.Groups, spots) << '\n';
   out << "Games played: " << FormatNumber(static_cast<extended>(tally.Games), 0, format) << '\n';

@@ -49,11 +49,13 @@ void WriteTicketJson(std::ostream& out, const TicketReport& report);
 std::string TicketJson(const TicketReport& report);
 // The law of a game's prize: prize and probability, each prize once.
 void WriteTicketCsv(std::ostream& out, const TicketReport& report);
-// A ticket's run: its lines, the spots of its groups, the games played and
-// the observed return with its interval beside the exact one; in json also
-// the total prize and the games that paid.
-void WriteTicketPlayText(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
-                         const TicketTally& tally, const ObservedTicketReturn& observed, const FormatSettings& format);
+// A ticket's run: in text the results log of its first games, then its
+// lines, the spots of its groups, the games played and the observed return
+// with its interval beside the exact one; in json also the total prize and
+// the games that paid.
+void WriteTicketPlayText(std::ostream& out, const std::vector<std::string>& resultsLog, const TicketReport& report,
+                         const std::vector<std::int32_t>& spots, const TicketTally& tally,
+                         const ObservedTicketReturn& observed, const FormatSettings& format);
 void WriteTicketPlayJson(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
                          const TicketTally& tally, const ObservedTicketReturn& observed, double seconds);
 

@@ -427,7 +427,15 @@ KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
   ticketRunGames_ = 0;
   while (ticketRunGames_ < games) {
     const std::int64_t slice = std::min(kPointGames, games - ticketRunGames_);
-    ticketTally_.Add(quindo::PlayTicketGames(game, spots, state.PoolSize, state.DrawSize, slice, Random()));
+    // The first games are drawn in order and shown in the log, as a plain run's.
+    std::vector<ShownTicketGame> shown;
+    ticketTally_.Add(PlayShownTicketGames(game, spots, state.PoolSize, state.DrawSize, slice,
+                                          ticketRunGames_ == 0 ? kReportedGames : 0, Random(), shown));
+    for (std::size_t g = 0; g < shown.size(); ++g) {
+      for (const std::string& line : ShownTicketGameLines(game, spots, shown[g], static_cast<std::int64_t>(g) + 1, Format())) {
+        view_.AppendResultLine(line);
+      }
+    }
     ticketRunGames_ += slice;
     view_.ProcessPendingEvents();
     if (stopRequested_) {

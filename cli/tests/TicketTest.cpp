@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+
 #include "cli/tests/CliTestSupport.h"
 
 using namespace quindo;
@@ -63,6 +67,32 @@ TEST(CliTicket, PlayIsTheSameOnAnyThreadCountAndAgreesWithTheOdds) {
   EXPECT_EQ(region.status, 0) << region.err;
   EXPECT_NE(region.out.find("Region bet: the top half, 40 numbers\n"), std::string::npos) << region.out;
   EXPECT_NE(region.out.find("within the interval"), std::string::npos) << region.out;
+}
+
+// The first 20 games of a run of two kings, each paying 3 for its catch:
+// the numbers drawn in order, the catches of each king among them and
+// the payout they make.
+TEST(CliTicket, PlayShowsItsFirstGamesInDrawOrder) {
+  const PayFile ticket("kings-ticket", "groups 1 1\n1 1 3\n");
+  const CliRun run = RunInProcess({"play", "--spots", "2", "--paytable", ticket.Path(), "--games", "5000", "--seed", "3",
+                                   "--pick", "9,23"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  int games = 0;
+  for (std::size_t i = 0; i + 5 < lines.size() && lines[i] == "------------"; i += 6, ++games) {
+    EXPECT_EQ(lines[i + 1], "Game #" + std::to_string(games + 1));
+    EXPECT_EQ(lines[i + 2], "You selected: 9 | 23");
+    ASSERT_TRUE(lines[i + 3].starts_with("Drawn numbers: ")) << lines[i + 3];
+    std::vector<int> drawn;
+    std::istringstream numbers(lines[i + 3].substr(15));
+    for (std::string n; std::getline(numbers, n, ',');) drawn.push_back(std::stoi(n));
+    ASSERT_EQ(drawn.size(), 20u);
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 20u);
+    const auto caught = [&](int n) { return static_cast<int>(std::count(drawn.begin(), drawn.end(), n)); };
+    EXPECT_EQ(lines[i + 4], "Catches by group: A " + std::to_string(caught(9)) + ", B " + std::to_string(caught(23)));
+    EXPECT_EQ(lines[i + 5], "Payout: $" + std::to_string(3 * (caught(9) + caught(23))) + ".00");
+  }
+  EXPECT_EQ(games, 20);
 }
 
 // The two kings of a 2-bet game, for 2 games from $2: ruined after the

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -138,7 +139,13 @@ class TicketWindowTest : public WindowTest {
     QCOMPARE(bounds.size(), 2);
     QVERIFY2(bounds[0].chopped(1).toDouble() <= 73.47 && bounds[1].chopped(1).toDouble() >= 73.47, qPrintable(observed));
     QCOMPARE(State().SelectedCount, 12);  // the ticket's spots stay
-    QCOMPARE(C().Memo1->TextLines(), QStringList{"100,000 games of the ticket played"});
+    // The log shows the first 20 games, the spots in their groups, as a
+    // plain run shows its first games.
+    const QStringList log = C().Memo1->TextLines();
+    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^Game #"))).size(), 20);
+    QCOMPARE(log.mid(0, 3), (QStringList{"------------", "Game #1", "You selected: 3 4 13 14 | 27 28 37 38 | 56 57 66 67"}));
+    QVERIFY2(log.value(4).startsWith(QStringLiteral("Catches by group: A ")), qPrintable(log.value(4)));
+    QCOMPARE(log.constLast(), QStringLiteral("100,000 games of the ticket played"));
 
     // Other groups on the board make another ticket: 2-4-6 has 2-, 4- and
     // 6-spot ways alone and 6-, 8- and 10-spot ways of two groups.
