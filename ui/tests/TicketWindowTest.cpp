@@ -77,6 +77,21 @@ class TicketWindowTest : public WindowTest {
     // Tab takes the bet and moves on to the next cell.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
+  // The example 4-4-4 way ticket on 12 spots, loaded on the Pay table page;
+  // then the Play page.
+  void LoadWayTicket() {
+    SetUp(12);
+    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
+    ClickTab(C().PayTableSheet);
+    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    ClickTab(C().TabSheet2);
+  }
+  // Groups A, B and C of four spots each.
+  void GroupTheBoard() {
+    ClickIntoGroup(0, {3, 4, 13, 14});
+    ClickIntoGroup(1, {27, 28, 37, 38});
+    ClickIntoGroup(2, {56, 57, 66, 67});
+  }
   void SetUp(int spots) {
     C().SpotEdit->setValue(spots);
     QCOMPARE(State().SpotCount, spots);
@@ -105,15 +120,9 @@ class TicketWindowTest : public WindowTest {
   // The example way ticket with the board's groups: its ways and exact
   // figures above and below the grid.
   void wayTicketShowsItsWaysAndFigures() {
-    SetUp(12);
-    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
-    ClickTab(C().PayTableSheet);
-    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    LoadWayTicket();
     QCOMPARE(desktop_->messages, QStringList());
-    ClickTab(C().TabSheet2);
-    ClickIntoGroup(0, {3, 4, 13, 14});
-    ClickIntoGroup(1, {27, 28, 37, 38});
-    ClickIntoGroup(2, {56, 57, 66, 67});
+    GroupTheBoard();
     ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     QCOMPARE(Figures(C().VariantLbl),
@@ -181,14 +190,8 @@ class TicketWindowTest : public WindowTest {
   // figures are those of the ticket's prize law, a seeded simulation of it
   // agrees with them, and ways changed on the Play page make another game.
   void sessionsPlayTheBoardsTicket() {
-    SetUp(12);
-    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
-    ClickTab(C().PayTableSheet);
-    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
-    ClickTab(C().TabSheet2);
-    ClickIntoGroup(0, {3, 4, 13, 14});
-    ClickIntoGroup(1, {27, 28, 37, 38});
-    ClickIntoGroup(2, {56, 57, 66, 67});
+    LoadWayTicket();
+    GroupTheBoard();
     C().BankrollEdit->setText(QStringLiteral("100"));
     C().BetEdit->setText(QStringLiteral("1"));
     C().SessionGamesEdit->setValue(200);
@@ -233,11 +236,7 @@ class TicketWindowTest : public WindowTest {
   // The file's ways show in the grid; a bet typed in plays those ways too,
   // and a cell without a bet above 0 empties with a beep.
   void waysGridAndRegionListMakeTheTicket() {
-    SetUp(12);
-    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
-    ClickTab(C().PayTableSheet);
-    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
-    ClickTab(C().TabSheet2);
+    LoadWayTicket();
     QCOMPARE(C().WaysGrid->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(C().WaysGrid->item(0, 1)->text(), QStringLiteral("0.5"));
     TypeBet(3, QStringLiteral("2"));
