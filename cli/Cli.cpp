@@ -298,12 +298,13 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
   setup.StopLossCents = options.stopLossCents;
   const GameState& state = session.Game().State();
   std::optional<TicketGame> ticket;
+  std::optional<TicketReport> ticketReport;
   SessionGame game;
   if (session.HasTicket()) {
     ticket = session.Ticket();
     Odds odds;
-    game = TicketSessionGame(*ticket, TicketFiguresOf(*ticket, odds, state.PoolSize, state.DrawSize), state.PoolSize,
-                             state.DrawSize, setup.BetCents);
+    ticketReport = BuildTicketReport(*ticket, odds, state.PoolSize, state.DrawSize);
+    game = TicketSessionGame(*ticket, ticketReport->Figures, state.PoolSize, state.DrawSize, setup.BetCents);
   } else {
     game = SessionGameOf(state, setup.BetCents);
   }
@@ -344,13 +345,13 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
   report.Needed = needed;
   switch (options.format) {
     case OutputFormat::Text:
-      WriteSessionText(out, report);
+      WriteSessionText(out, report, ticketReport ? &*ticketReport : nullptr);
       break;
     case OutputFormat::Csv:
       out << SessionCsv(report);
       break;
     case OutputFormat::Json:
-      WriteSessionJson(out, report);
+      WriteSessionJson(out, report, ticketReport ? &*ticketReport : nullptr);
       break;
   }
   if (!simulated) return kExitOk;

@@ -425,8 +425,11 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
   out << '\n';
 }
 
-void WriteSessionText(std::ostream& out, const SessionReport& report) {
+void WriteSessionText(std::ostream& out, const SessionReport& report, const TicketReport* ticket) {
   const FormatSettings& format = report.Format;
+  if (ticket) {
+    for (const std::string& line : TicketDescriptionLines(*ticket, format)) out << line << '\n';
+  }
   const bool simulated = report.Sessions > 0;
   out << "Sessions of " << FormatInteger(report.Pool) << '/' << FormatInteger(report.Draw) << '/'
       << FormatInteger(report.Spots) << ": bankroll "
@@ -477,15 +480,16 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
       << SessionVerdict(report, format) << '\n';
 }
 
-void WriteSessionJson(std::ostream& out, const SessionReport& report) {
+void WriteSessionJson(std::ostream& out, const SessionReport& report, const TicketReport* ticket) {
   const auto cents = [](std::int64_t value) { return JsonNumber(static_cast<extended>(value) / 100); };
   const auto value = [](const std::optional<extended>& v) { return v ? JsonNumber(*v) : "null"; };
   {
     JsonObject json(out);
     json.Field("pool", std::to_string(report.Pool))
         .Field("draw", std::to_string(report.Draw))
-        .Field("spots", std::to_string(report.Spots))
-        .Field("bankroll", cents(report.Setup.BankrollCents))
+        .Field("spots", std::to_string(report.Spots));
+    if (ticket) json.Field("ticket", TicketJson(*ticket));
+    json.Field("bankroll", cents(report.Setup.BankrollCents))
         .Field("bet", cents(report.Setup.BetCents))
         .Field("games", std::to_string(report.Setup.Games));
     if (report.Setup.StopWinCents) json.Field("stop_win", cents(*report.Setup.StopWinCents));

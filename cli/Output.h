@@ -67,12 +67,14 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
 
 // The setup line, the table of figures (with the simulated ones and their
 // intervals after a simulation), the survival at ten games of the session
-// and the sentence on the test.
-void WriteSessionText(std::ostream& out, const SessionReport& report);
-// The setup and the exact figures by key with the survival by game; after
-// a simulation also the sessions, the observed figures and survival, the
-// intervals ([low, high], null where a bound is missing), whether the
-// figures agree and the sentence.
-void WriteSessionJson(std::ostream& out, const SessionReport& report);
+// and the sentence on the test; before them the lines of the ticket played
+// where there is one (TicketDescriptionLines).
+void WriteSessionText(std::ostream& out, const SessionReport& report, const TicketReport* ticket = nullptr);
+// The setup (with the ticket's "ticket" object where there is one) and the
+// exact figures by key with the survival by game; after a simulation also
+// the sessions, the observed figures and survival, the intervals ([low,
+// high], null where a bound is missing), whether the figures agree and the
+// sentence.
+void WriteSessionJson(std::ostream& out, const SessionReport& report, const TicketReport* ticket = nullptr);
 
 }  // namespace quindo::cli

@@ -110,6 +110,8 @@ TEST(CliTicket, SessionsPlayTheTicketExactlyAndSimulatedOnAnyThreadCount) {
   const Json twoGames = session({"--games", "2", "--paytable", ticket.Path()});
   EXPECT_NEAR(static_cast<double>(twoGames["p_ruin"].get<long double>()), miss, 1e-15);
   EXPECT_EQ(twoGames["top_catch"], 2);
+  EXPECT_EQ(twoGames["ticket"], ParseJson(R"({"groups":[1,1],"ways":[{"spots":1,"count":2,"bet":1}],"cost":2,
+                                              "aggregate_limit":null,"region":null})"));
   const Json oneGame = session({"--games", "1", "--groups", "1,1", "--paytable", table.Path()});
   EXPECT_NEAR(static_cast<double>(oneGame["p_ahead"].get<long double>()), 1 - miss, 1e-15);
 
