@@ -444,7 +444,12 @@ void WriteSessionText(std::ostream& out, const SessionReport& report, const Tick
   if (report.Needed) {
     const BankrollNeeded& needed = *report.Needed;
     const auto probability = [&](double p) { return SessionFigureText(SessionFigureKind::Probability, p, format); };
-    out << "Bankroll needed for a chance of ruin of at most " << FormatPlainNumber(needed.TargetRuin) << ": "
+    // The target as it was given, with the locale's decimal separator.
+    std::string target = FormatPlainNumber(needed.TargetRuin);
+    if (const std::size_t point = target.find('.'); point != std::string::npos) {
+      target.replace(point, 1, format.DecimalSeparator);
+    }
+    out << "Bankroll needed for a chance of ruin of at most " << target << ": "
         << money(needed.BankrollCents) << " (chance of ruin " << probability(needed.PRuinAtNeeded);
     if (needed.PRuinBelowNeeded) out << "; one cent less: " << probability(*needed.PRuinBelowNeeded);
     out << ")\n\n";

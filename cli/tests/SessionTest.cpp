@@ -194,6 +194,13 @@ TEST(SessionTest, GoalsStopLossesAndTheBankrollNeeded) {
   EXPECT_EQ(needed.at("p_ruin_at_needed").get<double>(), at);
   EXPECT_EQ(needed.at("p_ruin_below_needed").get<double>(), below);
   EXPECT_EQ(needed.at("p_ruin").get<double>(), at);
+
+  // The text says the target in the user's numbers.
+  const CliRun text = RunInProcess({"session", "--paytable", table.Path(), "--target-ruin", "0.05", "--bet", "1",
+                                    "--games", "100"},
+                                   FormatSettings::BrazilianPortuguese());
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Bankroll needed for a chance of ruin of at most 0,05: R$"), std::string::npos) << text.out;
 }
 
 // Out of reach of the exact figures, the sessions are simulated all the
