@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -202,15 +201,17 @@ constexpr std::size_t kSharedWidth = 1 << 15;
 constexpr unsigned kMostThreads = 8;
 
 // Threads that run a piece of work each, the caller's thread among them,
-// and wait for all of them: two barriers a game.
+// and wait for all of them. Pieces come every few microseconds, far less
+// than it takes to wake a sleeping thread: a waiting thread spins a while
+// before it sleeps.
 class SliceWorkers {
  public:
-  explicit SliceWorkers(unsigned count) : start_(count), done_(count) {
+  explicit SliceWorkers(unsigned count) {
     for (unsigned k = 1; k < count; ++k) threads_.emplace_back([this, k] { Serve(k); });
   }
   ~SliceWorkers() {
-    quit_ = true;
-    start_.arrive_and_wait();
+    quit_.store(true, std::memory_order_relaxed);
+    Start();
     for (std::thread& thread : threads_) thread.join();
   }
   SliceWorkers(const SliceWorkers&) = delete;
@@ -220,25 +221,53 @@ class SliceWorkers {
   // work(k) for k = 0 .. Count() - 1, each on a thread of its own.
   void Run(const std::function<void(unsigned)>& work) {
     work_ = &work;
-    start_.arrive_and_wait();
+    pending_.store(Count() - 1, std::memory_order_relaxed);
+    Start();
     work(0);
-    done_.arrive_and_wait();
+    for (unsigned left; (left = pending_.load(std::memory_order_acquire)) != 0;) AwaitChange(pending_, left);
   }
 
  private:
+  void Start() {
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+  }
   void Serve(unsigned k) {
+    std::uint64_t seen = 0;
     for (;;) {
-      start_.arrive_and_wait();
-      if (quit_) return;
+      seen = AwaitChange(generation_, seen);
+      if (quit_.load(std::memory_order_relaxed)) return;
       (*work_)(k);
-      done_.arrive_and_wait();
+      if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+    }
+  }
+  // The value of a once it is no longer old: spinning, then giving way to
+  // other threads (on a busy machine, one that has work of ours to finish),
+  // then asleep.
+  template <class T>
+  static T AwaitChange(const std::atomic<T>& a, T old) {
+    constexpr int kSpins = 1 << 10;
+    constexpr int kYields = 1 << 10;
+    for (int i = 0; i < kSpins + kYields; ++i) {
+      const T now = a.load(std::memory_order_acquire);
+      if (now != old) return now;
+      if (i < kSpins) {
+        _mm_pause();
+      } else {
+        std::this_thread::yield();
+      }
+    }
+    for (;;) {
+      a.wait(old, std::memory_order_acquire);
+      const T now = a.load(std::memory_order_acquire);
+      if (now != old) return now;
     }
   }
 
-  std::barrier<> start_;
-  std::barrier<> done_;
+  std::atomic<std::uint64_t> generation_{0};
+  std::atomic<unsigned> pending_{0};
+  std::atomic<bool> quit_{false};
   const std::function<void(unsigned)>* work_ = nullptr;
-  bool quit_ = false;
   std::vector<std::thread> threads_;
 };
 
