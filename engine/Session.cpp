@@ -31,7 +31,7 @@ constexpr std::int64_t kMaxPayCents = 10'000'000'000'000;
 // and do at most this much work (amounts times outcomes, summed over the
 // games).
 constexpr std::int64_t kMaxProbabilities = 40'000'000;
-constexpr double kMaxWork = 1.5e11;
+constexpr double kMaxWork = 6e11;
 // A cumulative probability this close below a quantile's level reaches it:
 // the sums carry rounding errors far smaller than this.
 constexpr double kQuantileSlack = 1e-12;
