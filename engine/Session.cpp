@@ -384,7 +384,7 @@ class SessionProgram {
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
   void Trim();
-  double Drop(std::int64_t i);
+  void Forget(std::size_t begin, std::size_t end);
   // One outcome's share of the band that stays in it: amounts From ..
   // From + Count - 1 move to To .. To + Count - 1 of the next band.
   struct Move {
@@ -684,23 +684,30 @@ void SessionProgram::SpreadSlice(const std::vector<Move>& moves, std::size_t beg
 // band stays as wide as the mass that matters and no wider.
 void SessionProgram::Trim() {
   const extended share = kDroppedBudget / static_cast<extended>(2 * setup_.Games);
-  extended low = 0;
-  while (low_ <= high_ && low + all_[static_cast<std::size_t>(low_)] <= share) low += Drop(low_++);
-  extended high = 0;
-  while (low_ <= high_ && high + all_[static_cast<std::size_t>(high_)] <= share) high += Drop(high_--);
-  dropped_ += low + high;
+  const std::int64_t low = low_, high = high_;
+  extended lowMass = 0;
+  while (low_ <= high_ && lowMass + all_[static_cast<std::size_t>(low_)] <= share) lowMass += all_[static_cast<std::size_t>(low_++)];
+  extended highMass = 0;
+  while (low_ <= high_ && highMass + all_[static_cast<std::size_t>(high_)] <= share) {
+    highMass += all_[static_cast<std::size_t>(high_--)];
+  }
+  dropped_ += lowMass + highMass;
+  Forget(static_cast<std::size_t>(low), static_cast<std::size_t>(low_));
+  Forget(static_cast<std::size_t>(std::max(low_, high_ + 1)), static_cast<std::size_t>(high + 1));
 }
 
-// Amount i leaves the band: its slice's moments lose it.
-double SessionProgram::Drop(std::int64_t i) {
-  const auto at = static_cast<std::size_t>(i);
-  const Moments m = MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), at, at + 1);
-  Moments& slice = sliceMoments_[at / kSlice];
-  slice.Mass -= m.Mass;
-  slice.Cents -= m.Cents;
-  slice.Squares -= m.Squares;
-  slice.NotHit -= m.NotHit;
-  return all_[at];
+// Amounts begin .. end - 1 have left the band: their slices' moments lose them.
+void SessionProgram::Forget(std::size_t begin, std::size_t end) {
+  for (std::size_t from = begin; from < end;) {
+    const std::size_t to = std::min(end, (from / kSlice + 1) * kSlice);
+    const Moments m = MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), from, to);
+    Moments& slice = sliceMoments_[from / kSlice];
+    slice.Mass -= m.Mass;
+    slice.Cents -= m.Cents;
+    slice.Squares -= m.Squares;
+    slice.NotHit -= m.NotHit;
+    from = to;
+  }
 }
 
 SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
