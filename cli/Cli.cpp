@@ -32,6 +32,7 @@
 #include "engine/Ticket.h"
 #include "engine/TicketPlay.h"
 #include "engine/TicketReport.h"
+#include "engine/TicketSession.h"
 #include "paytable/PayTableFiles.h"
 
 namespace quindo::cli {
@@ -219,7 +220,13 @@ int RunTicketPlay(const Options& options, Session& session, std::ostream& out, s
   if (options.format == OutputFormat::Json) {
     WriteTicketPlayJson(out, report, spots, outcome.tally, observed, outcome.seconds);
   } else {
-    WriteTicketPlayText(out, report, spots, outcome.tally, observed, game.Format());
+    std::vector<std::string> log;
+    for (std::size_t g = 0; g < outcome.shown.size(); ++g) {
+      const std::vector<std::string> lines =
+          ShownTicketGameLines(ticket, spots, outcome.shown[g], static_cast<std::int64_t>(g) + 1, game.Format());
+      log.insert(log.end(), lines.begin(), lines.end());
+    }
+    WriteTicketPlayText(out, log, report, spots, outcome.tally, observed, game.Format());
   }
   return ReportRunEnd(outcome.end, outcome.tally.Games, options.games, err, environment.format);
 }
@@ -248,11 +255,13 @@ int RunPlay(const Options& options, Session& session, std::ostream& out, std::os
 }
 
 // Simulates the sessions: the picked spots, the missing ones filled at
-// random once, in every session; without --pick new spots in each.
+// random once, in every session; without --pick (or for a region bet) new
+// spots in each. ticket: the ticket played, or none for a straight bet.
 SessionOutcome SimulateOptionSessions(const Options& options, Session& session, const SessionSetup& setup,
-                                      std::int64_t sessions, std::ostream& err, const CliEnvironment& environment) {
-  session.Pick(options.pick);
-  const bool pickedSpots = !options.pick.empty();
+                                      std::int64_t sessions, const TicketGame* ticket, std::ostream& err,
+                                      const CliEnvironment& environment) {
+  const bool pickedSpots = !options.pick.empty() && !(ticket && ticket->Ticket().RegionBet);
+  if (pickedSpots) session.Pick(options.pick);
   if (pickedSpots) session.Game().FillMissingSpots();
   const std::int32_t threads = options.threads > 0 ? options.threads : environment.defaultThreads;
   RunControl control;
@@ -260,6 +269,7 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
   control.progress = ProgressLine(err, environment, sessions, "sessions simulated", "sessions");
   SessionPlayOptions play;
   play.NewSpotsPerSession = !pickedSpots;
+  play.Ticket = ticket;
   const SessionOutcome outcome =
       SimulateSessions(session.Game(), session.Messages(), PlanSessions(sessions, setup.Games, threads),
                        setup, play, control);
@@ -269,10 +279,10 @@ SessionOutcome SimulateOptionSessions(const Options& options, Session& session, 
 
 // A session whose exact figures need more memory than there is can still be
 // simulated.
-SessionAnalysis AnalyzeOrOutOfMemory(const GameState& state, const SessionSetup& setup,
+SessionAnalysis AnalyzeOrOutOfMemory(const SessionGame& game, const SessionSetup& setup,
                                      const std::atomic<bool>* interrupt) {
   try {
-    return AnalyzeSession(state, setup, interrupt);
+    return AnalyzeSession(game, setup, interrupt);
   } catch (const std::bad_alloc&) {
     SessionAnalysis refused;
     refused.OutOfReach = true;
@@ -286,17 +296,29 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
   SessionSetup setup{options.bankrollCents, options.betCents, options.games};
   setup.StopWinCents = options.stopWinCents;
   setup.StopLossCents = options.stopLossCents;
+  const GameState& state = session.Game().State();
+  std::optional<TicketGame> ticket;
+  std::optional<TicketReport> ticketReport;
+  SessionGame game;
+  if (session.HasTicket()) {
+    ticket = session.Ticket();
+    Odds odds;
+    ticketReport = BuildTicketReport(*ticket, odds, state.PoolSize, state.DrawSize);
+    game = TicketSessionGame(*ticket, ticketReport->Figures, state.PoolSize, state.DrawSize, setup.BetCents);
+  } else {
+    game = SessionGameOf(state, setup.BetCents);
+  }
   std::optional<BankrollNeeded> needed;
   SessionAnalysis exact;
   if (options.targetRuin) {
-    BankrollSearch search = FindBankrollNeeded(session.Game().State(), setup, *options.targetRuin, environment.interrupt);
+    BankrollSearch search = FindBankrollNeeded(game, setup, *options.targetRuin, environment.interrupt);
     needed = search.Found;
     if (needed) setup.BankrollCents = needed->BankrollCents;
     exact = std::move(search.Analysis);
     // The bankroll rests on the exact chances of ruin: without them there is none.
     exact.OutOfReach = false;
   } else {
-    exact = AnalyzeOrOutOfMemory(session.Game().State(), setup, environment.interrupt);
+    exact = AnalyzeOrOutOfMemory(game, setup, environment.interrupt);
   }
   if (exact.Stopped) {
     err << "quindo-cli: stopped\n";
@@ -306,26 +328,30 @@ int RunSession(const Options& options, Session& session, std::ostream& out, std:
   // Where no exact figures exist, the sessions are simulated all the same.
   const std::int64_t sessions = options.sessions.value_or(exact.OutOfReach ? kDefaultSessions : 0);
   if (sessions > 0) {
-    const std::string refused = session.Game().SessionRunError(setup, SessionPlayOptions{});
+    SessionPlayOptions play;
+    play.Ticket = ticket ? &*ticket : nullptr;
+    const std::string refused = session.Game().SessionRunError(setup, play);
     if (!refused.empty()) return UsageFailure(err, refused);
   }
   std::optional<SessionOutcome> simulated;
-  if (sessions > 0) simulated = SimulateOptionSessions(options, session, setup, sessions, err, environment);
+  if (sessions > 0) {
+    simulated = SimulateOptionSessions(options, session, setup, sessions, ticket ? &*ticket : nullptr, err, environment);
+  }
   // csv and json are the same in every locale.
   const FormatSettings format =
       options.format == OutputFormat::Text ? environment.format : FormatSettings::UsEnglish();
-  SessionReport report = BuildSessionReport(session.Game().State(), setup, exact,
+  SessionReport report = BuildSessionReport(game, state.PoolSize, state.DrawSize, setup, exact,
                                             simulated ? &simulated->tally : nullptr, format);
   report.Needed = needed;
   switch (options.format) {
     case OutputFormat::Text:
-      WriteSessionText(out, report);
+      WriteSessionText(out, report, ticketReport ? &*ticketReport : nullptr);
       break;
     case OutputFormat::Csv:
       out << SessionCsv(report);
       break;
     case OutputFormat::Json:
-      WriteSessionJson(out, report);
+      WriteSessionJson(out, report, ticketReport ? &*ticketReport : nullptr);
       break;
   }
   if (!simulated) return kExitOk;
@@ -341,9 +367,6 @@ int RunCommand(const Options& options, std::ostream& out, std::ostream& err, con
   Session session(options, environment, err);
   if (options.payTable) {
     if (const int status = session.LoadPayTable(options); status != kExitOk) return status;
-  }
-  if (options.command == Command::Session && session.HasTicket()) {
-    return UsageFailure(err, "session plays straight tickets only, without groups, ways, a limit or a region");
   }
   switch (options.command) {
     case Command::Odds:

@@ -126,7 +126,8 @@ void WriteCompareJson(std::ostream& out, const Comparison& comparison) {
               ",\"cost\":" + JsonNumber(s.Cost) + ",\"top_prize\":" + JsonNumber(row.TopPrize) +
               ",\"top_prize_odds\":" + JsonNumber(row.TopPrizeOdds) +
               ",\"p_ruin\":" + OrNull(SessionNumber(row, &SessionFigures::PRuin)) +
-              ",\"p_ahead\":" + OrNull(SessionNumber(row, &SessionFigures::PAhead)) + "}";
+              ",\"p_ahead\":" + OrNull(SessionNumber(row, &SessionFigures::PAhead)) +
+              (row.Ticket ? ",\"ticket\":" + TicketJson(*row.Ticket) : "") + "}";
     }
     games += std::string(games.empty() ? "" : ",") + "{\"file\":" + JsonString(game.Name) +
              ",\"pool\":" + FormatInteger(game.Pool) + ",\"draw\":" + FormatInteger(game.Draw) +

@@ -237,7 +237,9 @@ simulates M sessions and tests them against the exact figures: the spots of
 --pick (the missing ones filled at random once) in every session, or new
 random spots in each session without --pick. A --seed gives the same
 sessions on any number of --threads. Ctrl-C stops the simulation and prints
-the figures of the sessions so far.
+the figures of the sessions so far. A ticket (--groups, --ways,
+--aggregate-limit, --region or the records of a file) plays its games: each
+costs the ticket's bets times B and pays its prize times B.
 )"},
     {Command::Draws, "draws", "draws FILE [OPTION]...",
      "test a history of real draws against the exact odds",
@@ -352,7 +354,7 @@ const std::vector<OptionRule>& OptionTable() {
   constexpr CommandSet kPlay = Only(Command::Play);
   constexpr CommandSet kSession = Only(Command::Session);
   constexpr CommandSet kCompare = Only(Command::Compare);
-  constexpr CommandSet kTicket = Only(Command::Odds) | kPlay;
+  constexpr CommandSet kTicket = Only(Command::Odds) | kPlay | kSession;
   static const std::vector<OptionRule> rules = {
       {"--pool", "P", kGameCommands, BoxHelp("numbers in the pool", SpinBox::PoolEdit),
        [](Options& o, std::string_view v) {
@@ -440,7 +442,7 @@ const std::vector<OptionRule>& OptionTable() {
       {"--pick", "LIST", kPlay | kSession,
        [](Command c) {
          return c == Command::Session
-                    ? std::string("the spots of every session, as 3,17,42 (without it each\nsession draws new spots)")
+                    ? std::string("the spots of every session, as 3,17,42 (without it\neach session draws new spots)")
                     : std::string("the first spots, in their order, as 3,17,42");
        },
        [](Options& o, std::string_view v) { o.pick = ParsePickList("--pick", v); }},
@@ -451,14 +453,14 @@ const std::vector<OptionRule>& OptionTable() {
        }},
       {"--bankroll", "R", kSession | kCompare,
        [](Command c) {
-         return "the bankroll a session starts with, an amount such as\n100 or 0.50, at most " +
+         return "the bankroll a session starts with, an amount such\nas 100 or 0.50, at most " +
                 AmountText(kMaxSessionCents) +
                 (c == Command::Compare ? " (default " + std::to_string(kCompareBankrollBets) + " bets)" : "");
        },
        [](Options& o, std::string_view v) { o.bankrollCents = ParseAmount("--bankroll", v); }},
       {"--bet", "B", kSession | kCompare,
        [](Command c) {
-         return std::string("the bet on each game, an amount of at most the bankroll") +
+         return std::string("the bet on each game, an amount of at most the\nbankroll") +
                 (c == Command::Compare ? "\n(default " + AmountText(kCompareBetCents) + ")" : "");
        },
        [](Options& o, std::string_view v) { o.betCents = ParseAmount("--bet", v); }},
@@ -475,7 +477,7 @@ const std::vector<OptionRule>& OptionTable() {
        Fixed("end a session at its stop-loss: before a game, a\nbankroll of L or less (0 up to below R)"),
        [](Options& o, std::string_view v) { o.stopLossCents = ParseAmount("--stop-loss", v, true); }},
       {"--target-ruin", "P", kSession,
-       Fixed("instead of --bankroll: find the smallest bankroll whose\nchance of ruin is at most P, between 0 and 1"),
+       Fixed("instead of --bankroll: find the smallest bankroll\nwhose chance of ruin is at most P, between 0 and 1"),
        [](Options& o, std::string_view v) { o.targetRuin = ParseRuinTarget(v); }},
   };
   return rules;

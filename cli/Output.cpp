@@ -262,8 +262,6 @@ void WriteTicketText(std::ostream& out, const TicketReport& report, const Format
   for (const std::string& line : TicketFigureLines(report, format)) out << line << '\n';
 }
 
-namespace {
-
 std::string TicketJson(const TicketReport& report) {
   std::vector<std::string> groups;
   for (const std::int32_t size : report.Groups) groups.push_back(std::to_string(size));
@@ -286,8 +284,6 @@ std::string TicketJson(const TicketReport& report) {
   }
   return text.str();
 }
-
-}  // namespace
 
 void WriteTicketCsv(std::ostream& out, const TicketReport& report) {
   std::string csv;
@@ -322,17 +318,6 @@ void WriteTicketJson(std::ostream& out, const TicketReport& report) {
 
 namespace {
 
-// "7 1 33 7 | 12 61 45 2": the spots, a bar between groups.
-std::string GroupedSpotsText(const std::vector<std::int32_t>& groups, const std::vector<std::int32_t>& spots) {
-  std::string text;
-  std::size_t spot = 0;
-  for (const std::int32_t size : groups) {
-    if (!text.empty()) text += " |";
-    for (std::int32_t i = 0; i < size && spot < spots.size(); ++i, ++spot) text += " " + FormatInteger(spots[spot]);
-  }
-  return text.empty() ? text : text.substr(1);
-}
-
 std::string IntegerArray(const std::vector<std::int32_t>& values) {
   std::vector<std::string> texts;
   for (const std::int32_t value : values) texts.push_back(std::to_string(value));
@@ -341,8 +326,11 @@ std::string IntegerArray(const std::vector<std::int32_t>& values) {
 
 }  // namespace
 
-void WriteTicketPlayText(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
-                         const TicketTally& tally, const ObservedTicketReturn& observed, const FormatSettings& format) {
+void WriteTicketPlayText(std::ostream& out, const std::vector<std::string>& resultsLog, const TicketReport& report,
+                         const std::vector<std::int32_t>& spots, const TicketTally& tally,
+                         const ObservedTicketReturn& observed, const FormatSettings& format) {
+  for (const std::string& line : resultsLog) out << line << '\n';
+  if (!resultsLog.empty()) out << '\n';
   WriteTicketText(out, report, format);
   if (!spots.empty()) out << "Spots played: " << GroupedSpotsText(report.Groups, spots) << '\n';
   out << "Games played: " << FormatNumber(static_cast<extended>(tally.Games), 0, format) << '\n';
@@ -437,8 +425,11 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
   out << '\n';
 }
 
-void WriteSessionText(std::ostream& out, const SessionReport& report) {
+void WriteSessionText(std::ostream& out, const SessionReport& report, const TicketReport* ticket) {
   const FormatSettings& format = report.Format;
+  if (ticket) {
+    for (const std::string& line : TicketDescriptionLines(*ticket, format)) out << line << '\n';
+  }
   const bool simulated = report.Sessions > 0;
   out << "Sessions of " << FormatInteger(report.Pool) << '/' << FormatInteger(report.Draw) << '/'
       << FormatInteger(report.Spots) << ": bankroll "
@@ -489,15 +480,16 @@ void WriteSessionText(std::ostream& out, const SessionReport& report) {
       << SessionVerdict(report, format) << '\n';
 }
 
-void WriteSessionJson(std::ostream& out, const SessionReport& report) {
+void WriteSessionJson(std::ostream& out, const SessionReport& report, const TicketReport* ticket) {
   const auto cents = [](std::int64_t value) { return JsonNumber(static_cast<extended>(value) / 100); };
   const auto value = [](const std::optional<extended>& v) { return v ? JsonNumber(*v) : "null"; };
   {
     JsonObject json(out);
     json.Field("pool", std::to_string(report.Pool))
         .Field("draw", std::to_string(report.Draw))
-        .Field("spots", std::to_string(report.Spots))
-        .Field("bankroll", cents(report.Setup.BankrollCents))
+        .Field("spots", std::to_string(report.Spots));
+    if (ticket) json.Field("ticket", TicketJson(*ticket));
+    json.Field("bankroll", cents(report.Setup.BankrollCents))
         .Field("bet", cents(report.Setup.BetCents))
         .Field("games", std::to_string(report.Setup.Games));
     if (report.Setup.StopWinCents) json.Field("stop_win", cents(*report.Setup.StopWinCents));

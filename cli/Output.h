@@ -44,13 +44,18 @@ void WriteOddsJson(std::ostream& out, const ResultsReport& report);
 // its figures with the whole law of a game's prize.
 void WriteTicketText(std::ostream& out, const TicketReport& report, const FormatSettings& format);
 void WriteTicketJson(std::ostream& out, const TicketReport& report);
+// The json object "ticket" of the report: {groups, ways: [{spots, count,
+// bet}], cost, aggregate_limit, region}.
+std::string TicketJson(const TicketReport& report);
 // The law of a game's prize: prize and probability, each prize once.
 void WriteTicketCsv(std::ostream& out, const TicketReport& report);
-// A ticket's run: its lines, the spots of its groups, the games played and
-// the observed return with its interval beside the exact one; in json also
-// the total prize and the games that paid.
-void WriteTicketPlayText(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
-                         const TicketTally& tally, const ObservedTicketReturn& observed, const FormatSettings& format);
+// A ticket's run: in text the results log of its first games, then its
+// lines, the spots of its groups, the games played and the observed return
+// with its interval beside the exact one; in json also the total prize and
+// the games that paid.
+void WriteTicketPlayText(std::ostream& out, const std::vector<std::string>& resultsLog, const TicketReport& report,
+                         const std::vector<std::int32_t>& spots, const TicketTally& tally,
+                         const ObservedTicketReturn& observed, const FormatSettings& format);
 void WriteTicketPlayJson(std::ostream& out, const TicketReport& report, const std::vector<std::int32_t>& spots,
                          const TicketTally& tally, const ObservedTicketReturn& observed, double seconds);
 
@@ -62,12 +67,14 @@ void WritePlayJson(std::ostream& out, const ResultsReport& report, double second
 
 // The setup line, the table of figures (with the simulated ones and their
 // intervals after a simulation), the survival at ten games of the session
-// and the sentence on the test.
-void WriteSessionText(std::ostream& out, const SessionReport& report);
-// The setup and the exact figures by key with the survival by game; after
-// a simulation also the sessions, the observed figures and survival, the
-// intervals ([low, high], null where a bound is missing), whether the
-// figures agree and the sentence.
-void WriteSessionJson(std::ostream& out, const SessionReport& report);
+// and the sentence on the test; before them the lines of the ticket played
+// where there is one (TicketDescriptionLines).
+void WriteSessionText(std::ostream& out, const SessionReport& report, const TicketReport* ticket = nullptr);
+// The setup (with the ticket's "ticket" object where there is one) and the
+// exact figures by key with the survival by game; after a simulation also
+// the sessions, the observed figures and survival, the intervals ([low,
+// high], null where a bound is missing), whether the figures agree and the
+// sentence.
+void WriteSessionJson(std::ostream& out, const SessionReport& report, const TicketReport* ticket = nullptr);
 
 }  // namespace quindo::cli

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/KenoGame.h"
+#include "engine/TicketSession.h"
 
 namespace quindo {
 
@@ -32,7 +33,53 @@ ComparisonRow RowOf(const GameState& state) {
   return row;
 }
 
+// The row of the ticket on state: the figures of its report.
+ComparisonRow TicketRowOf(const GameState& state, const TicketBet& ticket, const RegionPayoutRows& rows) {
+  auto played = std::make_shared<const TicketGame>(TicketGameOf(state, ticket, rows));
+  Odds odds;
+  TicketReport report = BuildTicketReport(*played, odds, state.PoolSize, state.DrawSize);
+  ComparisonRow row;
+  row.Spots = report.Ticket.RegionBet ? report.RegionSize : state.SpotCount;
+  row.Summary.Return = report.Figures.Return;
+  row.Summary.HouseEdge = report.HouseEdge;
+  row.Summary.Variance = report.Figures.Variance;
+  row.Summary.StdDev = report.StdDev;
+  row.Summary.HitFrequency = report.Figures.HitFrequency;
+  row.Summary.Cost = report.Figures.Cost;
+  if (!report.Figures.Law.empty()) {
+    const PrizeChance& top = report.Figures.Law.back();
+    row.TopPrize = top.Prize;
+    row.TopPrizeOdds = 1 / top.Chance;
+  }
+  row.TopCatch = TicketTopCatch(*played, state.PoolSize, state.DrawSize);
+  row.Game = std::make_shared<const GameState>(state);
+  row.Ticket = std::move(report);
+  row.TicketPlayed = std::move(played);
+  return row;
+}
+
+// Why the ticket cannot be compared on the game's setup, or empty.
+std::string TicketRowProblem(const GameState& state, const TicketBet& ticket) {
+  std::string problem = TicketProblem(ticket, state.PoolSize, state.SpotCount);
+  if (problem.empty()) problem = TicketVariantsProblem(ticket, state.Variants);
+  return problem;
+}
+
+ComparedGame CompareTicket(KenoGame& game, const ComparedTable& table) {
+  ComparedGame compared{table.Name, table.Pool, table.Draw, {}, {}};
+  game.SetUpGame(table.Pool, table.Draw, table.Spots.empty() ? 0 : table.Spots.front());
+  std::string problem = game.TakeOverPayTable(table.Payouts, table.Variants);
+  if (problem.empty()) problem = TicketRowProblem(game.State(), table.Ticket);
+  if (problem.empty()) {
+    compared.Rows.push_back(TicketRowOf(game.State(), table.Ticket, table.RegionRows));
+  } else {
+    compared.Skipped.push_back(std::move(problem));
+  }
+  return compared;
+}
+
 ComparedGame CompareTable(KenoGame& game, const ComparedTable& table) {
+  if (!table.Ticket.Plain()) return CompareTicket(game, table);
   ComparedGame compared{table.Name, table.Pool, table.Draw, {}, {}};
   const std::vector<std::int32_t> spots =
       table.Spots.empty() ? PaidTicketSpots(table.Payouts, table.Variants) : table.Spots;
@@ -49,6 +96,11 @@ ComparedGame CompareTable(KenoGame& game, const ComparedTable& table) {
                      return a.Summary.Return > b.Summary.Return;
                    });
   return compared;
+}
+
+SessionGame SessionGameOfRow(const ComparisonRow& row, std::int64_t betCents) {
+  if (!row.TicketPlayed) return SessionGameOf(*row.Game, betCents);
+  return TicketSessionGame(*row.TicketPlayed, row.Ticket->Figures, row.Game->PoolSize, row.Game->DrawSize, betCents);
 }
 
 }  // namespace
@@ -117,7 +169,8 @@ void AddSessionFigures(Comparison& comparison, const std::atomic<bool>* stop) {
         comparison.Stopped = true;
         return;
       }
-      const SessionAnalysis analysis = AnalyzeSession(*row.Game, comparison.Session, stop);
+      const SessionAnalysis analysis = AnalyzeSession(SessionGameOfRow(row, comparison.Session.BetCents),
+                                                      comparison.Session, stop);
       if (analysis.Stopped) {
         comparison.Stopped = true;
         return;

@@ -13,6 +13,8 @@
 #include "engine/GameState.h"
 #include "engine/PayVariants.h"
 #include "engine/Session.h"
+#include "engine/Ticket.h"
+#include "engine/TicketReport.h"
 
 namespace quindo {
 
@@ -43,6 +45,10 @@ struct ComparedTable {
   PayVariants Variants;
   // The spot counts to compare; PaidTicketSpots when empty.
   std::vector<std::int32_t> Spots;
+  // A ticket other than a straight bet, compared like any bet: the table's
+  // one row is the ticket's, on the first of Spots.
+  TicketBet Ticket;
+  RegionPayoutRows RegionRows;
 };
 
 // The break-even default tables of the setup step for pool and draw, one
@@ -67,6 +73,11 @@ struct ComparisonRow {
   std::string SessionError;
   // The game of the row: its setup with the table taken over.
   std::shared_ptr<const GameState> Game;
+  // A ticket's row: the figures above are those of its report (the top
+  // prize the largest of its prize law; Spots a region bet's numbers), and
+  // its sessions play it.
+  std::optional<TicketReport> Ticket;
+  std::shared_ptr<const TicketGame> TicketPlayed;
 };
 
 struct ComparedGame {

@@ -48,7 +48,7 @@ ComparisonCells ComparisonRowCells(const Comparison& comparison, ComparisonCell 
   } else if (cell.Row == 0) {
     best = Tr(QT_TRANSLATE_NOOP("Compare", "best"));
   }
-  return {FormatInteger(row.Spots),
+  return {row.Ticket ? TicketTitle(*row.Ticket) : FormatInteger(row.Spots),
           Percent(summary.Return, format),
           Percent(summary.HouseEdge, format),
           Percent(summary.HitFrequency, format),
@@ -101,6 +101,10 @@ std::string ComparisonBestLine(const Comparison& comparison, const FormatSetting
   if (!comparison.Best) return Tr(QT_TRANSLATE_NOOP("Compare", "No pay table pays for any number of spots."));
   const ComparedGame& game = comparison.Games.at(comparison.Best->Game);
   const ComparisonRow& row = game.Rows.at(comparison.Best->Row);
+  if (row.Ticket) {
+    return Tr(QT_TRANSLATE_NOOP("Compare", "Best of all: %1 (%2), a return of %3"),
+              {game.Name, TicketTitle(*row.Ticket), Percent(row.Summary.Return, format)});
+  }
   return Tr(QT_TRANSLATE_N_NOOP("Compare", "Best of all: %1 with %2 spots, a return of %3"),
             "Best of all: %1 with %2 spot, a return of %3", row.Spots,
             {game.Name, FormatInteger(row.Spots), Percent(row.Summary.Return, format)});

@@ -19,7 +19,7 @@ using ComparisonCells = std::array<std::string, kComparisonColumns>;
 // "Spots", "Return", ..., "P(ruin)", "P(ahead)", "Best".
 ComparisonCells ComparisonHeader();
 
-// The cells of one row: the spot count, the return, house edge and hit
+// The cells of one row: the spot count (of a ticket: TicketTitle), the return, house edge and hit
 // frequency in percent, the standard deviation per bet, the cost in bets,
 // the top prize as money and its odds ("1 in 8,911,711.18"), the two session
 // probabilities (empty without session figures) and the mark of the best
@@ -39,8 +39,9 @@ std::string ComparisonSessionLine(const SessionSetup& session, const FormatSetti
 // their spot counts), or that it pays for no spot count.
 std::vector<std::string> ComparedGameNotes(const ComparedGame& game);
 
-// "Best of all: keno-10-spot.pay with 10 spots, a return of 75.14%", or
-// that nothing was compared.
+// "Best of all: keno-10-spot.pay with 10 spots, a return of 75.14%" (of a
+// ticket: "Best of all: keno-way-4-4-4.pay (4-4-4), a return of 73.47%"),
+// or that nothing was compared.
 std::string ComparisonBestLine(const Comparison& comparison, const FormatSettings& format);
 
 }  // namespace quindo

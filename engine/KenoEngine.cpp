@@ -7,6 +7,7 @@
 
 #include "engine/GameLog.h"
 #include "engine/ReportSentences.h"
+#include "engine/TicketSession.h"
 #include "engine/Translate.h"
 
 namespace quindo {
@@ -426,7 +427,15 @@ KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
   ticketRunGames_ = 0;
   while (ticketRunGames_ < games) {
     const std::int64_t slice = std::min(kPointGames, games - ticketRunGames_);
-    ticketTally_.Add(quindo::PlayTicketGames(game, spots, state.PoolSize, state.DrawSize, slice, Random()));
+    // The first games are drawn in order and shown in the log, as a plain run's.
+    std::vector<ShownTicketGame> shown;
+    ticketTally_.Add(PlayShownTicketGames(game, spots, state.PoolSize, state.DrawSize, slice,
+                                          ticketRunGames_ == 0 ? kReportedGames : 0, Random(), shown));
+    for (std::size_t g = 0; g < shown.size(); ++g) {
+      for (const std::string& line : ShownTicketGameLines(game, spots, shown[g], static_cast<std::int64_t>(g) + 1, Format())) {
+        view_.AppendResultLine(line);
+      }
+    }
     ticketRunGames_ += slice;
     view_.ProcessPendingEvents();
     if (stopRequested_) {
@@ -440,13 +449,45 @@ KenoEngine::RunEnd KenoEngine::PlayTicketGames(std::int64_t games) {
   return lastRunEnd_ = end;
 }
 
+SessionGame KenoEngine::CurrentSessionGame(std::int64_t betCents) const {
+  const TicketBet ticket = Ticket();
+  const GameState& state = State();
+  if (ticket.Plain()) return SessionGameOf(state, betCents);
+  if (!CurrentTicketProblem().empty()) return {};
+  const TicketGame game = TicketGameOf(state, ticket, regionRows_);
+  Odds odds;
+  return TicketSessionGame(game, TicketFiguresOf(game, odds, state.PoolSize, state.DrawSize), state.PoolSize,
+                           state.DrawSize, betCents);
+}
+
 std::optional<TicketTally> KenoEngine::CurrentTicketTally() const {
   if (ticketTally_.Games == 0 || !(tallyTicket_ == Ticket())) return std::nullopt;
   return ticketTally_;
 }
 
-SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options) {
+SessionRun KenoEngine::PlaySessions(const SessionSetup& setup, SessionPlayOptions options) {
   SessionRun refused;
+  const TicketBet bet = Ticket();
+  std::optional<TicketGame> ticket;
+  if (!bet.Plain()) {
+    if (bet.RegionBet) options.NewSpotsPerSession = true;
+    if (!options.NewSpotsPerSession) {
+      if (options.RandomFill) FillMissingSpots();
+      if (State().SelectedCount < State().SpotCount) {
+        ShowMissingSpots();
+        refused.End = RunEnd::MissingSpots;
+        return refused;
+      }
+    }
+    // The spots filled may have changed the board's groups.
+    if (const std::string problem = CurrentTicketProblem(); !problem.empty()) {
+      refused.Error = TicketProblemLine(problem);
+      return refused;
+    }
+    ticket = TicketGameOf(State(), Ticket(), regionRows_);
+    options.Ticket = &*ticket;
+    if (!options.NewSpotsPerSession && spotGroups_.Grouped(State())) options.TicketSpots = spotGroups_.SpotsByGroup(State());
+  }
   refused.Error = game_.SessionRunError(setup, options);
   if (!refused.Error.empty()) return refused;
   const RunScope scope(*this, options.Sessions, true);

@@ -135,8 +135,10 @@ class KenoEngine {
   // the progress points, Stop ending the run at its next one. The results
   // log and the latest game stay as they were. A run whose spots are
   // missing shows "Select N numbers first" and plays nothing; one the game
-  // refuses says why in Error.
-  SessionRun PlaySessions(const SessionSetup& setup, const SessionPlayOptions& options);
+  // refuses says why in Error. Sessions play the ticket (Ticket()) where it
+  // is other than a straight bet: on the board's groups, or on new spots
+  // per session (always for a region bet).
+  SessionRun PlaySessions(const SessionSetup& setup, SessionPlayOptions options);
   // Fills the missing spots at random, as a block of a run does with
   // RandomFill, and has the spot board redrawn.
   void FillMissingSpots();
@@ -236,6 +238,10 @@ class KenoEngine {
   // What the games of the ticket played since the statistics were cleared
   // paid, while the ticket is the one they played; none otherwise.
   std::optional<TicketTally> CurrentTicketTally() const;
+  // The game of a session for the bet: that ticket's where it is other than
+  // a straight bet (without outcomes where it does not fit), else the pay
+  // table's.
+  SessionGame CurrentSessionGame(std::int64_t betCents) const;
 
   // --- Spot board ---
   // What cell (col, row) shows, as StringGrid1DrawCell draws it.

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "engine/TicketSession.h"
 #include "engine/Translate.h"
 
 namespace quindo {
@@ -630,7 +631,10 @@ PlayResult KenoGame::Play(const PlayOptions& options, RunControl& control) {
 
 std::string KenoGame::SessionRunError(const SessionSetup& setup, const SessionPlayOptions& options) const {
   std::string error = SessionSetupError(setup);
-  if (error.empty()) error = SessionGameError(state_, setup);
+  if (error.empty()) {
+    error = options.Ticket ? SessionCostError(TicketSessionCost(*options.Ticket, setup.BetCents), setup)
+                           : SessionGameError(state_, setup);
+  }
   if (error.empty() && (options.Sessions < 1 || options.Sessions > kMaxSessions)) {
     error = Tr(QT_TRANSLATE_NOOP("Game", "The sessions to simulate must be 1 to %1"),
                {FormatNumber(static_cast<extended>(kMaxSessions), 0, FormatSettings::UsEnglish())});
@@ -655,7 +659,7 @@ SessionRun KenoGame::PlaySessions(const SessionSetup& setup, const SessionPlayOp
     }
     spots = MaskOfSpots(state_);
   }
-  SessionPlayer player(state_, setup, spots, *random_);
+  SessionPlayer player(state_, setup, spots, *random_, options.Ticket, options.TicketSpots);
   const std::int64_t pointTicks = std::max<std::int64_t>(control.Frequency() / kPointsPerSecond, 1);
   const std::int64_t start = control.Now();
   std::int64_t lastPoint = start;

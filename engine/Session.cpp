@@ -63,10 +63,10 @@ struct GameLaw {
   bool PrizeTooLarge = false;
 };
 
-GameLaw LawOfAGame(const GameState& state, std::int64_t betCents) {
-  const std::vector<GameOutcomeCents> outcomes = SessionOutcomes(state, betCents);
+GameLaw LawOfAGame(const SessionGame& game) {
+  const std::vector<GameOutcomeCents>& outcomes = game.Outcomes;
   GameLaw law;
-  law.CostCents = SessionGameCost(state, betCents);
+  law.CostCents = game.CostCents;
   if (law.CostCents >= kMaxPayCents) law.PrizeTooLarge = true;
   std::int64_t step = law.CostCents;
   for (const GameOutcomeCents& o : outcomes) {
@@ -961,7 +961,11 @@ std::vector<GameOutcomeCents> SessionOutcomes(const GameState& state, std::int64
 }
 
 std::string SessionGameError(const GameState& state, const SessionSetup& setup) {
-  if (SessionGameCost(state, setup.BetCents) > setup.BankrollCents) {
+  return SessionCostError(SessionGameCost(state, setup.BetCents), setup);
+}
+
+std::string SessionCostError(std::int64_t costCents, const SessionSetup& setup) {
+  if (costCents > setup.BankrollCents) {
     return Tr(QT_TRANSLATE_NOOP("Sessions", "A game of this pay table costs more than the bankroll"));
   }
   return {};
@@ -976,14 +980,21 @@ std::int32_t TopPrizeCatch(const GameState& state) {
   return top;
 }
 
+SessionGame SessionGameOf(const GameState& state, std::int64_t betCents) {
+  return {SessionOutcomes(state, betCents), SessionGameCost(state, betCents), TopPrizeCatch(state), state.SpotCount};
+}
+
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup, const std::atomic<bool>* stop) {
+  return AnalyzeSession(SessionGameOf(state, setup.BetCents), setup, stop);
+}
+
+SessionAnalysis AnalyzeSession(const SessionGame& game, const SessionSetup& setup, const std::atomic<bool>* stop) {
   SessionAnalysis refused;
   refused.Error = SessionSetupError(setup);
-  if (refused.Error.empty()) refused.Error = SessionGameError(state, setup);
-  const CatchSpan possible = PossibleCatches(state.PoolSize, state.DrawSize, state.SpotCount);
-  if (refused.Error.empty() && possible.Fewest > possible.Most) refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "This setup cannot be played"));
+  if (refused.Error.empty()) refused.Error = SessionCostError(game.CostCents, setup);
+  if (refused.Error.empty() && game.Outcomes.empty()) refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "This setup cannot be played"));
   if (!refused.Error.empty()) return refused;
-  const GameLaw law = LawOfAGame(state, setup.BetCents);
+  const GameLaw law = LawOfAGame(game);
   if (law.PrizeTooLarge) {
     refused.OutOfReach = true;
     refused.Error = Tr(QT_TRANSLATE_NOOP("Sessions", "A prize of this pay table is too large for the exact figures"));
@@ -1000,7 +1011,7 @@ SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup
     if (coarse.Error.empty()) guess = (coarse.Figures.Q95Final - setup.BankrollCents) / 4 * 5 + 10 * setup.BetCents;
   }
   SessionAnalysis analysis = AnalyzeByMargins(law, setup, std::max(start, guess), stop);
-  if (analysis.Error.empty()) analysis.Figures.TopCatch = TopPrizeCatch(state);
+  if (analysis.Error.empty()) analysis.Figures.TopCatch = game.TopCatch;
   return analysis;
 }
 

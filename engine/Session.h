@@ -74,10 +74,25 @@ std::vector<GameOutcomeCents> SessionOutcomes(const GameState& state, std::int64
 // Why sessions of the setup cannot be played on the game, or empty: a game
 // that costs more than the bankroll.
 std::string SessionGameError(const GameState& state, const SessionSetup& setup);
+// The same for a game that costs costCents.
+std::string SessionCostError(std::int64_t costCents, const SessionSetup& setup);
 
 // The catch count whose prize is the highest, the highest such count where
 // several pay the same; only counts that can occur take part.
 std::int32_t TopPrizeCatch(const GameState& state);
+
+// A game as a session plays it for one bet: every way it can go, what it
+// costs in cents, and the catch of its top prize among Spots (TopPrizeCatch
+// for a pay table; a ticket's own where it plays one).
+struct SessionGame {
+  std::vector<GameOutcomeCents> Outcomes;
+  std::int64_t CostCents = 0;
+  std::int32_t TopCatch = 0;
+  std::int32_t Spots = 0;
+};
+
+// The plain game of state's setup and pay table, variants and all.
+SessionGame SessionGameOf(const GameState& state, std::int64_t betCents);
 
 // The figures of a session, exact or observed. Money in cents.
 struct SessionFigures {
@@ -143,6 +158,9 @@ struct SessionAnalysis {
 // without sampling. Once stop is set (it may be null), the analysis ends
 // at its next game, Stopped. Throws std::bad_alloc where memory runs out.
 SessionAnalysis AnalyzeSession(const GameState& state, const SessionSetup& setup,
+                               const std::atomic<bool>* stop = nullptr);
+// The same for any game, given for setup's bet.
+SessionAnalysis AnalyzeSession(const SessionGame& game, const SessionSetup& setup,
                                const std::atomic<bool>* stop = nullptr);
 
 }  // namespace quindo

@@ -9,15 +9,20 @@ namespace quindo {
 
 namespace {
 
-SessionAnalysis AnalyzeWithBankroll(const GameState& state, SessionSetup setup, std::int64_t bankrollCents,
+SessionAnalysis AnalyzeWithBankroll(const SessionGame& game, SessionSetup setup, std::int64_t bankrollCents,
                                     const std::atomic<bool>* stop) {
   setup.BankrollCents = bankrollCents;
-  return AnalyzeSession(state, setup, stop);
+  return AnalyzeSession(game, setup, stop);
 }
 
 }  // namespace
 
 BankrollSearch FindBankrollNeeded(const GameState& state, const SessionSetup& setup, extended targetRuin,
+                                  const std::atomic<bool>* stop) {
+  return FindBankrollNeeded(SessionGameOf(state, setup.BetCents), setup, targetRuin, stop);
+}
+
+BankrollSearch FindBankrollNeeded(const SessionGame& game, const SessionSetup& setup, extended targetRuin,
                                   const std::atomic<bool>* stop) {
   BankrollSearch search;
   // low: a bankroll whose chance of ruin is above the target (none below
@@ -25,10 +30,10 @@ BankrollSearch FindBankrollNeeded(const GameState& state, const SessionSetup& se
   // figures.
   std::optional<std::int64_t> low;
   std::optional<double> lowRuin;
-  std::int64_t high = std::min(SessionGameCost(state, setup.BetCents), kMaxSessionCents);
+  std::int64_t high = std::min(game.CostCents, kMaxSessionCents);
   SessionAnalysis atHigh;
   for (;;) {
-    atHigh = AnalyzeWithBankroll(state, setup, high, stop);
+    atHigh = AnalyzeWithBankroll(game, setup, high, stop);
     if (!atHigh.Error.empty()) {
       search.Analysis = std::move(atHigh);
       return search;
@@ -45,7 +50,7 @@ BankrollSearch FindBankrollNeeded(const GameState& state, const SessionSetup& se
   }
   while (low && high - *low > 1) {
     const std::int64_t middle = *low + (high - *low) / 2;
-    SessionAnalysis atMiddle = AnalyzeWithBankroll(state, setup, middle, stop);
+    SessionAnalysis atMiddle = AnalyzeWithBankroll(game, setup, middle, stop);
     if (!atMiddle.Error.empty()) {
       search.Analysis = std::move(atMiddle);
       return search;

@@ -38,5 +38,8 @@ struct BankrollSearch {
 // search ends Stopped.
 BankrollSearch FindBankrollNeeded(const GameState& state, const SessionSetup& setup, extended targetRuin,
                                   const std::atomic<bool>* stop = nullptr);
+// The same for any game, given for setup's bet.
+BankrollSearch FindBankrollNeeded(const SessionGame& game, const SessionSetup& setup, extended targetRuin,
+                                  const std::atomic<bool>* stop = nullptr);
 
 }  // namespace quindo

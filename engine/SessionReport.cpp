@@ -93,9 +93,9 @@ Bounds MeanBounds(extended mean, std::optional<extended> sd, extended n, extende
 
 // A session never bets more than it holds, so it ends with at least 0, and
 // at most with the bankroll and the largest gain of a game in every game.
-extended LargestFinal(const GameState& state, const SessionSetup& setup) {
+extended LargestFinal(const SessionGame& game, const SessionSetup& setup) {
   std::int64_t gain = 0;
-  for (const GameOutcomeCents& o : SessionOutcomes(state, setup.BetCents)) gain = std::max(gain, o.ChangeCents);
+  for (const GameOutcomeCents& o : game.Outcomes) gain = std::max(gain, o.ChangeCents);
   return Units(static_cast<extended>(setup.BankrollCents) + static_cast<extended>(setup.Games) * static_cast<extended>(gain));
 }
 
@@ -303,12 +303,20 @@ FinalBankrollChart ChartOf(const SessionAnalysis& exact, const SessionTally* tal
 SessionReport BuildSessionReport(const GameState& state, const SessionSetup& setup,
                                  const SessionAnalysis& exact, const SessionTally* simulated,
                                  const FormatSettings& format, std::int64_t sessionsWanted) {
+  return BuildSessionReport(SessionGameOf(state, setup.BetCents), state.PoolSize, state.DrawSize, setup, exact,
+                            simulated, format, sessionsWanted);
+}
+
+SessionReport BuildSessionReport(const SessionGame& game, std::int32_t pool, std::int32_t draw,
+                                 const SessionSetup& setup, const SessionAnalysis& exact,
+                                 const SessionTally* simulated, const FormatSettings& format,
+                                 std::int64_t sessionsWanted) {
   SessionReport r;
   r.Setup = setup;
-  r.Pool = state.PoolSize;
-  r.Draw = state.DrawSize;
-  r.Spots = state.SpotCount;
-  r.TopCatch = TopPrizeCatch(state);
+  r.Pool = pool;
+  r.Draw = draw;
+  r.Spots = game.Spots;
+  r.TopCatch = game.TopCatch;
   r.ExactError = exact.Error;
   if (exact.Error.empty()) r.ErrorBound = exact.ErrorBound;
   r.Format = format;
@@ -318,7 +326,7 @@ SessionReport BuildSessionReport(const GameState& state, const SessionSetup& set
   if (simulated != nullptr) r.SessionsWanted = std::max(sessionsWanted, r.Sessions);
   std::optional<IntervalContext> context;
   if (played) {
-    context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt, LargestFinal(state, setup)});
+    context.emplace(IntervalContext{*simulated, setup, std::nullopt, std::nullopt, LargestFinal(game, setup)});
     if (exactKnown) {
       context->exactSdFinal = exact.Figures.SdFinal;
       context->exactSdGames = ExactSdOfGames(exact.Figures);

@@ -142,5 +142,11 @@ struct SessionReport {
 SessionReport BuildSessionReport(const GameState& state, const SessionSetup& setup,
                                  const SessionAnalysis& exact, const SessionTally* simulated,
                                  const FormatSettings& format, std::int64_t sessionsWanted = 0);
+// The same for any game on a pool of pool numbers drawing draw, given for
+// setup's bet.
+SessionReport BuildSessionReport(const SessionGame& game, std::int32_t pool, std::int32_t draw,
+                                 const SessionSetup& setup, const SessionAnalysis& exact,
+                                 const SessionTally* simulated, const FormatSettings& format,
+                                 std::int64_t sessionsWanted = 0);
 
 }  // namespace quindo

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
+
+#include "engine/TicketSession.h"
 
 namespace quindo {
 
@@ -62,17 +65,24 @@ std::int64_t FinalQuantile(const SessionTally& tally, double level) {
 }
 
 SessionPlayer::SessionPlayer(const GameState& state, const SessionSetup& setup,
-                             std::optional<NumberMask> spots, RandomSource& random)
+                             std::optional<NumberMask> spots, RandomSource& random, const TicketGame* ticket,
+                             std::vector<std::int32_t> ticketSpots)
     : pool_(state.PoolSize),
       draw_(state.DrawSize),
       spotCount_(state.SpotCount),
       setup_(setup),
       topCatch_(TopPrizeCatch(state)),
+      ticket_(ticket),
       newSpots_(!spots),
       batch_(random),
       random_(random) {
   variants_ = VariantGamesOf(state);
-  costCents_ = SessionGameCost(state, setup.BetCents);
+  costCents_ = ticket ? TicketSessionCost(*ticket, setup.BetCents) : SessionGameCost(state, setup.BetCents);
+  if (ticket) {
+    ticketTop_ = TicketTopPrize(*ticket, pool_, draw_);
+    ticketSpots_ = std::move(ticketSpots);
+    if (ticketSpots_.empty()) ticketSpots_.assign(state.SpotList + 1, state.SpotList + 1 + state.SelectedCount);
+  }
   const std::vector<std::int64_t> pays = SessionPays(state, setup.BetCents);
   for (std::size_t k = 0; k < pays.size(); ++k) change_[k] = pays[k] - costCents_;
   playsFrom_ = std::max(costCents_, setup.StopLossCents.value_or(-1) + 1);
@@ -94,9 +104,13 @@ std::int64_t SessionPlayer::Play(std::int64_t games, std::int64_t sessions) {
                     static_cast<std::int64_t>(filled_ - begin), games - played));
     std::size_t i = begin;
     while (i < end) {
-      const std::uint8_t k = catches_[i++];
-      bankroll_ += variants_ ? VariantChange(k) : change_[k];
-      hitTop_ = hitTop_ || k == topCatch_;
+      if (ticket_) {
+        bankroll_ += TicketChange(drawn_[i++]);
+      } else {
+        const std::uint8_t k = catches_[i++];
+        bankroll_ += variants_ ? VariantChange(k) : change_[k];
+        hitTop_ = hitTop_ || k == topCatch_;
+      }
       ++played_;
       if (played_ == setup_.Games || bankroll_ < playsFrom_ || bankroll_ >= playsBelow_) {
         next_ = i;
@@ -116,6 +130,12 @@ std::int64_t SessionPlayer::Play(std::int64_t games, std::int64_t sessions) {
 std::int64_t SessionPlayer::VariantChange(std::int32_t catches) {
   const VariantDraw draw = variants_->DrawUnseen(random_, catches);
   return SessionPrizeCents(setup_.BetCents, variants_->Prize(catches, draw)) - costCents_;
+}
+
+std::int64_t SessionPlayer::TicketChange(const NumberMask& drawn) {
+  const extended prize = ticket_->PrizeOfDraw(drawn, ticketSpots_);
+  hitTop_ = hitTop_ || prize == ticketTop_;
+  return SessionPrizeCents(setup_.BetCents, prize) - costCents_;
 }
 
 SessionTally SessionPlayer::Tally() {
@@ -142,6 +162,7 @@ void SessionPlayer::StartSession() {
   if (!newSpots_) return;
   spots_ = RandomSpots();
   kernelSpotsCurrent_ = false;
+  if (ticket_) ticketSpots_.assign(numbers_, numbers_ + spotCount_);
   for (std::size_t i = next_; i < filled_; ++i) catches_[i] = Catches(drawn_[i], spots_);
 }
 

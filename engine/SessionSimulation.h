@@ -11,6 +11,7 @@
 #include "engine/BatchKernel.h"
 #include "engine/GameState.h"
 #include "engine/Session.h"
+#include "engine/Ticket.h"
 #include "engine/VariantGames.h"
 
 // Simulated sessions: sessions of Session.h played one after another on
@@ -31,6 +32,11 @@ struct SessionPlayOptions {
   // the first session, and stay chosen afterwards; without this a run that
   // lacks spots plays nothing.
   bool RandomFill = kRandomFillInitially;
+  // Sessions of this ticket instead of one straight bet; it outlives the
+  // run. It plays TicketSpots, the spots of its groups in their order, or
+  // where empty the spots in the order chosen (new spots in a random order).
+  const TicketGame* Ticket = nullptr;
+  std::vector<std::int32_t> TicketSpots;
 };
 
 // What simulated sessions showed. Money in cents. Only whole sessions are
@@ -84,9 +90,11 @@ class SessionPlayer {
  public:
   // spots: the spots of every session, all of state's SpotCount; none for
   // new random spots per session. setup is a session (SessionSetupError
-  // empty).
+  // empty). With a ticket, the sessions play it on ticketSpots, or where
+  // empty on state's spots in the order chosen (SessionPlayOptions).
   SessionPlayer(const GameState& state, const SessionSetup& setup,
-                std::optional<NumberMask> spots, RandomSource& random);
+                std::optional<NumberMask> spots, RandomSource& random, const TicketGame* ticket = nullptr,
+                std::vector<std::int32_t> ticketSpots = {});
   SessionPlayer(const SessionPlayer&) = delete;
   SessionPlayer& operator=(const SessionPlayer&) = delete;
 
@@ -104,6 +112,7 @@ class SessionPlayer {
 
   void Refill();
   std::int64_t VariantChange(std::int32_t catches);
+  std::int64_t TicketChange(const NumberMask& drawn);
   void StartSession();
   void EndSession();
   void FlushFinals();
@@ -118,6 +127,11 @@ class SessionPlayer {
   std::int64_t change_[kMaxSpotCount + 1] = {};
   // With variants: the game's prize comes from its draws, less its cost.
   std::optional<VariantGames> variants_;
+  // With a ticket: the prize comes from the draw and the ticket's spots,
+  // in their order; the top prize is its largest.
+  const TicketGame* ticket_;
+  std::vector<std::int32_t> ticketSpots_;
+  extended ticketTop_ = 0;
   std::int64_t costCents_ = 0;
   // Bankrolls that end a session before a game: below the first or above
   // the second (the bet, the win goal and the stop-loss in one test).

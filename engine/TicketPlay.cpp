@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 #include "engine/BatchKernel.h"
 #include "engine/Significance.h"
@@ -38,6 +40,40 @@ TicketTally PlayTicketGames(const TicketGame& ticket, const std::vector<std::int
     }
     tally.Games += static_cast<std::int64_t>(played);
   }
+  return tally;
+}
+
+namespace {
+
+// The numbers of a game in the order drawn: a forward Fisher-Yates over
+// the pool that stops after draw steps.
+std::vector<std::int32_t> DrawInOrder(std::int32_t pool, std::int32_t draw, RandomSource& random) {
+  std::vector<std::int32_t> numbers(static_cast<std::size_t>(pool));
+  std::iota(numbers.begin(), numbers.end(), 1);
+  auto left = static_cast<std::uint32_t>(pool);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(draw); ++i, --left) {
+    std::swap(numbers[i], numbers[i + random.Below(left)]);
+  }
+  numbers.resize(static_cast<std::size_t>(draw));
+  return numbers;
+}
+
+}  // namespace
+
+TicketTally PlayShownTicketGames(const TicketGame& ticket, const std::vector<std::int32_t>& spots,
+                                 std::int32_t pool, std::int32_t draw, std::int64_t games, std::int64_t shown,
+                                 RandomSource& random, std::vector<ShownTicketGame>& shownGames) {
+  TicketTally tally;
+  for (; tally.Games < std::min(games, shown); ++tally.Games) {
+    ShownTicketGame game{DrawInOrder(pool, draw, random), 0};
+    NumberMask drawn{};
+    for (const std::int32_t n : game.Drawn) drawn.Add(n);
+    game.Prize = ticket.PrizeOfDraw(drawn, spots);
+    tally.TotalPrize += game.Prize;
+    if (game.Prize > 0) ++tally.PayingGames;
+    shownGames.push_back(std::move(game));
+  }
+  tally.Add(PlayTicketGames(ticket, spots, pool, draw, games - tally.Games, random));
   return tally;
 }
 

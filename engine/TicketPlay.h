@@ -32,6 +32,20 @@ TicketTally PlayTicketGames(const TicketGame& ticket, const std::vector<std::int
                             std::int32_t pool, std::int32_t draw, std::int64_t games,
                             RandomSource& random);
 
+// A game of a ticket's run that its log shows: the numbers drawn, in their
+// order, and the prize in bets.
+struct ShownTicketGame {
+  std::vector<std::int32_t> Drawn;
+  extended Prize = 0;
+};
+
+// Plays games games as PlayTicketGames does, the first shown of them (at
+// most games) each drawn on its own, in order, from random and appended to
+// shownGames; the rest by the batch kernel from random as it is then.
+TicketTally PlayShownTicketGames(const TicketGame& ticket, const std::vector<std::int32_t>& spots,
+                                 std::int32_t pool, std::int32_t draw, std::int64_t games, std::int64_t shown,
+                                 RandomSource& random, std::vector<ShownTicketGame>& shownGames);
+
 // The observed return (the prizes over the bets) with its 95% interval:
 // return -+ 1.96 StdDev / (Cost sqrt(Games)), within the smallest and the
 // largest prize over the cost.

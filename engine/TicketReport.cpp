@@ -1,8 +1,10 @@
 #include "engine/TicketReport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ReportSentences.h"
+#include "engine/SpotGroups.h"
 #include "engine/Translate.h"
 
 namespace quindo {
@@ -26,6 +28,44 @@ std::string GroupsText(const std::vector<std::int32_t>& groups) {
   std::string text;
   for (const std::int32_t size : groups) text += (text.empty() ? "" : "-") + FormatInteger(size);
   return text;
+}
+
+std::string GroupedSpotsText(const std::vector<std::int32_t>& groups, const std::vector<std::int32_t>& spots) {
+  std::string text;
+  std::size_t spot = 0;
+  for (const std::int32_t size : groups) {
+    if (!text.empty()) text += " |";
+    for (std::int32_t i = 0; i < size && spot < spots.size(); ++i, ++spot) text += " " + FormatInteger(spots[spot]);
+  }
+  return text.empty() ? text : text.substr(1);
+}
+
+std::vector<std::string> ShownTicketGameLines(const TicketGame& ticket, const std::vector<std::int32_t>& spots,
+                                              const ShownTicketGame& game, std::int64_t number,
+                                              const FormatSettings& format) {
+  const auto drawn = [&game](std::int32_t n) { return std::find(game.Drawn.begin(), game.Drawn.end(), n) != game.Drawn.end(); };
+  std::string numbers;
+  for (const std::int32_t n : game.Drawn) numbers += (numbers.empty() ? "" : ", ") + FormatInteger(n);
+  std::vector<std::string> lines{"------------", Tr(QT_TRANSLATE_NOOP("Game", "Game #%1"), {FormatInteger(number)})};
+  if (ticket.Ticket().RegionBet) {
+    const std::vector<std::int32_t>& region = ticket.RegionNumbers();
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Game", "Drawn numbers: %1"), {numbers}));
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Game", "Drawn in the region: %1"),
+                       {FormatInteger(static_cast<std::int32_t>(std::count_if(region.begin(), region.end(), drawn)))}));
+  } else {
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Game", "You selected: %1"), {GroupedSpotsText(ticket.Groups(), spots)}));
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Game", "Drawn numbers: %1"), {numbers}));
+    std::string catches;
+    std::size_t spot = 0;
+    for (std::size_t g = 0; g < ticket.Groups().size(); ++g) {
+      std::int32_t caught = 0;
+      for (std::int32_t i = 0; i < ticket.Groups()[g] && spot < spots.size(); ++i, ++spot) caught += drawn(spots[spot]) ? 1 : 0;
+      catches += (catches.empty() ? "" : ", ") + GroupLetter(static_cast<std::int32_t>(g)) + " " + FormatInteger(caught);
+    }
+    lines.push_back(Tr(QT_TRANSLATE_NOOP("Game", "Catches by group: %1"), {catches}));
+  }
+  lines.push_back(Tr(QT_TRANSLATE_NOOP("Game", "Payout: %1"), {FormatMoney(game.Prize, format)}));
+  return lines;
 }
 
 namespace {
@@ -55,6 +95,10 @@ std::string WaysText(const std::vector<WaySize>& ways, const FormatSettings& for
 }
 
 }  // namespace
+
+std::string TicketTitle(const TicketReport& report) {
+  return report.Ticket.RegionBet ? RegionTitle(*report.Ticket.RegionBet) : GroupsText(report.Groups);
+}
 
 std::vector<std::string> TicketDescriptionLines(const TicketReport& report, const FormatSettings& format) {
   std::vector<std::string> lines;

@@ -38,6 +38,22 @@ TicketReport BuildTicketReport(const TicketGame& ticket, Odds& odds, std::int32_
 // "4-4-4": the group sizes joined by hyphens.
 std::string GroupsText(const std::vector<std::int32_t>& groups);
 
+// "7 1 33 7 | 12 61 45 2": the spots in the order of the groups, a bar
+// between groups.
+std::string GroupedSpotsText(const std::vector<std::int32_t>& groups, const std::vector<std::int32_t>& spots);
+
+// The results log's lines of game number of a ticket's run, as a plain
+// run's first games show: the spots (in their groups), the numbers drawn
+// in their order, the catches of each group (of a region bet: the numbers
+// drawn in it) and the prize for a bet of 1.
+std::vector<std::string> ShownTicketGameLines(const TicketGame& ticket, const std::vector<std::int32_t>& spots,
+                                              const ShownTicketGame& game, std::int64_t number,
+                                              const FormatSettings& format);
+
+// The ticket in a few words: its groups ("4-4-4"), or its region ("the top
+// half").
+std::string TicketTitle(const TicketReport& report);
+
 // The report's lines for the user: what the ticket is (its groups and ways
 // or its region, its limit), and its figures (cost, return, house edge,
 // variance, standard deviation, hit frequency).

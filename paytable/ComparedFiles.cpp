@@ -17,7 +17,9 @@ ComparedFile ReadComparedFile(const std::string& path, const GameState& game, In
     return file;
   }
   file.BadRecords = LoadMessage(load);
-  if (PaidTicketSpots(load.Payouts, load.Variants).empty()) {
+  // A ticket's ways or region that pay nothing pay 0, as the load says.
+  const bool ticket = !load.Ticket.Plain();
+  if (!ticket && PaidTicketSpots(load.Payouts, load.Variants).empty()) {
     file.Error = Tr(QT_TRANSLATE_NOOP("PayTable", "The pay table of %1 pays nothing for any number of spots."),
                     {QuotedPath(path)});
     return file;
@@ -29,6 +31,11 @@ ComparedFile ReadComparedFile(const std::string& path, const GameState& game, In
   std::copy(&load.Payouts[0][0], &load.Payouts[0][0] + sizeof load.Payouts / sizeof load.Payouts[0][0],
             &table.Payouts[0][0]);
   table.Variants = load.Variants;
+  if (ticket) {
+    table.Ticket = load.Ticket;
+    table.RegionRows = load.RegionRows;
+    table.Spots = {load.Setup.Spots};
+  }
   file.Table = std::move(table);
   return file;
 }

@@ -17,7 +17,8 @@ struct ComparedFile {
   // table pays.
   PayTableLoadResult Load;
   // The table in the pool and draw of its game record (the game's without
-  // one): none when the file was not loaded or pays for no spot count.
+  // one), with its ticket records: none when the file was not loaded or,
+  // without a ticket, pays for no spot count.
   std::optional<ComparedTable> Table;
   // Why there is no table, as a sentence naming the file; empty when
   // there is one.

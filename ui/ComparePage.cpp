@@ -1,5 +1,7 @@
 #include "ui/ComparePage.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +92,11 @@ ComparePage::ComparePage(QWidget* sheet, KenoEngine& engine, SessionsPage& sessi
   addBtn_ = AddButton(content, "CompareAddBtn", QCoreApplication::translate("Form1", "Add file..."), {592, 32, 100, 25});
   removeBtn_ = AddButton(content, "CompareRemoveBtn", QCoreApplication::translate("Form1", "Remove"), {592, 64, 100, 25});
   compareBtn_ = AddButton(content, "CompareBtn", QCoreApplication::translate("Form1", "Compare"), {704, 32, 100, 25});
+  // The file buttons as wide as their texts in the window's language.
+  const int fileButtons = std::max({100, addBtn_->sizeHint().width(), removeBtn_->sizeHint().width()});
+  addBtn_->resize(fileButtons, 25);
+  removeBtn_->resize(fileButtons, 25);
+  compareBtn_->move(592 + fileButtons + 12, 32);
   grid_ = AddGrid(content);
   sessionLbl_ = AddTextLabel(content, "CompareSessionLbl", {16, grid_->geometry().bottom() + 6, kGridWidth, 18}, false);
   const int chartTop = sessionLbl_->geometry().bottom() + 6;

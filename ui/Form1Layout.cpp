@@ -255,7 +255,8 @@ void BuildTicketControls(Form1Controls& c, QWidget* page) {
                          QCoreApplication::translate("Form1", "Bottom half"), QCoreApplication::translate("Form1", "Left half"),
                          QCoreApplication::translate("Form1", "Right half"), QCoreApplication::translate("Form1", "Edge"),
                          QCoreApplication::translate("Form1", "Odd numbers"), QCoreApplication::translate("Form1", "Even numbers")});
-  c.RegionBox->setGeometry(480 + region->width() + 8, 442, 140, 22);
+  // As wide as its longest entry in the window's language.
+  c.RegionBox->setGeometry(480 + region->width() + 8, 442, std::max(140, c.RegionBox->sizeHint().width()), 22);
 }
 
 void BuildPlayPage(Form1Controls& c, const FormatSettings& format) {

@@ -1,6 +1,9 @@
 // The main window's menus, recent files, dropped files and settings reset:
 // each menu entry does what its button does, through the button, so that
 // it does nothing where the button is disabled (during a run).
+#include <algorithm>
+#include <initializer_list>
+
 #include <QAction>
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -22,13 +25,18 @@ namespace quindo::ui {
 
 namespace {
 
-// The one local .pay file that mime carries, or empty.
-QString PayTableFileOf(const QMimeData* mime) {
+// The one local file that mime carries, or empty.
+QString LocalFileOf(const QMimeData* mime) {
   if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
   const QUrl url = mime->urls().constFirst();
-  if (!url.isLocalFile()) return {};
-  const QString path = url.toLocalFile();
-  return QFileInfo(path).suffix().compare(QLatin1String("pay"), Qt::CaseInsensitive) == 0 ? path : QString();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+bool HasSuffix(const QString& path, std::initializer_list<QLatin1String> suffixes) {
+  const QString suffix = QFileInfo(path).suffix();
+  return std::any_of(suffixes.begin(), suffixes.end(), [&suffix](QLatin1String s) {
+    return suffix.compare(s, Qt::CaseInsensitive) == 0;
+  });
 }
 
 }  // namespace
@@ -148,12 +156,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QWidget*>(watched)->window() != this) {
     return QMainWindow::eventFilter(watched, event);
   }
+  // A pay table file opens as Load... opens it, a draw history (.csv or
+  // .txt) on the Draws page as its Open... does.
   auto* drop = static_cast<QDropEvent*>(event);
-  const QString path = PayTableFileOf(drop->mimeData());
-  if (path.isEmpty() || !controls_.LoadBtn->isEnabled()) return QMainWindow::eventFilter(watched, event);
+  const QString path = LocalFileOf(drop->mimeData());
+  const bool payTable = HasSuffix(path, {QLatin1String("pay")}) && controls_.LoadBtn->isEnabled();
+  const bool history = HasSuffix(path, {QLatin1String("csv"), QLatin1String("txt")}) && draws_.OpenButton()->isEnabled();
+  if (!payTable && !history) return QMainWindow::eventFilter(watched, event);
   drop->setDropAction(Qt::CopyAction);
   drop->accept();
-  if (type == QEvent::Drop) OpenPayTableFile(path);
+  if (type != QEvent::Drop) return true;
+  if (payTable) {
+    OpenPayTableFile(path);
+  } else {
+    controls_.PageControl1->setCurrentWidget(controls_.DrawsSheet);
+    draws_.OpenFile(path.toStdString());
+  }
   return true;
 }
 

@@ -205,9 +205,12 @@ void SessionsPage::FindBankroll() {
     return engine_.View().ShowMessage(QCoreApplication::translate(
         "Sessions", "Clear the win goal and the stop-loss to find a bankroll: they depend on the bankroll").toStdString());
   }
+  if (const std::string problem = engine_.CurrentTicketProblem(); !problem.empty()) {
+    return engine_.View().ShowMessage(TicketProblemLine(problem));
+  }
   const std::int64_t betCents = std::get<std::int64_t>(bet);
-  const BankrollSearch search =
-      FindBankrollNeeded(engine_.State(), {betCents, betCents, controls_.SessionGamesEdit->value()}, *target);
+  const BankrollSearch search = FindBankrollNeeded(engine_.CurrentSessionGame(betCents),
+                                                   {betCents, betCents, controls_.SessionGamesEdit->value()}, *target);
   if (!search.Found) return engine_.View().ShowMessage(search.Analysis.Error);
   const BankrollNeeded& found = *search.Found;
   const auto risk = [&](double p) { return Text(SessionFigureText(SessionFigureKind::Probability, p, format)); };
@@ -298,10 +301,14 @@ bool SessionsPage::InView() const {
 
 SessionsPage::GameKey SessionsPage::CurrentGame() const {
   const GameState& state = engine_.State();
-  GameKey key{state.PoolSize, state.DrawSize, state.SpotCount, {}, state.Variants};
+  GameKey key{state.PoolSize, state.DrawSize, state.SpotCount, {}, state.Variants, engine_.Ticket(), {}};
   // A combination bet is paid from another row.
   const std::int32_t paid = PaidSpots(state.Variants, state.SpotCount);
   for (std::int32_t k = 0; k <= paid; ++k) key.Payouts.push_back(state.PayTable[paid][k].Payout);
+  if (const std::optional<TicketReport> ticket = engine_.CurrentTicketReport()) {
+    key.TicketLaw.push_back(ticket->Figures.Cost);
+    for (const PrizeChance& atom : ticket->Figures.Law) key.TicketLaw.insert(key.TicketLaw.end(), {atom.Prize, atom.Chance});
+  }
   return key;
 }
 
@@ -336,9 +343,14 @@ void SessionsPage::StartWorker() {
   if (engine_.SetupInProgress()) return;
   working_ = {CurrentGame(), *analysed_};
   workerResult_ = std::make_shared<WorkerResult>();
-  worker_.reset(QThread::create([state = engine_.State(), setup = *analysed_, result = workerResult_] {
+  worker_.reset(QThread::create([game = engine_.CurrentSessionGame(analysed_->BetCents),
+                                  problem = engine_.CurrentTicketProblem(), setup = *analysed_, result = workerResult_] {
     try {
-      result->Analysis = AnalyzeSession(state, setup);
+      if (!problem.empty()) {
+        result->Analysis.Error = TicketProblemLine(problem);
+        return;
+      }
+      result->Analysis = AnalyzeSession(game, setup);
     } catch (const std::bad_alloc&) {
       result->OutOfMemory = true;
     }
@@ -374,7 +386,9 @@ void SessionsPage::ShowReport() {
   if (!analysed_) return;
   SessionAnalysis unknown;
   unknown.Error = QCoreApplication::translate("Sessions", "they are being worked out").toStdString();
-  report_ = BuildSessionReport(engine_.State(), *analysed_, ExactCurrent() ? exact_ : unknown,
+  const GameState& state = engine_.State();
+  report_ = BuildSessionReport(engine_.CurrentSessionGame(analysed_->BetCents), state.PoolSize, state.DrawSize,
+                               *analysed_, ExactCurrent() ? exact_ : unknown,
                                tally_ ? &*tally_ : nullptr, engine_.Format(), tally_ ? sessionsWanted_ : 0);
   ShowTable();
   ShowCharts();

@@ -11,6 +11,7 @@
 #include "engine/Session.h"
 #include "engine/SessionReport.h"
 #include "engine/SessionSimulation.h"
+#include "engine/Ticket.h"
 #include "ui/Form1Layout.h"
 
 class QThread;
@@ -89,6 +90,10 @@ class SessionsPage {
     std::int32_t Spots = 0;
     std::vector<extended> Payouts;
     PayVariants Variants;
+    // A ticket other than a straight bet, and its cost and prize law (each
+    // prize, then its chance) where it fits.
+    TicketBet Ticket;
+    std::vector<extended> TicketLaw;
     friend bool operator==(const GameKey&, const GameKey&) = default;
   };
   // A session on a game.

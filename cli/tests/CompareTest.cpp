@@ -178,6 +178,40 @@ TEST(CompareTest, EachRowIsWhatOddsAndSessionGive) {
   ExpectRowsAreOddsAndSession(json);
 }
 
+// A file with ticket records is one row, its ticket's: the figures of odds
+// and session for the file, to the last digit, and its ticket object.
+TEST(CompareTest, ATicketFileIsOneRowOfItsTicketsOddsAndSession) {
+  const std::vector<std::string> files = {kExamples + "/keno-way-4-4-4.pay", kExamples + "/keno-top-half.pay",
+                                          kExamples + "/keno-edge.pay"};
+  std::vector<std::string> args = {"compare", "--games", "300", "--format", "json"};
+  for (const std::string& file : files) args.insert(args.end(), {"--paytable", file});
+  const Json json = RunJson(args);
+  ASSERT_EQ(json.at("games").size(), files.size());
+  for (std::size_t g = 0; g < files.size(); ++g) {
+    SCOPED_TRACE(files[g]);
+    const Json& rows = json.at("games").at(g).at("rows");
+    ASSERT_EQ(rows.size(), 1u);
+    const Json& row = rows.at(0);
+    const Json odds = RunJson({"odds", "--paytable", files[g], "--format", "json"});
+    for (const char* key : {"return", "house_edge", "hit_frequency", "std_dev"}) {
+      EXPECT_EQ(Number(row.at(key)), Number(odds.at(key))) << key;
+    }
+    EXPECT_EQ(row.at("ticket"), odds.at("ticket"));
+    EXPECT_EQ(Number(row.at("cost")), Number(odds.at("ticket").at("cost")));
+    const Json& top = odds.at("prizes").back();
+    EXPECT_EQ(Number(row.at("top_prize")), Number(top.at("prize")));
+    EXPECT_NEAR(static_cast<double>(Number(row.at("top_prize_odds")) * Number(top.at("probability"))), 1, 1e-15);
+    const Json session =
+        RunJson({"session", "--paytable", files[g], "--bankroll", "100", "--bet", "1", "--games", "300", "--format", "json"});
+    EXPECT_EQ(Number(row.at("p_ruin")), Number(session.at("p_ruin")));
+    EXPECT_EQ(Number(row.at("p_ahead")), Number(session.at("p_ahead")));
+  }
+  const CliRun text = RunInProcess({"compare", "--paytable", files[0], "--paytable", files[1], "--games", "300"});
+  EXPECT_NE(text.out.find("\n4-4-4  73.47%"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\nBest of all: " + files[1] + " (the top half), a return of 87.10%\n"), std::string::npos)
+      << text.out;
+}
+
 TEST(CompareTest, DefaultTablesOfThePresetAreTheOddsOfEachSpotCount) {
   const Json json = RunJson({"compare", "--preset", "dia-de-sorte", "--games", "100", "--format", "json"});
   ASSERT_EQ(json.at("games").size(), 1u);

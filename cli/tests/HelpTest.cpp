@@ -55,7 +55,7 @@ TEST(HelpTest, TheUsageLineAndEveryOptionOfTheCommand) {
       {{"play", "--help"}, "Usage: quindo-cli play --games=N [OPTION]...",
        Joined(Joined(Joined(setUp, ticket), play), standard)},
       {{"session", "--help"}, "Usage: quindo-cli session --bankroll=R --bet=B --games=N [OPTION]...",
-       Joined(Joined(setUp, session), standard)},
+       Joined(Joined(Joined(setUp, ticket), session), standard)},
       {{"compare", "--help"}, "Usage: quindo-cli compare [--paytable=FILE]... [OPTION]...",
        Joined(compare, standard)},
       {{"presets", "--help"}, "Usage: quindo-cli presets", standard},

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+
 #include "cli/tests/CliTestSupport.h"
 
 using namespace quindo;
@@ -65,6 +69,64 @@ TEST(CliTicket, PlayIsTheSameOnAnyThreadCountAndAgreesWithTheOdds) {
   EXPECT_NE(region.out.find("within the interval"), std::string::npos) << region.out;
 }
 
+// The first 20 games of a run of two kings, each paying 3 for its catch:
+// the numbers drawn in order, the catches of each king among them and
+// the payout they make.
+TEST(CliTicket, PlayShowsItsFirstGamesInDrawOrder) {
+  const PayFile ticket("kings-ticket", "groups 1 1\n1 1 3\n");
+  const CliRun run = RunInProcess({"play", "--spots", "2", "--paytable", ticket.Path(), "--games", "5000", "--seed", "3",
+                                   "--pick", "9,23"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  int games = 0;
+  for (std::size_t i = 0; i + 5 < lines.size() && lines[i] == "------------"; i += 6, ++games) {
+    EXPECT_EQ(lines[i + 1], "Game #" + std::to_string(games + 1));
+    EXPECT_EQ(lines[i + 2], "You selected: 9 | 23");
+    ASSERT_TRUE(lines[i + 3].starts_with("Drawn numbers: ")) << lines[i + 3];
+    std::vector<int> drawn;
+    std::istringstream numbers(lines[i + 3].substr(15));
+    for (std::string n; std::getline(numbers, n, ',');) drawn.push_back(std::stoi(n));
+    ASSERT_EQ(drawn.size(), 20u);
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()).size(), 20u);
+    const auto caught = [&](int n) { return static_cast<int>(std::count(drawn.begin(), drawn.end(), n)); };
+    EXPECT_EQ(lines[i + 4], "Catches by group: A " + std::to_string(caught(9)) + ", B " + std::to_string(caught(23)));
+    EXPECT_EQ(lines[i + 5], "Payout: $" + std::to_string(3 * (caught(9) + caught(23))) + ".00");
+  }
+  EXPECT_EQ(games, 20);
+}
+
+// The two kings of a 2-bet game, for 2 games from $2: ruined after the
+// first where both miss; ahead after one game where either catches.
+TEST(CliTicket, SessionsPlayTheTicketExactlyAndSimulatedOnAnyThreadCount) {
+  const PayFile table("kings", "1 1 3\n");
+  const PayFile ticket("kings-ticket", "groups 1 1\n1 1 3\n");
+  const auto session = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"session", "--spots", "2", "--bankroll", "2", "--bet", "1", "--format", "json"});
+    const CliRun run = RunInProcess(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return ParseJson(run.out);
+  };
+  const double miss = 60.0 * 59 / (80 * 79);
+  const Json twoGames = session({"--games", "2", "--paytable", ticket.Path()});
+  EXPECT_NEAR(static_cast<double>(twoGames["p_ruin"].get<long double>()), miss, 1e-15);
+  EXPECT_EQ(twoGames["top_catch"], 2);
+  EXPECT_EQ(twoGames["ticket"], ParseJson(R"({"groups":[1,1],"ways":[{"spots":1,"count":2,"bet":1}],"cost":2,
+                                              "aggregate_limit":null,"region":null})"));
+  const Json oneGame = session({"--games", "1", "--groups", "1,1", "--paytable", table.Path()});
+  EXPECT_NEAR(static_cast<double>(oneGame["p_ahead"].get<long double>()), 1 - miss, 1e-15);
+
+  const auto simulated = [&](const char* threads) {
+    Json json = session({"--games", "50", "--bankroll", "20", "--paytable", ticket.Path(), "--sessions", "40000", "--seed",
+                         "7", "--threads", threads, "--pick", "9,23"});
+    json.erase("seconds");
+    return json;
+  };
+  const Json one = simulated("1");
+  EXPECT_EQ(one, simulated("3"));
+  EXPECT_EQ(one["sessions"], 40000);
+  EXPECT_EQ(one["agrees"], true);
+}
+
 TEST(CliTicket, BadTicketsAreOneLineAndAUsageError) {
   const PayFile groups("groups", "groups 4 4 4\n4 4 10\n");
   const struct {
@@ -81,8 +143,8 @@ TEST(CliTicket, BadTicketsAreOneLineAndAUsageError) {
       {{"odds", "--pool", "75", "--region", "edge"}, 2, "the edge region needs whole rows of 10 numbers, which a pool of 75 does not have"},
       {{"odds", "--region", "centre"}, 2, "--region expects top, bottom, left, right, edge, odd or even, not 'centre'"},
       {{"odds", "--ways", "1:1"}, 2, "ways need groups of spots"},
-      {{"session", "--spots", "12", "--paytable", groups.Path(), "--bankroll", "10", "--bet", "1", "--games", "5"}, 2,
-       "session plays straight tickets only, without groups, ways, a limit or a region"},
+      {{"session", "--spots", "12", "--paytable", groups.Path(), "--bankroll", "2", "--bet", "1", "--games", "5"}, 2,
+       "A game of this pay table costs more than the bankroll"},
       {{"odds", "--spots", "10", "--paytable", groups.Path()}, 1,
        "Cannot use file \"" + groups.Path() + "\": the groups add up to 12 spots, not the 10 spots played"},
   };

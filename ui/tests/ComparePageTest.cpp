@@ -121,6 +121,24 @@ class ComparePageTest : public WindowTest {
     }
   }
 
+  // Files with ticket records are a row each, named by the ticket, with
+  // its session figures.
+  void ticketFilesAreComparedLikeAnyBet() {
+    ClickTab(C().CompareSheet);
+    AddExample("keno-way-4-4-4.pay");
+    AddExample("keno-edge.pay");
+    const SessionSetup session{5'000, 50, 200};
+    form_->Sessions().ShowSetup(session);
+    QTest::mouseClick(Page().CompareBtn(), Qt::LeftButton);
+    QTRY_VERIFY(!Page().Working());
+    QCOMPARE(desktop_->messages, QStringList());
+    ExpectGridShows(ModelComparison({"keno-way-4-4-4.pay", "keno-edge.pay"}, State(), session));
+    QCOMPARE(GridText(Page().Grid(), 0, 1), QStringLiteral("4-4-4"));
+    QCOMPARE(GridText(Page().Grid(), 1, 1), QStringLiteral("the edge"));
+    QVERIFY(!GridText(Page().Grid(), 0, 9).isEmpty());
+    QVERIFY(!GridText(Page().Grid(), 1, 9).isEmpty());
+  }
+
   // A file that cannot be compared and one that pays nothing are said in
   // one message, and the good file is compared; fields that hold no session
   // say so and leave the grid as it was.

@@ -352,12 +352,21 @@ class DesktopTest : public WindowTest {
 
   // A .pay file dropped anywhere on the window, or named on the command
   // line, is loaded as "Load... " loads it, on the pay table page; leaving
-  // the page sets the game up with it. Other files are not taken.
+  // the page sets the game up with it. A draw history opens on the Draws
+  // page; other files are not taken.
   void DroppedOrNamedFilesOpenAsLoadDoes() {
     QTemporaryDir folder;
     const QString table = CopyOf(folder, "keno-10-spot.pay", QStringLiteral("casino.PAY"));
     StartRun();
-    QVERIFY(!DropFile(C().StringGrid1, folder.filePath(QStringLiteral("notes.txt"))));
+    QVERIFY(!DropFile(C().StringGrid1, folder.filePath(QStringLiteral("notes.odt"))));
+    const QString history = folder.filePath(QStringLiteral("draws.txt"));
+    QFile file(history);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20\n");
+    file.close();
+    QVERIFY(DropFile(C().StringGrid1, history));
+    QCOMPARE(C().PageControl1->currentWidget(), C().DrawsSheet);
+    QCOMPARE(form_->Draws().History()->Draws.size(), std::size_t{1});
     QVERIFY(DropFile(C().Payoutfile->viewport(), table));
     QCOMPARE(QString::fromStdString(State().PayoutFileName), table);
     QCOMPARE(C().PageControl1->currentWidget(), C().PayTableSheet);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -140,6 +141,10 @@ class Monkey : public QObject {
                        static_cast<int>(Below(static_cast<std::uint32_t>(form_.height()))));
     QWidget* target = form_.childAt(point);
     if (target == nullptr) target = &form_;
+    // Qt's size grip asks the platform window to resize the window, which
+    // the offscreen platform may not have made yet: a crash of the test
+    // harness, not of the window, and resizing is not what is tested here.
+    if (qobject_cast<QSizeGrip*>(target) != nullptr) return;
     Click(target, target->mapFrom(&form_, point));
   }
 

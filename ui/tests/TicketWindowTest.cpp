@@ -8,17 +8,23 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
 #include "Library/Random.h"
+#include "engine/ReportSentences.h"
+#include "engine/SessionReport.h"
+#include "engine/TicketSession.h"
 #include "tests/ScriptedDesktop.h"
 #include "tests/Seed.h"
 #include "tests/WindowTest.h"
 #include "ui/Form1.h"
 #include "ui/IntSpinBox.h"
 #include "ui/LinesEdit.h"
+#include "ui/SessionsPage.h"
 #include "ui/SpotBoard.h"
 
 using namespace quindo;
@@ -27,6 +33,18 @@ namespace {
 
 QStringList Figures(const QLabel* label) {
   return label->text().replace(QChar(0x00A0), QLatin1Char(' ')).split(QStringLiteral("   "));
+}
+
+// The Sessions page's table, row by row: the figure and its exact and
+// simulated values.
+QStringList SessionTable(const QTableWidget* grid) {
+  QStringList rows;
+  for (int row = 0; row < grid->rowCount(); ++row) {
+    QStringList cells;
+    for (int col = 0; col < 3; ++col) cells.append(grid->item(row, col) ? grid->item(row, col)->text() : QString());
+    rows.append(cells.join(QLatin1Char('|')));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -59,6 +77,21 @@ class TicketWindowTest : public WindowTest {
     // Tab takes the bet and moves on to the next cell.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
+  // The example 4-4-4 way ticket on 12 spots, loaded on the Pay table page;
+  // then the Play page.
+  void LoadWayTicket() {
+    SetUp(12);
+    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
+    ClickTab(C().PayTableSheet);
+    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    ClickTab(C().TabSheet2);
+  }
+  // Groups A, B and C of four spots each.
+  void GroupTheBoard() {
+    ClickIntoGroup(0, {3, 4, 13, 14});
+    ClickIntoGroup(1, {27, 28, 37, 38});
+    ClickIntoGroup(2, {56, 57, 66, 67});
+  }
   void SetUp(int spots) {
     C().SpotEdit->setValue(spots);
     QCOMPARE(State().SpotCount, spots);
@@ -87,15 +120,9 @@ class TicketWindowTest : public WindowTest {
   // The example way ticket with the board's groups: its ways and exact
   // figures above and below the grid.
   void wayTicketShowsItsWaysAndFigures() {
-    SetUp(12);
-    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
-    ClickTab(C().PayTableSheet);
-    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
+    LoadWayTicket();
     QCOMPARE(desktop_->messages, QStringList());
-    ClickTab(C().TabSheet2);
-    ClickIntoGroup(0, {3, 4, 13, 14});
-    ClickIntoGroup(1, {27, 28, 37, 38});
-    ClickIntoGroup(2, {56, 57, 66, 67});
+    GroupTheBoard();
     ClickTab(C().ResultsSheet);
     form_->Analysis().Settle();
     QCOMPARE(Figures(C().VariantLbl),
@@ -121,7 +148,13 @@ class TicketWindowTest : public WindowTest {
     QCOMPARE(bounds.size(), 2);
     QVERIFY2(bounds[0].chopped(1).toDouble() <= 73.47 && bounds[1].chopped(1).toDouble() >= 73.47, qPrintable(observed));
     QCOMPARE(State().SelectedCount, 12);  // the ticket's spots stay
-    QCOMPARE(C().Memo1->TextLines(), QStringList{"100,000 games of the ticket played"});
+    // The log shows the first 20 games, the spots in their groups, as a
+    // plain run shows its first games.
+    const QStringList log = C().Memo1->TextLines();
+    QCOMPARE(log.filter(QRegularExpression(QStringLiteral("^Game #"))).size(), 20);
+    QCOMPARE(log.mid(0, 3), (QStringList{"------------", "Game #1", "You selected: 3 4 13 14 | 27 28 37 38 | 56 57 66 67"}));
+    QVERIFY2(log.value(4).startsWith(QStringLiteral("Catches by group: A ")), qPrintable(log.value(4)));
+    QCOMPARE(log.constLast(), QStringLiteral("100,000 games of the ticket played"));
 
     // Other groups on the board make another ticket: 2-4-6 has 2-, 4- and
     // 6-spot ways alone and 6-, 8- and 10-spot ways of two groups.
@@ -153,14 +186,57 @@ class TicketWindowTest : public WindowTest {
     QCOMPARE(desktop_->messages, QStringList{"The ticket cannot be played: a region bet takes no groups or ways"});
   }
 
+  // The ticket on the board is the game of the Sessions page: its exact
+  // figures are those of the ticket's prize law, a seeded simulation of it
+  // agrees with them, and ways changed on the Play page make another game.
+  void sessionsPlayTheBoardsTicket() {
+    LoadWayTicket();
+    GroupTheBoard();
+    C().BankrollEdit->setText(QStringLiteral("100"));
+    C().BetEdit->setText(QStringLiteral("1"));
+    C().SessionGamesEdit->setValue(200);
+    C().SessionCountEdit->setValue(3000);
+    ClickTab(C().SessionsSheet);
+    QTest::mouseClick(C().AnalyseBtn, Qt::LeftButton);
+    form_->Sessions().Settle();
+    QCOMPARE(desktop_->messages, QStringList());
+
+    const SessionSetup setup{10'000, 100, 200};
+    const TicketGame ticket = TicketGameOf(State(), form_->Engine().Ticket(), {});
+    Odds odds;
+    const SessionGame game = TicketSessionGame(ticket, TicketFiguresOf(ticket, odds, 80, 20), 80, 20, setup.BetCents);
+    QCOMPARE(game.CostCents, 450);
+    const SessionReport expected =
+        BuildSessionReport(game, 80, 20, setup, AnalyzeSession(game, setup), nullptr, FormatSettings::UsEnglish());
+    QStringList rows;
+    for (const SessionFigureRow& row : expected.Rows) {
+      const std::array<std::string, 4> cells = SessionTableRow(expected, row);
+      rows.append(QString::fromStdString(cells[0] + "|" + cells[1] + "|" + cells[2]));
+    }
+    const QStringList exact = SessionTable(C().SessionGrid);
+    QCOMPARE(exact, rows);
+    QVERIFY(exact.contains(QStringLiteral("Top prize catch|12|")));
+
+    quindo::SeedRandom(test::TestSeed(20270102));
+    QTest::mouseClick(C().SimulateBtn, Qt::LeftButton);
+    form_->Sessions().Settle();
+    QCOMPARE(desktop_->messages, QStringList());
+    QCOMPARE(form_->Sessions().Tally()->Sessions, 3000);
+    QVERIFY2(C().AgreementLbl->text().startsWith(QStringLiteral("The simulation agrees with the exact figures")),
+             qPrintable(C().AgreementLbl->text()));
+
+    ClickTab(C().TabSheet2);
+    TypeBet(3, QStringLiteral("2"));
+    ClickTab(C().SessionsSheet);
+    form_->Sessions().Settle();
+    QVERIFY(!form_->Sessions().Tally().has_value());
+    QVERIFY(SessionTable(C().SessionGrid).value(0) != exact.value(0));
+  }
+
   // The file's ways show in the grid; a bet typed in plays those ways too,
   // and a cell without a bet above 0 empties with a beep.
   void waysGridAndRegionListMakeTheTicket() {
-    SetUp(12);
-    desktop_->openAnswers.push_back(QDir(QStringLiteral(QUINDO_EXAMPLES_DIR)).filePath("keno-way-4-4-4.pay"));
-    ClickTab(C().PayTableSheet);
-    QTest::mouseClick(C().LoadBtn, Qt::LeftButton);
-    ClickTab(C().TabSheet2);
+    LoadWayTicket();
     QCOMPARE(C().WaysGrid->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(C().WaysGrid->item(0, 1)->text(), QStringLiteral("0.5"));
     TypeBet(3, QStringLiteral("2"));

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>No session figures for spots %1: %2.</source>
-        <translation>Sem números de sessão para %1 números marcados: %2.</translation>
+        <translation>Sem os valores da sessão para %1 dezenas: %2.</translation>
     </message>
     <message>
         <source>No pay table pays for any number of spots.</source>
@@ -301,6 +301,10 @@
             <numerusform>Melhor de todas: %1 com %2 número, retorno de %3</numerusform>
             <numerusform>Melhor de todas: %1 com %2 números, retorno de %3</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Best of all: %1 (%2), a return of %3</source>
+        <translation>Melhor de todas: %1 (%2), retorno de %3</translation>
     </message>
 </context>
 <context>
@@ -985,6 +989,14 @@ Um simulador de keno e LotoMania com probabilidades exatas, calculadas com sua p
             <numerusform>%1 jogo pulado: ele precisava de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
             <numerusform>%1 jogos pulados: eles precisavam de %2 números, e os números que faltam não são preenchidos ao acaso.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Drawn in the region: %1</source>
+        <translation>Sorteados na região: %1</translation>
+    </message>
+    <message>
+        <source>Catches by group: %1</source>
+        <translation>Acertos por grupo: %1</translation>
     </message>
 </context>
 <context>
