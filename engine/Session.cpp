@@ -144,12 +144,12 @@ std::vector<std::int64_t> LikelyDrops(const GameLaw& law, std::int64_t games) {
 }
 
 // to[i] = the sum over k of from[k][i] weights[k] for i = first .. count - 1,
-// added in the order of k from 0: each amount gets the same sum as adding
-// the terms one by one to 0.
+// added in the order of k to 0 (onto: to to[i]): each amount gets the same
+// sum as adding the terms one by one.
 void SumShiftedLoop(double* __restrict to, const double* const* from, const double* weights, std::size_t terms,
-                    std::size_t first, std::size_t count) {
+                    bool onto, std::size_t first, std::size_t count) {
   for (std::size_t i = first; i < count; ++i) {
-    double sum = 0;
+    double sum = onto ? to[i] : 0;
     for (std::size_t k = 0; k < terms; ++k) sum += from[k][i] * weights[k];
     to[i] = sum;
   }
@@ -160,11 +160,11 @@ void SumShiftedLoop(double* __restrict to, const double* const* from, const doub
 // one addition, rounded alike, so the figures are the same bits on any
 // processor.
 [[gnu::target("avx,avx2")]] void SumShiftedWide(double* __restrict to, const double* const* from, const double* weights,
-                                               std::size_t terms, std::size_t count) {
+                                               std::size_t terms, bool onto, std::size_t count) {
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    __m256d low = _mm256_setzero_pd();
-    __m256d high = _mm256_setzero_pd();
+    __m256d low = onto ? _mm256_loadu_pd(to + i) : _mm256_setzero_pd();
+    __m256d high = onto ? _mm256_loadu_pd(to + i + 4) : _mm256_setzero_pd();
     for (std::size_t k = 0; k < terms; ++k) {
       const __m256d w = _mm256_set1_pd(weights[k]);
       low = _mm256_add_pd(low, _mm256_mul_pd(_mm256_loadu_pd(from[k] + i), w));
@@ -173,7 +173,7 @@ void SumShiftedLoop(double* __restrict to, const double* const* from, const doub
     _mm256_storeu_pd(to + i, low);
     _mm256_storeu_pd(to + i + 4, high);
   }
-  SumShiftedLoop(to, from, weights, terms, i, count);
+  SumShiftedLoop(to, from, weights, terms, onto, i, count);
 }
 
 bool HasWideRegisters() {
@@ -181,13 +181,13 @@ bool HasWideRegisters() {
   return __builtin_cpu_supports("avx2");
 }
 
-void SumShifted(double* __restrict to, const double* const* from, const double* weights, std::size_t terms,
+void SumShifted(double* __restrict to, const double* const* from, const double* weights, std::size_t terms, bool onto,
                 std::size_t count) {
   static const bool wide = HasWideRegisters();
   if (wide) {
-    SumShiftedWide(to, from, weights, terms, count);
+    SumShiftedWide(to, from, weights, terms, onto, count);
   } else {
-    SumShiftedLoop(to, from, weights, terms, 0, count);
+    SumShiftedLoop(to, from, weights, terms, onto, 0, count);
   }
 }
 
@@ -643,37 +643,39 @@ SessionProgram::Escaped SessionProgram::ExitSums(const Exit& exit, std::size_t b
 }
 
 // Each amount of the slice adds the outcomes' shares in their order. The
-// ends of the moves cut the slice into runs over which the same moves take
-// part; each run is summed amount by amount over its moves.
+// ends of the moves cut the slice into runs reached by the same moves; each
+// run is summed amount by amount over its moves, a few dozen moves at a time
+// (nothing is allocated on the workers).
 void SessionProgram::SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end) {
-  std::vector<std::size_t> cuts{begin, end};
-  for (const Move& m : moves) {
-    for (const std::size_t cut : {m.To, m.To + m.Count}) {
-      if (cut > begin && cut < end) cuts.push_back(cut);
+  constexpr std::size_t kTerms = 32;
+  const double* all[kTerms];
+  const double* notHit[kTerms];
+  double allWeights[kTerms], notHitWeights[kTerms];
+  for (std::size_t from = begin; from < end;) {
+    std::size_t to = end;
+    for (const Move& m : moves) {
+      const std::size_t cut = m.To > from ? m.To : m.To + m.Count;
+      if (cut > from) to = std::min(to, cut);
     }
-  }
-  std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-  std::vector<const double*> all, notHit;
-  std::vector<double> allWeights, notHitWeights;
-  for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
-    const std::size_t from = cuts[c], to = cuts[c + 1];
-    all.clear();
-    notHit.clear();
-    allWeights.clear();
-    notHitWeights.clear();
+    std::size_t terms = 0;
+    bool onto = false;
+    const auto add = [&] {
+      SumShifted(nextAll_.data() + from, all, allWeights, terms, onto, to - from);
+      if (!topLeaves_) SumShifted(nextNotHit_.data() + from, notHit, notHitWeights, terms, onto, to - from);
+      terms = 0;
+      onto = true;
+    };
     for (const Move& m : moves) {
       if (m.To > from || m.To + m.Count < to) continue;
       const std::size_t source = m.From + (from - m.To);
-      all.push_back(all_.data() + source);
-      allWeights.push_back(m.All);
-      if (!topLeaves_) {
-        notHit.push_back(notHit_.data() + source);
-        notHitWeights.push_back(m.NotHit);
-      }
+      all[terms] = all_.data() + source;
+      allWeights[terms] = m.All;
+      notHit[terms] = topLeaves_ ? nullptr : notHit_.data() + source;
+      notHitWeights[terms] = m.NotHit;
+      if (++terms == kTerms) add();
     }
-    SumShifted(nextAll_.data() + from, all.data(), allWeights.data(), all.size(), to - from);
-    if (!topLeaves_) SumShifted(nextNotHit_.data() + from, notHit.data(), notHitWeights.data(), notHit.size(), to - from);
+    if (terms > 0 || !onto) add();
+    from = to;
   }
   nextSliceMoments_[begin / kSlice] =
       MomentsOf(nextAll_.data(), topLeaves_ ? nullptr : nextNotHit_.data(), begin, end);
