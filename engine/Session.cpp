@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -12,6 +11,8 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+
+#include <immintrin.h>
 
 #include "Library/Extended.h"
 #include "engine/PossibleCatches.h"
@@ -30,7 +31,7 @@ constexpr std::int64_t kMaxPayCents = 10'000'000'000'000;
 // and do at most this much work (amounts times outcomes, summed over the
 // games).
 constexpr std::int64_t kMaxProbabilities = 40'000'000;
-constexpr double kMaxWork = 1.5e11;
+constexpr double kMaxWork = 6e11;
 // A cumulative probability this close below a quantile's level reaches it:
 // the sums carry rounding errors far smaller than this.
 constexpr double kQuantileSlack = 1e-12;
@@ -142,9 +143,52 @@ std::vector<std::int64_t> LikelyDrops(const GameLaw& law, std::int64_t games) {
   return drops;
 }
 
-// to[i] += from[i] p: the two layers of the band are separate arrays.
-void AddScaled(double* __restrict to, const double* __restrict from, double p, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) to[i] += from[i] * p;
+// to[i] = the sum over k of from[k][i] weights[k] for i = first .. count - 1,
+// added in the order of k to 0 (onto: to to[i]): each amount gets the same
+// sum as adding the terms one by one.
+void SumShiftedLoop(double* __restrict to, const double* const* from, const double* weights, std::size_t terms,
+                    bool onto, std::size_t first, std::size_t count) {
+  for (std::size_t i = first; i < count; ++i) {
+    double sum = onto ? to[i] : 0;
+    for (std::size_t k = 0; k < terms; ++k) sum += from[k][i] * weights[k];
+    to[i] = sum;
+  }
+}
+
+// The same sums eight amounts at a time in two registers of four doubles,
+// held there while the terms are added: each term is still one product and
+// one addition, rounded alike, so the figures are the same bits on any
+// processor.
+[[gnu::target("avx,avx2")]] void SumShiftedWide(double* __restrict to, const double* const* from, const double* weights,
+                                               std::size_t terms, bool onto, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256d low = onto ? _mm256_loadu_pd(to + i) : _mm256_setzero_pd();
+    __m256d high = onto ? _mm256_loadu_pd(to + i + 4) : _mm256_setzero_pd();
+    for (std::size_t k = 0; k < terms; ++k) {
+      const __m256d w = _mm256_set1_pd(weights[k]);
+      low = _mm256_add_pd(low, _mm256_mul_pd(_mm256_loadu_pd(from[k] + i), w));
+      high = _mm256_add_pd(high, _mm256_mul_pd(_mm256_loadu_pd(from[k] + i + 4), w));
+    }
+    _mm256_storeu_pd(to + i, low);
+    _mm256_storeu_pd(to + i + 4, high);
+  }
+  SumShiftedLoop(to, from, weights, terms, onto, i, count);
+}
+
+bool HasWideRegisters() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
+
+void SumShifted(double* __restrict to, const double* const* from, const double* weights, std::size_t terms, bool onto,
+                std::size_t count) {
+  static const bool wide = HasWideRegisters();
+  if (wide) {
+    SumShiftedWide(to, from, weights, terms, onto, count);
+  } else {
+    SumShiftedLoop(to, from, weights, terms, onto, 0, count);
+  }
 }
 
 // The band is shared out among threads in slices of this many amounts, the
@@ -157,15 +201,17 @@ constexpr std::size_t kSharedWidth = 1 << 15;
 constexpr unsigned kMostThreads = 8;
 
 // Threads that run a piece of work each, the caller's thread among them,
-// and wait for all of them: two barriers a game.
+// and wait for all of them. Pieces come every few microseconds, far less
+// than it takes to wake a sleeping thread: a waiting thread spins a while
+// before it sleeps.
 class SliceWorkers {
  public:
-  explicit SliceWorkers(unsigned count) : start_(count), done_(count) {
+  explicit SliceWorkers(unsigned count) {
     for (unsigned k = 1; k < count; ++k) threads_.emplace_back([this, k] { Serve(k); });
   }
   ~SliceWorkers() {
-    quit_ = true;
-    start_.arrive_and_wait();
+    quit_.store(true, std::memory_order_relaxed);
+    Start();
     for (std::thread& thread : threads_) thread.join();
   }
   SliceWorkers(const SliceWorkers&) = delete;
@@ -175,25 +221,53 @@ class SliceWorkers {
   // work(k) for k = 0 .. Count() - 1, each on a thread of its own.
   void Run(const std::function<void(unsigned)>& work) {
     work_ = &work;
-    start_.arrive_and_wait();
+    pending_.store(Count() - 1, std::memory_order_relaxed);
+    Start();
     work(0);
-    done_.arrive_and_wait();
+    for (unsigned left; (left = pending_.load(std::memory_order_acquire)) != 0;) AwaitChange(pending_, left);
   }
 
  private:
+  void Start() {
+    generation_.fetch_add(1, std::memory_order_release);
+    generation_.notify_all();
+  }
   void Serve(unsigned k) {
+    std::uint64_t seen = 0;
     for (;;) {
-      start_.arrive_and_wait();
-      if (quit_) return;
+      seen = AwaitChange(generation_, seen);
+      if (quit_.load(std::memory_order_relaxed)) return;
       (*work_)(k);
-      done_.arrive_and_wait();
+      if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) pending_.notify_one();
+    }
+  }
+  // The value of a once it is no longer old: spinning, then giving way to
+  // other threads (on a busy machine, one that has work of ours to finish),
+  // then asleep.
+  template <class T>
+  static T AwaitChange(const std::atomic<T>& a, T old) {
+    constexpr int kSpins = 1 << 10;
+    constexpr int kYields = 1 << 10;
+    for (int i = 0; i < kSpins + kYields; ++i) {
+      const T now = a.load(std::memory_order_acquire);
+      if (now != old) return now;
+      if (i < kSpins) {
+        _mm_pause();
+      } else {
+        std::this_thread::yield();
+      }
+    }
+    for (;;) {
+      a.wait(old, std::memory_order_acquire);
+      const T now = a.load(std::memory_order_acquire);
+      if (now != old) return now;
     }
   }
 
-  std::barrier<> start_;
-  std::barrier<> done_;
+  std::atomic<std::uint64_t> generation_{0};
+  std::atomic<unsigned> pending_{0};
+  std::atomic<bool> quit_{false};
   const std::function<void(unsigned)>* work_ = nullptr;
-  bool quit_ = false;
   std::vector<std::thread> threads_;
 };
 
@@ -291,24 +365,45 @@ class SessionProgram {
       Squares += all * cents * cents;
       NotHit += notHit;
     }
+    void Add(const Escaped& other) {
+      Mass += other.Mass;
+      Cents += other.Cents;
+      Squares += other.Squares;
+      NotHit += other.NotHit;
+    }
   };
+  // One outcome's share of the band that leaves it upwards, escaped:
+  // amounts Begin .. End - 1 move to amount index + Shift.
+  struct Exit {
+    std::size_t Begin = 0, End = 0;
+    std::int64_t Shift = 0;
+    double All = 0, NotHit = 0;
+  };
+  // The sums of one exit over amounts begin .. end - 1 of it.
+  Escaped ExitSums(const Exit& exit, std::size_t begin, std::size_t end) const;
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
   void Trim();
+  void Forget(std::size_t begin, std::size_t end);
   // One outcome's share of the band that stays in it: amounts From ..
   // From + Count - 1 move to To .. To + Count - 1 of the next band.
   struct Move {
     std::size_t From = 0, Count = 0, To = 0;
     double All = 0, NotHit = 0;
   };
-  // The next band of width amounts from the moves, slice by slice.
+  // The next band of width amounts from the moves, slice by slice, and the
+  // moments of each of its slices.
   void Spread(const std::vector<Move>& moves, std::size_t width);
   void SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end);
-  // The band's mass and its first two moments as gains on the start.
+  // The band's mass, its first two moments as gains on the start and the
+  // mass of its not-hit layer.
   struct Moments {
-    double Mass = 0, Cents = 0, Squares = 0;
+    double Mass = 0, Cents = 0, Squares = 0, NotHit = 0;
   };
-  Moments BandMoments();
+  // Of amounts begin .. end - 1 of a band (notHit null with no such layer).
+  Moments MomentsOf(const double* all, const double* notHit, std::size_t begin, std::size_t end) const;
+  // From the moments of the slices, less what Trim dropped.
+  Moments BandMoments() const;
   // Runs work(slice) on each of slices slices, shared out among the workers.
   void ForEachSlice(std::size_t slices, const std::function<void(std::size_t)>& work);
   // Once, at the end: the final law moves into the figures.
@@ -335,9 +430,17 @@ class SessionProgram {
   // The band after game t: index i is amount floor_ + i. The not-hit layer
   // holds the sessions that have not caught the top prize yet.
   std::vector<double> all_, notHit_, nextAll_, nextNotHit_;
+  // [k]: the moments of slice k of the band (of the next band while it is
+  // spread); the amounts Trim drops are taken out of them.
+  std::vector<Moments> sliceMoments_, nextSliceMoments_;
   bool topLeaves_ = false;
   std::unique_ptr<SliceWorkers> workers_;
   std::vector<Move> moves_;
+  // The exits of a game and their sums by slice of the band: [k * exits + x]
+  // is exit x over slice k.
+  std::vector<Exit> exits_;
+  std::vector<Escaped> exitParts_;
+  std::size_t exitSlices_ = 0;
   std::int64_t low_ = 0, high_ = 0;  // the band's support, as indexes
   // Final law: index i is amount finalFirst_ + i, up to the margin, or
   // amount finalSteps_[i] where that is not empty.
@@ -375,14 +478,9 @@ void SessionProgram::Step(std::int64_t t) {
   // the final law, above it as escaped.
   const std::int64_t decided = last ? amounts_.MarginSteps + 1 : amounts_.Decided(t + 1);
   const bool atGoal = amounts_.Goal && !last;
-  extended notHitMass = 0;
   const Moments band = BandMoments();
   const double mass = band.Mass, cents = band.Cents, squares = band.Squares;
-  if (topLeaves_) {
-    notHitMass = mass;
-  } else {
-    for (std::int64_t i = low_; i <= high_; ++i) notHitMass += notHit_[static_cast<std::size_t>(i)];
-  }
+  const extended notHitMass = topLeaves_ ? mass : band.NotHit;
   // The escaped sessions play every game left. While few sessions have
   // ended, what is left of 1 holds more digits than a sum of the band.
   const extended ended = ruined_ + atGoal_ + atStopLoss_;
@@ -390,6 +488,7 @@ void SessionProgram::Step(std::int64_t t) {
   topPrize_ += notHitMass * law_.PTop;
   const auto width = last ? 0 : static_cast<std::size_t>(std::min(decided, ceiling_) - floor_);
   moves_.clear();
+  exits_.clear();
   std::int64_t newLow = static_cast<std::int64_t>(width);
   std::int64_t newHigh = -1;
   Escaped escaped;
@@ -425,21 +524,24 @@ void SessionProgram::Step(std::int64_t t) {
       escaped.NotHit += static_cast<double>(pNotHit * notHitMass);
       continue;
     }
-    for (std::int64_t i = bandEnd; i <= high_; ++i) {
+    // Escaped amounts are summed slice by slice while the band is spread.
+    if (!atGoal && bandEnd <= high_) {
+      exits_.push_back({static_cast<std::size_t>(bandEnd), static_cast<std::size_t>(high_) + 1, shift, p, pNotHit});
+    }
+    for (std::int64_t i = bandEnd; atGoal && i <= high_; ++i) {
       const double all = all_[static_cast<std::size_t>(i)] * p;
-      if (atGoal) {
-        atGoal_ += all;
-        if (i + shift <= amounts_.MarginSteps) {
-          final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
-        } else {
-          atGoalAbove.Add(Gain(i + shift), all, 0);
-        }
+      atGoal_ += all;
+      if (i + shift <= amounts_.MarginSteps) {
+        final_[static_cast<std::size_t>(i + shift - finalFirst_)] += all;
       } else {
-        escaped.Add(Gain(i + shift), all, topLeaves_ ? (o.Top ? 0.0 : all) : notHit_[static_cast<std::size_t>(i)] * pNotHit);
+        atGoalAbove.Add(Gain(i + shift), all, 0);
       }
     }
   }
   Spread(moves_, width);
+  for (std::size_t x = 0; x < exits_.size(); ++x) {
+    for (std::size_t k = 0; k < exitSlices_; ++k) escaped.Add(exitParts_[k * exits_.size() + x]);
+  }
   Fold(t + 1, escaped);
   escapedPlaying_ += escaped.Mass;
   // Folded from below the sure line, a session may yet fall to the margin.
@@ -448,6 +550,7 @@ void SessionProgram::Step(std::int64_t t) {
   Fold(setup_.Games, atGoalAbove);
   std::swap(all_, nextAll_);
   std::swap(notHit_, nextNotHit_);
+  std::swap(sliceMoments_, nextSliceMoments_);
   low_ = newLow;
   high_ = newHigh;
   Trim();
@@ -464,28 +567,45 @@ void SessionProgram::ForEachSlice(std::size_t slices, const std::function<void(s
   });
 }
 
-SessionProgram::Moments SessionProgram::BandMoments() {
-  if (low_ > high_) return {};
-  const auto first = static_cast<std::size_t>(low_) / kSlice;
-  const std::size_t slices = static_cast<std::size_t>(high_) / kSlice + 1 - first;
-  std::vector<Moments> parts(slices);
-  ForEachSlice(slices, [&](std::size_t k) {
-    const std::size_t begin = std::max(static_cast<std::size_t>(low_), (first + k) * kSlice);
-    const std::size_t end = std::min(static_cast<std::size_t>(high_) + 1, (first + k + 1) * kSlice);
-    Moments& m = parts[k];
-    for (std::size_t i = begin; i < end; ++i) {
-      const double all = all_[i];
-      const double gain = Gain(static_cast<std::int64_t>(i) + floor_);
-      m.Mass += all;
-      m.Cents += all * gain;
-      m.Squares += all * gain * gain;
+// Summed in four lanes, amount begin + j + 4 m in lane j, the lanes then
+// added in their order: four sums in flight at once instead of one.
+SessionProgram::Moments SessionProgram::MomentsOf(const double* all, const double* notHit, std::size_t begin,
+                                                  std::size_t end) const {
+  constexpr std::size_t kLanes = 4;
+  double mass[kLanes] = {}, cents[kLanes] = {}, squares[kLanes] = {}, notHitMass[kLanes] = {};
+  // Gains are whole cents: adding the stride keeps them exact.
+  double gain[kLanes];
+  for (std::size_t j = 0; j < kLanes; ++j) gain[j] = Gain(static_cast<std::int64_t>(begin + j) + floor_);
+  const double stride = Gain(kLanes);
+  for (std::size_t i = begin; i < end; i += kLanes) {
+    for (std::size_t j = 0; j < kLanes && i + j < end; ++j) {
+      const double a = all[i + j];
+      mass[j] += a;
+      cents[j] += a * gain[j];
+      squares[j] += a * gain[j] * gain[j];
+      if (notHit != nullptr) notHitMass[j] += notHit[i + j];
+      gain[j] += stride;
     }
-  });
+  }
+  Moments m;
+  for (std::size_t j = 0; j < kLanes; ++j) {
+    m.Mass += mass[j];
+    m.Cents += cents[j];
+    m.Squares += squares[j];
+    m.NotHit += notHitMass[j];
+  }
+  return m;
+}
+
+SessionProgram::Moments SessionProgram::BandMoments() const {
   Moments sum;
-  for (const Moments& m : parts) {
+  if (low_ > high_) return sum;
+  for (std::size_t k = static_cast<std::size_t>(low_) / kSlice; k <= static_cast<std::size_t>(high_) / kSlice; ++k) {
+    const Moments& m = sliceMoments_[k];
     sum.Mass += m.Mass;
     sum.Cents += m.Cents;
     sum.Squares += m.Squares;
+    sum.NotHit += m.NotHit;
   }
   return sum;
 }
@@ -493,26 +613,72 @@ SessionProgram::Moments SessionProgram::BandMoments() {
 void SessionProgram::Spread(const std::vector<Move>& moves, std::size_t width) {
   nextAll_.resize(width);
   if (!topLeaves_) nextNotHit_.resize(width);
-  ForEachSlice((width + kSlice - 1) / kSlice, [&](std::size_t k) {
-    SpreadSlice(moves, k * kSlice, std::min(width, (k + 1) * kSlice));
+  nextSliceMoments_.assign((width + kSlice - 1) / kSlice, Moments{});
+  // The exits start in the band, which may reach past the next one.
+  const std::size_t reach = std::max(width, low_ <= high_ ? static_cast<std::size_t>(high_) + 1 : 0);
+  exitSlices_ = (reach + kSlice - 1) / kSlice;
+  exitParts_.assign(exitSlices_ * exits_.size(), Escaped{});
+  ForEachSlice(exitSlices_, [&](std::size_t k) {
+    const std::size_t begin = k * kSlice;
+    if (begin < width) SpreadSlice(moves, begin, std::min(width, begin + kSlice));
+    for (std::size_t x = 0; x < exits_.size(); ++x) {
+      const Exit& exit = exits_[x];
+      const std::size_t from = std::max(begin, exit.Begin);
+      const std::size_t to = std::min(begin + kSlice, exit.End);
+      if (from < to) exitParts_[k * exits_.size() + x] = ExitSums(exit, from, to);
+    }
   });
 }
 
-// Each amount of the slice adds the outcomes' shares in their order.
+SessionProgram::Escaped SessionProgram::ExitSums(const Exit& exit, std::size_t begin, std::size_t end) const {
+  // Without a not-hit layer the band holds only sessions that have not
+  // caught the top prize.
+  const double* notHit = topLeaves_ ? all_.data() : notHit_.data();
+  Escaped sums;
+  for (std::size_t i = begin; i < end; ++i) {
+    const double all = all_[i] * exit.All;
+    sums.Add(Gain(static_cast<std::int64_t>(i) + exit.Shift), all, notHit[i] * exit.NotHit);
+  }
+  return sums;
+}
+
+// Each amount of the slice adds the outcomes' shares in their order. The
+// ends of the moves cut the slice into runs reached by the same moves; each
+// run is summed amount by amount over its moves, a few dozen moves at a time
+// (nothing is allocated on the workers).
 void SessionProgram::SpreadSlice(const std::vector<Move>& moves, std::size_t begin, std::size_t end) {
-  std::fill(nextAll_.begin() + static_cast<std::ptrdiff_t>(begin), nextAll_.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
-  if (!topLeaves_) {
-    std::fill(nextNotHit_.begin() + static_cast<std::ptrdiff_t>(begin),
-              nextNotHit_.begin() + static_cast<std::ptrdiff_t>(end), 0.0);
+  constexpr std::size_t kTerms = 32;
+  const double* all[kTerms];
+  const double* notHit[kTerms];
+  double allWeights[kTerms], notHitWeights[kTerms];
+  for (std::size_t from = begin; from < end;) {
+    std::size_t to = end;
+    for (const Move& m : moves) {
+      const std::size_t cut = m.To > from ? m.To : m.To + m.Count;
+      if (cut > from) to = std::min(to, cut);
+    }
+    std::size_t terms = 0;
+    bool onto = false;
+    const auto add = [&] {
+      SumShifted(nextAll_.data() + from, all, allWeights, terms, onto, to - from);
+      if (!topLeaves_) SumShifted(nextNotHit_.data() + from, notHit, notHitWeights, terms, onto, to - from);
+      terms = 0;
+      onto = true;
+    };
+    for (const Move& m : moves) {
+      if (m.To > from || m.To + m.Count < to) continue;
+      const std::size_t source = m.From + (from - m.To);
+      all[terms] = all_.data() + source;
+      allWeights[terms] = m.All;
+      notHit[terms] = topLeaves_ ? nullptr : notHit_.data() + source;
+      notHitWeights[terms] = m.NotHit;
+      if (++terms == kTerms) add();
+    }
+    if (terms > 0 || !onto) add();
+    from = to;
   }
-  for (const Move& m : moves) {
-    const std::size_t from = std::max(begin, m.To);
-    const std::size_t to = std::min(end, m.To + m.Count);
-    if (from >= to) continue;
-    const std::size_t source = m.From + (from - m.To);
-    AddScaled(nextAll_.data() + from, all_.data() + source, m.All, to - from);
-    if (!topLeaves_) AddScaled(nextNotHit_.data() + from, notHit_.data() + source, m.NotHit, to - from);
-  }
+  nextSliceMoments_[begin / kSlice] =
+      MomentsOf(nextAll_.data(), topLeaves_ ? nullptr : nextNotHit_.data(), begin, end);
 }
 
 // The band follows the mass: amounts at its two ends whose probabilities
@@ -520,11 +686,30 @@ void SessionProgram::SpreadSlice(const std::vector<Move>& moves, std::size_t beg
 // band stays as wide as the mass that matters and no wider.
 void SessionProgram::Trim() {
   const extended share = kDroppedBudget / static_cast<extended>(2 * setup_.Games);
-  extended low = 0;
-  while (low_ <= high_ && low + all_[static_cast<std::size_t>(low_)] <= share) low += all_[static_cast<std::size_t>(low_++)];
-  extended high = 0;
-  while (low_ <= high_ && high + all_[static_cast<std::size_t>(high_)] <= share) high += all_[static_cast<std::size_t>(high_--)];
-  dropped_ += low + high;
+  const std::int64_t low = low_, high = high_;
+  extended lowMass = 0;
+  while (low_ <= high_ && lowMass + all_[static_cast<std::size_t>(low_)] <= share) lowMass += all_[static_cast<std::size_t>(low_++)];
+  extended highMass = 0;
+  while (low_ <= high_ && highMass + all_[static_cast<std::size_t>(high_)] <= share) {
+    highMass += all_[static_cast<std::size_t>(high_--)];
+  }
+  dropped_ += lowMass + highMass;
+  Forget(static_cast<std::size_t>(low), static_cast<std::size_t>(low_));
+  Forget(static_cast<std::size_t>(std::max(low_, high_ + 1)), static_cast<std::size_t>(high + 1));
+}
+
+// Amounts begin .. end - 1 have left the band: their slices' moments lose them.
+void SessionProgram::Forget(std::size_t begin, std::size_t end) {
+  for (std::size_t from = begin; from < end;) {
+    const std::size_t to = std::min(end, (from / kSlice + 1) * kSlice);
+    const Moments m = MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), from, to);
+    Moments& slice = sliceMoments_[from / kSlice];
+    slice.Mass -= m.Mass;
+    slice.Cents -= m.Cents;
+    slice.Squares -= m.Squares;
+    slice.NotHit -= m.NotHit;
+    from = to;
+  }
 }
 
 SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
@@ -537,6 +722,9 @@ SessionAnalysis SessionProgram::Run(const std::atomic<bool>* stop) {
   low_ = high_ = -floor_;
   all_[static_cast<std::size_t>(low_)] = 1;
   if (!topLeaves_) notHit_[static_cast<std::size_t>(low_)] = 1;
+  sliceMoments_.assign((width + kSlice - 1) / kSlice, Moments{});
+  const auto start = static_cast<std::size_t>(low_);
+  sliceMoments_[start / kSlice] = MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), start, start + 1);
   std::int64_t t = 0;
   for (; t < setup_.Games && low_ <= high_; ++t) {
     if (Stopped(stop)) return StoppedAnalysis();

@@ -316,15 +316,15 @@ TEST(ProcessTest, UnderAMemoryLimitNothingAborts) {
   }
 }
 
-// Ctrl-C while the exact figures of a session are worked out (about two
+// Ctrl-C while the exact figures of a session are worked out (about four
 // seconds in an optimised build, far longer in a sanitizer build): they
 // stop, nothing is printed and the status is 130.
 TEST(ProcessTest, InterruptStopsTheExactFiguresOfASession) {
   const auto table = std::filesystem::temp_directory_path() /
                      ("quindo-cli-keno-" + std::to_string(getpid()) + ".pay");
   std::ofstream(table) << "10 5 2\n10 6 20\n10 7 150\n10 8 1000\n10 9 5000\n10 10 100000\n";
-  const Process process = Start({"session", "--paytable", table.string(), "--bankroll", "1000", "--bet", "1",
-                                 "--games", "20000"},
+  const Process process = Start({"session", "--paytable", table.string(), "--bankroll", "10000", "--bet", "1",
+                                 "--games", "100000"},
                                 "sigint-session");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(process.pid, SIGINT);

@@ -207,7 +207,7 @@ TEST(SessionTest, GoalsStopLossesAndTheBankrollNeeded) {
 // same, 10,000 of them without --sessions, and the output says why there
 // are no exact figures.
 TEST(SessionTest, BeyondTheExactFiguresTheSessionsAreSimulated) {
-  const CliRun run = RunInProcess({"session", "--bankroll", "10000000", "--bet", "0.01", "--games", "100000", "--seed", "1",
+  const CliRun run = RunInProcess({"session", "--bankroll", "1000", "--bet", "5", "--games", "100000", "--seed", "1",
                                    "--format", "json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const Json json = ParseJson(run.out);

@@ -53,6 +53,10 @@ PayVariants Combination() {
   return v;
 }
 
+// The break-even default 10-spot table, its prizes rounded to the cent.
+const std::vector<extended> kBreakEvenCents = {1.99L,  0.51L,  0.31L,   0.34L,     0.62L,     1.77L,
+                                               7.92L,  56.43L, 671.32L, 14852.85L, 810155.56L};
+
 const SimulationCase kSimulations[] = {
     {"keno 10 spots", 80, 20, 10, kKeno10Payouts, {2'000, 100, 300}, 20'000, false},
     {"keno 10 spots, new spots each session", 80, 20, 10, kKeno10Payouts, {2'000, 100, 300}, 20'000, true},
@@ -65,9 +69,11 @@ const SimulationCase kSimulations[] = {
     // down, long after half the sessions have ended.
     {"keno 10 spots, a win goal and a stop-loss", 80, 20, 10, kKeno10Payouts, Stops({10'000, 100, 200}, 15'000, 5'000),
      20'000, true},
-    {"break-even cents, a win goal", 80, 20, 10,
-     {1.99L, 0.51L, 0.31L, 0.34L, 0.62L, 1.77L, 7.92L, 56.43L, 671.32L, 14852.85L, 810155.56L},
-     Stops({2'000, 100, 400}, 3'000, std::nullopt), 20'000, true},
+    {"break-even cents, a win goal", 80, 20, 10, kBreakEvenCents, Stops({2'000, 100, 400}, 3'000, std::nullopt), 20'000,
+     true},
+    // A band of some 100,000 cents, shared out among threads, most sessions
+    // ruined well before the last game.
+    {"break-even cents, a long session", 80, 20, 10, kBreakEvenCents, {30'000, 100, 3'000}, 20'000, true},
     {"fractional cents, a stop-loss", 20, 5, 3, {0.005L, 0.77L, 1.775L, 12.345L}, Stops({250, 75, 30}, std::nullopt, 120),
      20'000, false},
     // Variant tables: a multiplier at its extra cost, a last-ball bonus with

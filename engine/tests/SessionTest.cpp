@@ -397,9 +397,9 @@ TEST(Sessions, TooLargeSessionsAreRefusedWithAdviceThatHelps) {
     const char* error;
     SessionSetup accepted;
   } cases[] = {
-      {{kMaxSessionCents, 1, kMaxSessionGames},
+      {{kMaxSessionCents, 100, kMaxSessionGames},
        "The exact figures need too many bankroll amounts: try fewer games, or a bet and prizes in whole dollars",
-       {kMaxSessionCents, 1, 1'000}},
+       {kMaxSessionCents, 100, 1'000}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AnalyzeSession(cents, c.refused).Error, c.error);
