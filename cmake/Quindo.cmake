@@ -3,6 +3,11 @@
 add_library(quindo_options INTERFACE)
 target_include_directories(quindo_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(quindo_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 at -O3 reports -Wrestrict overlaps inside std::string for
+# "literal" + string (a false positive of its inliner, fixed in GCC 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(quindo_options INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(QUINDO_WERROR)
   target_compile_options(quindo_options INTERFACE -Werror)
 endif()
