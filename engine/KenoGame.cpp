@@ -149,11 +149,15 @@ GameSetup SetupTakenInOrder(const GameSetup& now, std::int32_t pool, std::int32_
 SetupChange KenoGame::SetUp(std::int32_t pool, std::int32_t draw, std::int32_t spots) {
   const GameSetup before = Setup();
   const GameSetup taken = SetupTaken(before, pool, draw, spots);
+  const bool changed = taken != before;
+  // Worked out before anything changes: the factorials let events through,
+  // and a handler run then finds the setup before the step, whole.
+  std::optional<DefaultRows> rows;
+  if (changed) rows = DefaultPayRows(taken);
   state_.PoolSize = taken.Pool;
   state_.DrawSize = taken.Draw;
   state_.SpotCount = taken.Spots;
-  const bool changed = taken != before;
-  if (changed) RebuildPayTable();
+  if (rows) TakeDefaultPayRows(*rows);
   ClearSelection();
   ClearStatistics();
   for (std::int32_t q = 1; q <= state_.PoolSize; ++q) state_.Numbers[q] = q;
@@ -182,15 +186,23 @@ SetupChange KenoGame::SetUpGame(std::int32_t pool, std::int32_t draw, std::int32
   return SetUp(pool, draw, spots);
 }
 
-void KenoGame::RebuildPayTable() {
-  state_.Variants = {};
-  for (std::int32_t s = 0; s <= state_.SpotCount; ++s) {
-    const Odds::Distribution distribution = odds_.CatchDistribution(state_.PoolSize, state_.DrawSize, s);
+KenoGame::DefaultRows KenoGame::DefaultPayRows(const GameSetup& setup) {
+  DefaultRows rows(static_cast<std::size_t>(setup.Spots) + 1);
+  for (std::int32_t s = 0; s <= setup.Spots; ++s) {
+    const Odds::Distribution distribution = odds_.CatchDistribution(setup.Pool, setup.Draw, s);
     for (std::int32_t k = 0; k <= s; ++k) {
-      PayEntry& entry = state_.PayTable[s][k];
+      PayEntry& entry = rows[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)];
       entry.Probability = distribution[static_cast<std::size_t>(k)];
       entry.Payout = BreakEvenPayout(entry.Probability, s);
     }
+  }
+  return rows;
+}
+
+void KenoGame::TakeDefaultPayRows(const DefaultRows& rows) {
+  state_.Variants = {};
+  for (std::size_t s = 0; s < rows.size(); ++s) {
+    for (std::size_t k = 0; k <= s; ++k) state_.PayTable[s][k] = rows[s][k];
   }
   MarkPayTableChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -274,7 +275,11 @@ class KenoGame {
     std::optional<BatchTally> Latest;
   };
 
-  void RebuildPayTable();
+  // Rows 0 .. spots of the default pay table of a setup (the rebuild of the
+  // setup step), and their taking over into the state with no variants.
+  using DefaultRows = std::vector<std::array<PayEntry, kMaxSpotCount + 1>>;
+  DefaultRows DefaultPayRows(const GameSetup& setup);
+  void TakeDefaultPayRows(const DefaultRows& rows);
   bool PlayGame(std::int64_t gameIndex, const GameSettings& settings, bool blockStart,
                 const VariantGames* variants, RunControl& control);
   // Plays games first .. last of a run (at most kStretchGames) by the batch

@@ -257,7 +257,7 @@ TEST_F(SetupStep, SetupChangeDuringARebuildWaitsForIt) {
   FakeView& v = view;
   bool sawRebuild = false;
   quindo::SetProcessEventsHook([&] {
-    if (!e.SetupInProgress() || e.State().SpotCount != 20 || sawRebuild) return;
+    if (!e.SetupInProgress() || sawRebuild) return;
     sawRebuild = true;
     v.Type(SpinBox::SpotEdit, "5");
     e.PDSClick();
@@ -270,6 +270,42 @@ TEST_F(SetupStep, SetupChangeDuringARebuildWaitsForIt) {
   EXPECT_EQ(view.Editor.size(), 21u);
   EXPECT_EQ(view.GridRows, 8);
   EXPECT_EQ(view.Labels[ViewLabel::PayoutTableLbl], "Payout Table for 5 Spots");
+  ExpectExactProbabilities(state());
+  EXPECT_EQ(CheckInvariants(state()), "");
+}
+
+// Games played from events a rebuild lets through find the setup before
+// the step, whole; the step then completes as if they came before it.
+TEST_F(SetupStep, GamesPlayedDuringARebuildSeeTheSetupBeforeIt) {
+  KenoEngine& e = engine;
+  // A pool raised from 30 to 95: numbers 31 .. 95 of the pool are only
+  // laid out at the step's end.
+  engine.LotomaniaSetupBtnClick();
+  const auto selectTwenty = [&] {
+    for (std::int32_t m = 1; m <= 20; ++m) engine.ChooseSpot(m);
+  };
+  selectTwenty();
+  engine.PlayGames(50);
+  view.Type(SpinBox::PoolEdit, "30");
+  engine.PDSClick();
+  ASSERT_EQ(state().DrawSize, 30);
+  selectTwenty();
+  bool sawRebuild = false;
+  std::string during;
+  quindo::SetProcessEventsHook([&] {
+    if (!e.SetupInProgress() || sawRebuild) return;
+    sawRebuild = true;
+    e.PlayGames(20);
+    EXPECT_EQ(e.State().GamesPlayed, 20);
+    during = CheckInvariants(e.State());
+  });
+  view.Type(SpinBox::PoolEdit, "95");
+  engine.PDSClick();
+  quindo::SetProcessEventsHook({});
+  ASSERT_TRUE(sawRebuild);
+  EXPECT_EQ(during, "");
+  EXPECT_EQ(state().PoolSize, 95);
+  EXPECT_EQ(state().GamesPlayed, 0);
   ExpectExactProbabilities(state());
   EXPECT_EQ(CheckInvariants(state()), "");
 }
