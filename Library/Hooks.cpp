@@ -21,6 +21,9 @@ TranslateHook& translateHook() {
   return hook;
 }
 
+// HeldEvents alive on this thread.
+thread_local int heldEvents = 0;
+
 }  // namespace
 
 void SetMessageHook(MessageHook hook) { messageHook() = std::move(hook); }
@@ -35,8 +38,12 @@ void ShowMessage(const std::string& text) {
   }
 }
 
+HeldEvents::HeldEvents() { ++heldEvents; }
+
+HeldEvents::~HeldEvents() { --heldEvents; }
+
 void ProcessPendingEvents() {
-  if (processEventsHook()) processEventsHook()();
+  if (heldEvents == 0 && processEventsHook()) processEventsHook()();
 }
 
 void SetTranslateHook(TranslateHook hook) { translateHook() = std::move(hook); }

@@ -33,8 +33,18 @@ void SetTranslateHook(TranslateHook hook);
 
 // Shows text as a modal message and returns when it is dismissed.
 void ShowMessage(const std::string& text);
-// Lets pending user events run, then returns.
+// Lets pending user events run, then returns; does nothing while a
+// HeldEvents of this thread lives.
 void ProcessPendingEvents();
+// While it lives, ProcessPendingEvents on this thread lets nothing run: for
+// work whose callers read state that a handler run in its middle could change.
+class HeldEvents {
+ public:
+  HeldEvents();
+  ~HeldEvents();
+  HeldEvents(const HeldEvents&) = delete;
+  HeldEvents& operator=(const HeldEvents&) = delete;
+};
 // A fixed text in the user's language.
 std::string Tr(const char* context, const char* text);
 // A fixed text and the context it is translated in, as engine/Translate.h

@@ -3,6 +3,8 @@
 #include <map>
 #include <numeric>
 
+#include "Library/Hooks.h"
+
 namespace quindo {
 
 namespace {
@@ -39,6 +41,9 @@ std::map<extended, extended> PrizeLaw(const TicketGame& ticket, Odds& odds, std:
 }  // namespace
 
 TicketFigures TicketFiguresOf(const TicketGame& ticket, Odds& odds, std::int32_t pool, std::int32_t draw) {
+  // The window asks for these figures in the middle of its own handlers
+  // (a report, a page's refresh): the factorials let no events through.
+  const HeldEvents held;
   TicketFigures figures;
   figures.Cost = ticket.Cost();
   for (const auto& [prize, chance] : PrizeLaw(ticket, odds, pool, draw)) {
