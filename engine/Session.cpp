@@ -155,13 +155,31 @@ void SumShiftedLoop(double* __restrict to, const double* const* from, const doub
   }
 }
 
-// The same sums eight amounts at a time in two registers of four doubles,
-// held there while the terms are added: each term is still one product and
-// one addition, rounded alike, so the figures are the same bits on any
-// processor.
+// The same sums sixteen amounts at a time in four registers of four
+// doubles, held there while the terms are added, then eight or fewer at a
+// time: each term is still one product and one addition, rounded alike, so
+// the figures are the same bits on any processor.
 [[gnu::target("avx,avx2")]] void SumShiftedWide(double* __restrict to, const double* const* from, const double* weights,
                                                std::size_t terms, bool onto, std::size_t count) {
   std::size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    __m256d a = onto ? _mm256_loadu_pd(to + i) : _mm256_setzero_pd();
+    __m256d b = onto ? _mm256_loadu_pd(to + i + 4) : _mm256_setzero_pd();
+    __m256d c = onto ? _mm256_loadu_pd(to + i + 8) : _mm256_setzero_pd();
+    __m256d d = onto ? _mm256_loadu_pd(to + i + 12) : _mm256_setzero_pd();
+    for (std::size_t k = 0; k < terms; ++k) {
+      const __m256d w = _mm256_set1_pd(weights[k]);
+      const double* f = from[k] + i;
+      a = _mm256_add_pd(a, _mm256_mul_pd(_mm256_loadu_pd(f), w));
+      b = _mm256_add_pd(b, _mm256_mul_pd(_mm256_loadu_pd(f + 4), w));
+      c = _mm256_add_pd(c, _mm256_mul_pd(_mm256_loadu_pd(f + 8), w));
+      d = _mm256_add_pd(d, _mm256_mul_pd(_mm256_loadu_pd(f + 12), w));
+    }
+    _mm256_storeu_pd(to + i, a);
+    _mm256_storeu_pd(to + i + 4, b);
+    _mm256_storeu_pd(to + i + 8, c);
+    _mm256_storeu_pd(to + i + 12, d);
+  }
   for (; i + 8 <= count; i += 8) {
     __m256d low = onto ? _mm256_loadu_pd(to + i) : _mm256_setzero_pd();
     __m256d high = onto ? _mm256_loadu_pd(to + i + 4) : _mm256_setzero_pd();
@@ -190,6 +208,12 @@ void SumShifted(double* __restrict to, const double* const* from, const double* 
     SumShiftedLoop(to, from, weights, terms, onto, 0, count);
   }
 }
+
+// The running sums of a band's moments, lane by lane.
+constexpr std::size_t kMomentLanes = 4;
+struct MomentLanes {
+  double Mass[kMomentLanes] = {}, Cents[kMomentLanes] = {}, Squares[kMomentLanes] = {}, NotHit[kMomentLanes] = {};
+};
 
 // The band is shared out among threads in slices of this many amounts, the
 // same slices whatever the threads: every sum then adds the same numbers in
@@ -568,31 +592,67 @@ void SessionProgram::ForEachSlice(std::size_t slices, const std::function<void(s
 }
 
 // Summed in four lanes, amount begin + j + 4 m in lane j, the lanes then
-// added in their order: four sums in flight at once instead of one.
-SessionProgram::Moments SessionProgram::MomentsOf(const double* all, const double* notHit, std::size_t begin,
-                                                  std::size_t end) const {
-  constexpr std::size_t kLanes = 4;
-  double mass[kLanes] = {}, cents[kLanes] = {}, squares[kLanes] = {}, notHitMass[kLanes] = {};
-  // Gains are whole cents: adding the stride keeps them exact.
-  double gain[kLanes];
-  for (std::size_t j = 0; j < kLanes; ++j) gain[j] = Gain(static_cast<std::int64_t>(begin + j) + floor_);
-  const double stride = Gain(kLanes);
-  for (std::size_t i = begin; i < end; i += kLanes) {
-    for (std::size_t j = 0; j < kLanes && i + j < end; ++j) {
+// added in their order: four sums in flight at once instead of one. Gains
+// are whole cents, so adding the stride keeps them exact.
+void MomentsLoop(const double* all, const double* notHit, std::size_t count, double* gain, double stride,
+                 MomentLanes& lanes) {
+  for (std::size_t i = 0; i < count; i += kMomentLanes) {
+    for (std::size_t j = 0; j < kMomentLanes && i + j < count; ++j) {
       const double a = all[i + j];
-      mass[j] += a;
-      cents[j] += a * gain[j];
-      squares[j] += a * gain[j] * gain[j];
-      if (notHit != nullptr) notHitMass[j] += notHit[i + j];
+      lanes.Mass[j] += a;
+      lanes.Cents[j] += a * gain[j];
+      lanes.Squares[j] += a * gain[j] * gain[j];
+      if (notHit != nullptr) lanes.NotHit[j] += notHit[i + j];
       gain[j] += stride;
     }
   }
+}
+
+// The same lanes in one register each, a product and an addition a term as
+// above: the same bits on any processor.
+[[gnu::target("avx,avx2")]] void MomentsWide(const double* all, const double* notHit, std::size_t count,
+                                            double* gain, double stride, MomentLanes& lanes) {
+  __m256d mass = _mm256_loadu_pd(lanes.Mass), cents = _mm256_loadu_pd(lanes.Cents);
+  __m256d squares = _mm256_loadu_pd(lanes.Squares), notHitMass = _mm256_loadu_pd(lanes.NotHit);
+  __m256d g = _mm256_loadu_pd(gain);
+  const __m256d step = _mm256_set1_pd(stride);
+  std::size_t i = 0;
+  for (; i + kMomentLanes <= count; i += kMomentLanes) {
+    const __m256d a = _mm256_loadu_pd(all + i);
+    const __m256d weighted = _mm256_mul_pd(a, g);
+    mass = _mm256_add_pd(mass, a);
+    cents = _mm256_add_pd(cents, weighted);
+    squares = _mm256_add_pd(squares, _mm256_mul_pd(weighted, g));
+    if (notHit != nullptr) notHitMass = _mm256_add_pd(notHitMass, _mm256_loadu_pd(notHit + i));
+    g = _mm256_add_pd(g, step);
+  }
+  _mm256_storeu_pd(lanes.Mass, mass);
+  _mm256_storeu_pd(lanes.Cents, cents);
+  _mm256_storeu_pd(lanes.Squares, squares);
+  _mm256_storeu_pd(lanes.NotHit, notHitMass);
+  _mm256_storeu_pd(gain, g);
+  MomentsLoop(all + i, notHit == nullptr ? nullptr : notHit + i, count - i, gain, stride, lanes);
+}
+
+SessionProgram::Moments SessionProgram::MomentsOf(const double* all, const double* notHit, std::size_t begin,
+                                                  std::size_t end) const {
+  static const bool wide = HasWideRegisters();
+  MomentLanes lanes;
+  double gain[kMomentLanes];
+  for (std::size_t j = 0; j < kMomentLanes; ++j) gain[j] = Gain(static_cast<std::int64_t>(begin + j) + floor_);
+  const double stride = Gain(kMomentLanes);
+  const double* notHitFrom = notHit == nullptr ? nullptr : notHit + begin;
+  if (wide) {
+    MomentsWide(all + begin, notHitFrom, end - begin, gain, stride, lanes);
+  } else {
+    MomentsLoop(all + begin, notHitFrom, end - begin, gain, stride, lanes);
+  }
   Moments m;
-  for (std::size_t j = 0; j < kLanes; ++j) {
-    m.Mass += mass[j];
-    m.Cents += cents[j];
-    m.Squares += squares[j];
-    m.NotHit += notHitMass[j];
+  for (std::size_t j = 0; j < kMomentLanes; ++j) {
+    m.Mass += lanes.Mass[j];
+    m.Cents += lanes.Cents[j];
+    m.Squares += lanes.Squares[j];
+    m.NotHit += lanes.NotHit[j];
   }
   return m;
 }
@@ -630,15 +690,18 @@ void SessionProgram::Spread(const std::vector<Move>& moves, std::size_t width) {
   });
 }
 
+// The exit's amounts land Gain(change) above where they are: their sums
+// follow from their moments where they are.
 SessionProgram::Escaped SessionProgram::ExitSums(const Exit& exit, std::size_t begin, std::size_t end) const {
+  const Moments m = MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), begin, end);
+  const double change = Gain(exit.Shift - floor_);
+  Escaped sums;
+  sums.Mass = exit.All * m.Mass;
+  sums.Cents = exit.All * (m.Cents + change * m.Mass);
+  sums.Squares = exit.All * (m.Squares + 2 * change * m.Cents + change * change * m.Mass);
   // Without a not-hit layer the band holds only sessions that have not
   // caught the top prize.
-  const double* notHit = topLeaves_ ? all_.data() : notHit_.data();
-  Escaped sums;
-  for (std::size_t i = begin; i < end; ++i) {
-    const double all = all_[i] * exit.All;
-    sums.Add(Gain(static_cast<std::int64_t>(i) + exit.Shift), all, notHit[i] * exit.NotHit);
-  }
+  sums.NotHit = exit.NotHit * (topLeaves_ ? m.Mass : m.NotHit);
   return sums;
 }
 
