@@ -403,8 +403,6 @@ class SessionProgram {
     std::int64_t Shift = 0;
     double All = 0, NotHit = 0;
   };
-  // The sums of one exit over amounts begin .. end - 1 of it.
-  Escaped ExitSums(const Exit& exit, std::size_t begin, std::size_t end) const;
   void Fold(std::int64_t t, const Escaped& escaped);
   void Step(std::int64_t t);
   void Trim();
@@ -428,6 +426,10 @@ class SessionProgram {
   Moments MomentsOf(const double* all, const double* notHit, std::size_t begin, std::size_t end) const;
   // From the moments of the slices, less what Trim dropped.
   Moments BandMoments() const;
+  // Of amounts begin .. end - 1 of the band, in slice k.
+  Moments SliceMoments(std::size_t k, std::size_t begin, std::size_t end) const;
+  // The sums of one exit from the moments of the amounts that take it.
+  Escaped ExitSums(const Exit& exit, const Moments& moments) const;
   // Runs work(slice) on each of slices slices, shared out among the workers.
   void ForEachSlice(std::size_t slices, const std::function<void(std::size_t)>& work);
   // Once, at the end: the final law moves into the figures.
@@ -685,15 +687,22 @@ void SessionProgram::Spread(const std::vector<Move>& moves, std::size_t width) {
       const Exit& exit = exits_[x];
       const std::size_t from = std::max(begin, exit.Begin);
       const std::size_t to = std::min(begin + kSlice, exit.End);
-      if (from < to) exitParts_[k * exits_.size() + x] = ExitSums(exit, from, to);
+      if (from < to) exitParts_[k * exits_.size() + x] = ExitSums(exit, SliceMoments(k, from, to));
     }
   });
 }
 
+// A slice's part of the band has its moments already.
+SessionProgram::Moments SessionProgram::SliceMoments(std::size_t k, std::size_t begin, std::size_t end) const {
+  const std::size_t sliceBegin = k * kSlice;
+  const bool whole = begin == std::max(sliceBegin, static_cast<std::size_t>(low_)) &&
+                     end == std::min(sliceBegin + kSlice, static_cast<std::size_t>(high_) + 1);
+  return whole ? sliceMoments_[k] : MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), begin, end);
+}
+
 // The exit's amounts land Gain(change) above where they are: their sums
 // follow from their moments where they are.
-SessionProgram::Escaped SessionProgram::ExitSums(const Exit& exit, std::size_t begin, std::size_t end) const {
-  const Moments m = MomentsOf(all_.data(), topLeaves_ ? nullptr : notHit_.data(), begin, end);
+SessionProgram::Escaped SessionProgram::ExitSums(const Exit& exit, const Moments& m) const {
   const double change = Gain(exit.Shift - floor_);
   Escaped sums;
   sums.Mass = exit.All * m.Mass;
