@@ -11,6 +11,7 @@
 #include <QThread>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <variant>
 
 #include <new>
@@ -30,6 +31,9 @@ namespace quindo::ui {
 struct SessionsPage::WorkerResult {
   SessionAnalysis Analysis;
   bool OutOfMemory = false;
+  // Set when other figures are wanted, or the page goes: the thread ends
+  // at its next game.
+  std::atomic<bool> Stop{false};
 };
 
 namespace {
@@ -157,7 +161,9 @@ SessionsPage::SessionsPage(const Form1Controls& controls, KenoEngine& engine)
 }
 
 SessionsPage::~SessionsPage() {
-  if (worker_) worker_->wait();
+  if (!worker_) return;
+  workerResult_->Stop = true;
+  worker_->wait();
 }
 
 bool SessionsPage::Subject::operator==(const Subject& other) const {
@@ -335,7 +341,14 @@ bool SessionsPage::ExactCurrent() const {
 // session.
 void SessionsPage::WantExact() {
   if (!analysed_) analysed_ = ReadFields().Setup.value_or(SessionSetup{});
-  if (!ExactCurrent() && !worker_) StartWorker();
+  if (ExactCurrent()) return;
+  if (!worker_) {
+    StartWorker();
+  } else if (!(working_ == Subject{CurrentGame(), *analysed_})) {
+    // The figures at work are no longer wanted: the thread stops, and its
+    // end starts the ones wanted.
+    workerResult_->Stop = true;
+  }
 }
 
 // A setup step half-way asks again once it ends.
@@ -350,7 +363,7 @@ void SessionsPage::StartWorker() {
         result->Analysis.Error = TicketProblemLine(problem);
         return;
       }
-      result->Analysis = AnalyzeSession(game, setup);
+      result->Analysis = AnalyzeSession(game, setup, &result->Stop);
     } catch (const std::bad_alloc&) {
       result->OutOfMemory = true;
     }
@@ -371,10 +384,13 @@ void SessionsPage::WorkerDone() {
   worker_->wait();
   worker_.reset();
   const bool outOfMemory = workerResult_->OutOfMemory;
-  exact_ = std::move(workerResult_->Analysis);
-  // Out of memory, the session has no exact figures, said once in a message.
-  if (outOfMemory) exact_.Error = QCoreApplication::translate("Sessions", kOutOfMemory).toStdString();
-  exactOf_ = working_;
+  // Stopped figures are of no session: the ones wanted are worked out next.
+  if (!workerResult_->Analysis.Stopped) {
+    exact_ = std::move(workerResult_->Analysis);
+    // Out of memory, the session has no exact figures, said once in a message.
+    if (outOfMemory) exact_.Error = QCoreApplication::translate("Sessions", kOutOfMemory).toStdString();
+    exactOf_ = working_;
+  }
   workerResult_.reset();
   if (!ExactCurrent()) StartWorker();
   EnableExport();

@@ -174,6 +174,28 @@ class SessionsPageTest : public WindowTest {
     CompareTable(ExpectedReport({10000, 100, 900}, nullptr));
   }
 
+  // Figures no longer wanted are stopped and never shown: the page works
+  // out the session asked for last, and the first one again when it is
+  // asked for again.
+  void figuresNoLongerWantedAreStopped() {
+    EnterSession(QStringLiteral("1000"), QStringLiteral("1"), 10000);
+    QVERIFY(Page().Working());
+    C().SessionGamesEdit->setValue(100);
+    C().AnalyseBtn->click();
+    Page().Settle();
+    QCOMPARE(Page().Analysed()->Games, 100);
+    QVERIFY(!Page().Exact().Stopped);
+    CompareTable(ExpectedReport({100000, 100, 100}, nullptr));
+    C().SessionGamesEdit->setValue(300);
+    C().AnalyseBtn->click();
+    C().SessionGamesEdit->setValue(100);
+    C().AnalyseBtn->click();
+    Page().Settle();
+    QVERIFY(!Page().Exact().Stopped);
+    CompareTable(ExpectedReport({100000, 100, 100}, nullptr));
+    QCOMPARE(desktop_->messages, QStringList());
+  }
+
   void analyseShowsTheEnginesExactFigures_data() {
     QTest::addColumn<int>("spots");
     QTest::addColumn<bool>("example");
