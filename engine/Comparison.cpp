@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "Library/Hooks.h"
 #include "engine/KenoGame.h"
 #include "engine/TicketSession.h"
 
@@ -132,6 +133,9 @@ std::vector<std::int32_t> PaidTicketSpots(const PayoutTable& payouts, const PayV
 }
 
 ComparedTable DefaultTables(std::int32_t pool, std::int32_t draw) {
+  // Worked out inside the window's handlers: the factorials of these
+  // games' setups let no events through (only the window's own game does).
+  const HeldEvents held;
   KenoGame game;
   game.SetUpGame(pool, draw, kMaxSpotCount);
   ComparedTable table;
@@ -146,6 +150,7 @@ ComparedTable DefaultTables(std::int32_t pool, std::int32_t draw) {
 }
 
 Comparison CompareOdds(const std::vector<ComparedTable>& tables, const SessionSetup& session) {
+  const HeldEvents held;
   Comparison comparison;
   comparison.Session = session;
   KenoGame game;

@@ -7,7 +7,9 @@
 #include "Library/Hooks.h"
 #include "engine/tests/CLocaleTest.h"
 #include "engine/tests/ExactOdds.h"
+#include "engine/Comparison.h"
 #include "engine/Odds.h"
+#include "engine/TicketOdds.h"
 #include "engine/tests/FakeView.h"
 
 namespace quindo {
@@ -308,6 +310,29 @@ TEST_F(SetupStep, GamesPlayedDuringARebuildSeeTheSetupBeforeIt) {
   EXPECT_EQ(state().GamesPlayed, 0);
   ExpectExactProbabilities(state());
   EXPECT_EQ(CheckInvariants(state()), "");
+}
+
+// The setup step's factorials (of 81 and more) let events through; the
+// other odds the window works out inside its handlers, a ticket's figures
+// and a comparison's tables, hold them back.
+TEST_F(SetupStep, OnlyItsRebuildLetsEventsThrough) {
+  int events = 0;
+  quindo::SetProcessEventsHook([&] { ++events; });
+  TicketBet region;
+  region.RegionBet = Region::Top;
+  PayoutTable payouts = {};
+  RegionPayoutRows rows;
+  rows[50] = std::vector<extended>(51, 2);
+  Odds odds;
+  const TicketFigures figures = TicketFiguresOf(TicketGame(region, payouts, rows, 100, 0), odds, 100, 50);
+  const ComparedTable table = DefaultTables(99, 50);
+  const Comparison comparison = CompareOdds({table}, {10000, 100, 10});
+  EXPECT_EQ(events, 0);
+  engine.LotomaniaSetupBtnClick();
+  EXPECT_GT(events, 0);
+  quindo::SetProcessEventsHook({});
+  EXPECT_NEAR(static_cast<double>(figures.MeanPrize), 2, 1e-15);
+  EXPECT_EQ(comparison.Games.at(0).Rows.size(), 20u);
 }
 
 TEST_F(SetupStep, LeavingTheChangedPayTablePageRunsTheSetupStep) {

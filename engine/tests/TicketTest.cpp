@@ -11,7 +11,6 @@
 #include <numeric>
 #include <vector>
 
-#include "Library/Hooks.h"
 #include "engine/Ticket.h"
 #include "engine/TicketOdds.h"
 #include "engine/tests/Rational.h"
@@ -299,27 +298,6 @@ TEST(Region, LawMatchesTheHypergeometricLaw) {
     ExpectFigures(TicketFiguresOf(game, odds, c.pool, c.draw), law);
     EXPECT_EQ(game.RegionPayout(2), c.payouts[2]);
   }
-}
-
-// The window asks for a ticket's figures inside its own handlers: their
-// factorials (of 81 and more here) let no events through, as a setup
-// step's do.
-TEST(Region, FiguresLetNoEventsThrough) {
-  int events = 0;
-  quindo::SetProcessEventsHook([&] { ++events; });
-  TicketBet ticket;
-  ticket.RegionBet = Region::Top;
-  PayoutTable payouts = {};
-  RegionPayoutRows rows;
-  rows[50] = std::vector<extended>(51, 2);
-  const TicketGame game(ticket, payouts, rows, 100, 0);
-  Odds odds;
-  const TicketFigures figures = TicketFiguresOf(game, odds, 100, 50);
-  EXPECT_EQ(events, 0);
-  odds.Combinations(3, 99);
-  EXPECT_GT(events, 0);
-  quindo::SetProcessEventsHook({});
-  EXPECT_NEAR(static_cast<double>(figures.MeanPrize), 2, 1e-15);
 }
 
 // A draw's prize from its numbers agrees with the catches of the groups
