@@ -587,9 +587,19 @@ void SessionProgram::ForEachSlice(std::size_t slices, const std::function<void(s
     for (std::size_t k = 0; k < slices; ++k) work(k);
     return;
   }
+  // Thread t owns slices t, t + count, ...: the same every game, so that
+  // what it writes in one game it reads in the next from its own cache. A
+  // thread done with its own takes the others' not yet taken, so that a
+  // thread on a busy core holds no one up. Which thread takes a slice does
+  // not change its sums.
   const unsigned count = workers_->Count();
+  std::atomic<std::size_t> taken[kMostThreads];
+  for (unsigned t = 0; t < count; ++t) taken[t].store(0, std::memory_order_relaxed);
   workers_->Run([&](unsigned thread) {
-    for (std::size_t k = thread; k < slices; k += count) work(k);
+    for (unsigned i = 0; i < count; ++i) {
+      const unsigned owner = (thread + i) % count;
+      for (std::size_t k; (k = owner + taken[owner].fetch_add(1, std::memory_order_relaxed) * count) < slices;) work(k);
+    }
   });
 }
 
